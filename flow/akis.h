@@ -1,0 +1,50 @@
+#pragma once
+// The life of a hand: the main window's load, F2 and the deal command, the deal,
+// the turn cycle, the end of a hand, the hand clock and the pile bars.
+
+#include "table/masa.h"
+
+namespace kelvora {
+
+constexpr int TUS_F2 = 113;
+constexpr int BASLANGIC_PUANI = 30;
+
+/// Load of the main window: clock, settings, palette, pile bars, first dealer, scores.
+void formyukle(Masa& m);
+/// Key-down in the main window (key preview): F2 deals, the arrows go to the rack.
+void tusbasildi(Masa& m, int tuskodu);
+/// The deal command (menu "Dağıt(F2)").
+void dagitkomutu(Masa& m);
+/// One tick of Timer1: the hand clock in the window caption.
+void saattik(Masa& m);
+
+// yeniparti: write the seat names and the turn marker
+void yeniparti(Masa& m);
+// bitir: end the hand and reset the table
+void bitir(Masa& m);
+// dagit: the deal
+void dagit(Masa& m);
+
+// oyunbasbalyaayarla: the pile bars' start layout and banner
+void oyunbasbalyaayarla(Masa& m);
+// balyaayarla: redraw the pile bars from the tiles drawn
+void balyaayarla(Masa& m);
+/// Left edge and width (twips, inside the pile frame) of bar i.
+int balyaSol(int i);
+int balyaGenislik(int i);
+
+// tasat: player `no` discards (the computer seats' turns follow inside it)
+void tasat(Masa& m, int no);
+// sonrakini: the turn passes from player `no` to the next
+void sonrakini(Masa& m, int no);
+// yerdencek: player `no` draws from the pile
+void yerdencek(Masa& m, int no);
+// soldanal: player `no` takes the discard on his left spot
+void soldanal(Masa& m, int no);
+
+/// The human's table actions.
+void yertasCiftTik(Masa& m);             ///< double-click on the pile: draw
+void attasCiftTik(Masa& m, int index);   ///< double-click on a discard spot: take (index 4 only)
+void attasBirak(Masa& m, int index);     ///< drop on a discard spot: discard (index 1 only)
+
+}  // namespace kelvora

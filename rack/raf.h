@@ -1,0 +1,42 @@
+#pragma once
+// The human's rack: selection, drags between slots, the arrow keys, and the human's
+// finish by a drop on the pile.
+
+#include <array>
+#include <string>
+
+#include "table/masa.h"
+
+namespace kelvora {
+
+constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
+
+/// The first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
+int seciliyuva(const Masa& m);
+/// The slot every table drop acts on: the highlighted one, or slot 0 when none is.
+int birakilanyuva(const Masa& m);
+
+/// The pointer moves over rack slot s.
+void kendiUzerinde(Masa& m, int s);
+/// A drag from rack slot kaynak ends on rack slot s.
+void kendiBirak(Masa& m, int s, int kaynak);
+/// An arrow key reached the main window (gate of hareket).
+void rafTusu(Masa& m, int tuskodu);
+// hareket: move the selected tile by an arrow key
+void hareket(Masa& m, int haryon);
+
+/// The outcome of a finish check.
+struct InsanBitis {
+  bool bitti = false;
+  int miktar = 0;        ///< 4, 8 or 16
+  std::string baslik;    ///< the title word
+};
+
+/// The human's finish check on rack codes (slot order), with slot `dusen` as the dropped tile.
+/// Pure: reads nothing else. Used by the drop and by benchmarks and the fuzzer.
+InsanBitis insanbitis(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas);
+
+/// Drop on the pile yertas: the human's finish.
+void yertasBirak(Masa& m);
+
+}  // namespace kelvora

@@ -1,0 +1,23 @@
+#pragma once
+// The two sides' scores: deductions, the score query and the human's declaration of the indicator.
+
+#include <string>
+
+#include "table/masa.h"
+
+namespace kelvora {
+
+constexpr int GOSTERGE_PUANI = 2;
+constexpr int BITIS_PUANI = 4;
+constexpr int OKEY_BITIS_PUANI = 8;
+constexpr int CIFT_BITIS_PUANI = 8;
+constexpr int CIFT_OKEY_BITIS_PUANI = 16;
+
+// puandus: the other side of ki loses miktar points; shows the scores or the winners
+void puandus(Masa& m, int ki, int miktar, const std::string& baslik);
+/// Menu "&Puan": the score query.
+void puanmenu(Masa& m);
+/// Drop on the indicator view: the human declares the indicator.
+void gostergeBirak(Masa& m);
+
+}  // namespace kelvora

@@ -1,0 +1,109 @@
+#pragma once
+// Masa: the whole table as plain data. The game state keeps the names and bounds the
+// rules use; arrays start at index 0, which stays unused, so the code reads like the rules.
+// The controls of the main window are data too: the rack and the discard spots hold
+// their tiles only in their tile views, and the Qt window paints this model.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "table/olaylar.h"
+#include "table/platform.h"
+
+namespace kelvora {
+
+/// A tile code: "b5", "r13", "S" (false joker), "" (no tile), "YOK" (a drawn pile position).
+using Kod = std::string;
+
+/// Colours are whole numbers, red in the low byte, blue in the high byte.
+constexpr int32_t SIYAH = 0x000000;
+constexpr int32_t BEYAZ = 0xFFFFFF;
+constexpr int32_t SARI = 0x00FFFF;        ///< yellow: the turn marker, the pile bars
+constexpr int32_t MASA_YESILI = 0x008000;  ///< the table's green
+/// The system's button-face colour: the back colour of the highlighted rack slot.
+constexpr int32_t SECIM_RENGI = static_cast<int32_t>(0x8000000Fu);
+
+constexpr int TAS_SAYISI = 106;       ///< tiles in a hand's set
+constexpr int YER_SAYISI = 48;        ///< tiles in the draw pile
+constexpr int ATILAN_KAPASITE = 50;   ///< discard history entries per player
+constexpr int RAF_YUVASI = 28;        ///< rack slots kendi(0..27)
+
+/// A tile view: a label showing one tile by caption and fore colour.
+struct TasGorunum {
+  std::string yazi;          ///< caption: the number text, "S", or "" when empty
+  int32_t onrenk = SIYAH;    ///< fore colour
+  int32_t arkarenk = BEYAZ;  ///< back colour (face colour, or SECIM_RENGI on the highlighted slot)
+};
+
+/// A seat's name label isim(p).
+struct IsimEtiketi {
+  std::string yazi;        ///< caption: the name, with "*" on the player whose turn it is
+  int32_t onrenk = SIYAH;  ///< fore colour: yellow on the turn marker
+};
+
+/// One pile stack bar balya(i), in twips inside the pile frame.
+struct Balya {
+  int yukseklik = 0;  ///< height
+  int ust = 0;        ///< top
+  bool gorunur = true;
+  std::string yazi;   ///< one character of the banner
+};
+
+struct Masa {
+  Platform* port = nullptr;   ///< the outside world; must be set before any procedure runs
+  Olaylar* olay = nullptr;    ///< optional observer (the simulator's trace)
+
+  // --- tiles and hands ---
+  std::array<Kod, TAS_SAYISI + 1> taslar{};   ///< the 106 codes of the hand in shuffled order
+  int gostergeno = 0;                          ///< position of the indicator in taslar, 1..31
+  std::array<Kod, YER_SAYISI + 1> yerdeki{};   ///< the draw pile; a drawn position holds "YOK"
+  int cekilen = 0;                             ///< tiles drawn from the pile this hand
+  Kod okeytas;                                 ///< the okey (wild tile) code of this hand
+  std::array<std::array<Kod, 16>, 5> eller{};  ///< eller[p][1..14] the hand, [15] the fifteenth tile
+  std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan{};  ///< discard history; a taken entry is ""
+  std::array<int, 5> atsayi{};                 ///< discards made this hand (not lowered by a take)
+  std::array<Kod, 5> alinan{};                 ///< tile taken from the left this turn, "" after a draw
+
+  // --- turn and hand ---
+  int sira = 0;        ///< in a hand: whose turn; between hands: the next dealer
+  int dagitan = 0;     ///< the dealer, moves on by one after every hand
+  bool oyunda = false; ///< a hand is in play
+  int secili = 0;      ///< rack slot last under the pointer or reached by an arrow key
+
+  // --- players, colours, scores, dialogs ---
+  std::array<std::string, 5> isimler{};          ///< player names 1..4
+  std::array<int32_t, 6> renkler{};              ///< palette: letters b, r, y, g, then the face colour
+  std::array<std::array<int, 3>, 5> puanlar{};   ///< puanlar[p][2] is player p's score
+  std::array<std::array<Kod, 36>, 5> beklenen{}; ///< tiles a computer seat waits for
+  std::array<std::array<Kod, 16>, 5> bostaslar{};///< tiles a computer seat holds in no group
+  int32_t secrenk = 0;                           ///< colour chooser result, 0 for none
+  std::array<int32_t, 4> rgbdeger{};             ///< colour chooser input: red, green, blue
+
+  // --- variables of the main window ---
+  bool tascekildi = false;       ///< the human has drawn from the pile this hand
+  bool gostergeyapildi = false;  ///< the human has declared the indicator this hand
+  bool gostergebende = false;    ///< the human was dealt the indicator's twin
+  int saat = 0, dakika = 0, saniye = 0;  ///< the hand clock
+  std::array<int, 5> atren{};    ///< palette entry of the tile on attas(i)
+  std::array<int, 29> kenren{};  ///< palette entry of the tile on kendi(i)
+  int gosren = 0;                ///< palette entry of the indicator's tile
+  std::array<Kod, 16> dizilis{}; ///< a computer seat's arranged hand, during elkontrol
+
+  // --- the controls of the main window ---
+  std::array<TasGorunum, RAF_YUVASI> kendi{};  ///< the human's rack, two rows of 14
+  std::array<TasGorunum, 5> attas{};           ///< discard spots 1..4
+  TasGorunum gosterge;                         ///< the indicator
+  TasGorunum yertas;                           ///< the face-down pile (no caption in play)
+  std::array<IsimEtiketi, 5> isim{};           ///< seat labels 1..4
+  std::array<Balya, 10> balya{};               ///< pile stack bars
+  std::string pencereBasligi = "Kelvora";      ///< window caption
+  bool mnudagit = true;                        ///< the deal command is enabled
+  bool timer1 = false;                         ///< the hand clock runs
+};
+
+/// The player after p (1 after 4) and before p (4 before 1).
+constexpr int sonraki(int p) { return p == 4 ? 1 : p + 1; }
+constexpr int onceki(int p) { return p == 1 ? 4 : p - 1; }
+
+}  // namespace kelvora

@@ -1,0 +1,47 @@
+#pragma once
+// The one door from the game core to the outside world: message boxes, repaint,
+// beep, pause, random numbers, the per-user settings store and opening a document.
+// The Qt binding implements it for the real window; RecordingPlatform for tests and the simulator.
+
+#include <optional>
+#include <string>
+
+namespace kelvora {
+
+/// Message box icons, by their flag value.
+enum Simge : int {
+  SIMGE_YOK = 0,      ///< no icon
+  SIMGE_HATA = 16,    ///< error
+  SIMGE_UYARI = 48,   ///< warning
+  SIMGE_BILGI = 64,   ///< information
+};
+
+class Platform {
+public:
+  virtual ~Platform() = default;
+
+  /// Modal message box with an OK button. An empty title means the application's own title ("Kelvora").
+  /// The text is always shown as plain text.
+  virtual void messageBox(const std::string& text, int icon, const std::string& title) = 0;
+  /// Repaint the main window from the model at once.
+  virtual void repaintNow() = 0;
+  virtual void beep() = 0;
+  /// The short wait after a tile is shown; no user input is handled during it.
+  virtual void pause() = 0;
+
+  /// A uniform number in [0, 1).
+  virtual double random() = 0;
+  /// Reseed the generator from the clock (or, in a seeded run, from the seed).
+  virtual void reseed() = 0;
+
+  /// Per-user settings store, application "tovrek_okey". nullopt when the key is missing.
+  virtual std::optional<std::string> readSetting(const std::string& section, const std::string& key) = 0;
+  virtual void writeSetting(const std::string& section, const std::string& key, const std::string& value) = 0;
+  /// Flush the writes made so far. Returns false with a reason when they could not be stored.
+  virtual bool flushSettings(std::string& error) = 0;
+
+  /// Open a document with the desktop's default viewer; a missing file or viewer is silently ignored.
+  virtual void openDocument(const std::string& path) = 0;
+};
+
+}  // namespace kelvora

@@ -1,0 +1,101 @@
+// Tile codes on tile views: taskoy and tasbul.
+
+#include "support/masa_test.h"
+
+namespace kelvora {
+namespace {
+
+using test::MasaTest;
+
+std::vector<std::string> tumKodlar() {
+  std::vector<std::string> v{"S"};
+  for (int c = 1; c <= 4; ++c)
+    for (int n = 1; n <= 13; ++n) v.push_back(kodYap(c, n));
+  return v;
+}
+
+using TasTest = MasaTest;
+
+TEST_F(TasTest, EveryCodeReadsBackAsShown) {
+  m.renkler = {0, 0x000001, 0x0000C0, 0x00FFFF, 0x00FF00, 0xFFFFFF};
+  const auto kodlar = tumKodlar();
+  ASSERT_EQ(kodlar.size(), 53u);
+  for (const auto& k : kodlar) {
+    TasGorunum v;
+    taskoy(m, v, k);
+    EXPECT_EQ(tasbul(m, v, v.yazi), k) << k;
+  }
+}
+
+TEST_F(TasTest, ShowingNothingKeepsTheView) {
+  TasGorunum v;
+  taskoy(m, v, "r2");
+  taskoy(m, v, "");
+  EXPECT_EQ(v.yazi, "2");
+  EXPECT_EQ(v.onrenk, m.renkler[2]);
+}
+
+TEST_F(TasTest, OddCodesOnAView) {
+  struct Satir {
+    const char* kod;
+    const char* yazi;
+    int32_t onrenk;
+  };
+  const int32_t eski = 0x123456;
+  const Satir satirlar[] = {
+      {"S", "S", m.renkler[1]},   // false joker in colour 1
+      {"x", "S", m.renkler[1]},   // any one-character code shows as a false joker
+      {"x7", "7", eski},          // unknown letter keeps the old fore colour
+      {"g13", "13", m.renkler[4]},
+  };
+  for (const auto& s : satirlar) {
+    TasGorunum v;
+    v.onrenk = eski;
+    taskoy(m, v, s.kod);
+    EXPECT_EQ(v.yazi, s.yazi) << s.kod;
+    EXPECT_EQ(v.onrenk, s.onrenk) << s.kod;
+  }
+}
+
+TEST_F(TasTest, ReadingBackOddViews) {
+  TasGorunum joker{"S", 0x00FF00, BEYAZ};
+  EXPECT_EQ(tasbul(m, joker, joker.yazi), "S");
+  EXPECT_EQ(joker.onrenk, m.renkler[1]) << "a false joker is repainted in colour 1";
+
+  TasGorunum bos{"", SIYAH, BEYAZ};
+  EXPECT_EQ(tasbul(m, bos, bos.yazi), "b") << "black is the colour of b by default";
+  m.renkler[1] = 0x800000;
+  EXPECT_EQ(tasbul(m, bos, bos.yazi), "") << "no letter is black";
+
+  TasGorunum yabanci{"2", 0x654321, BEYAZ};
+  EXPECT_EQ(tasbul(m, yabanci, yabanci.yazi), "2");
+
+  m.renkler[3] = m.renkler[2];
+  TasGorunum ayni{"4", m.renkler[2], BEYAZ};
+  EXPECT_EQ(tasbul(m, ayni, ayni.yazi), "r4") << "equal colours read as the earlier letter";
+}
+
+TEST_F(TasTest, BeepAndPauseOnlyDuringAHand) {
+  TasGorunum v;
+  taskoy(m, v, "b1");
+  EXPECT_EQ(port.bipSayisi, 0);
+  EXPECT_EQ(port.bekleSayisi, 0);
+  m.oyunda = true;
+  taskoy(m, v, "b2");
+  taskoy(m, v, "");
+  EXPECT_EQ(port.bipSayisi, 1);
+  EXPECT_EQ(port.bekleSayisi, 1);
+  EXPECT_EQ(port.tazeleSayisi, 1);
+}
+
+TEST(TasKodlari, NumbersFacesAndValidity) {
+  EXPECT_EQ(kodSayisi("r13"), 13);
+  EXPECT_EQ(kodSayisi("S"), 0);
+  EXPECT_EQ(yuz("S", "r5"), "r5");
+  EXPECT_EQ(yuz("b7", "r5"), "b7");
+  for (const char* k : {"b1", "g13", "S", "y10"}) EXPECT_TRUE(gecerliKod(k)) << k;
+  for (const char* k : {"", "b0", "b14", "x5", "b", "YOK", "b01", "s"}) EXPECT_FALSE(gecerliKod(k)) << k;
+}
+
+}  // namespace
+}  // namespace kelvora
