@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <map>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +23,7 @@ public:
     std::string baslik;  ///< message title as given ("" = the application's title)
   };
 
-  explicit RecordingPlatform(uint64_t seed = 1) : seed_(seed), gen_(seed) {}
+  explicit RecordingPlatform(uint64_t seed = 1) : seed_(seed), durum_(seed) {}
 
   // What the game did, in order. With keepLog false only the counters grow (the simulator).
   bool keepLog = true;
@@ -62,10 +61,11 @@ public:
       rastgeleler.pop_front();
       return r;
     }
-    return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
+    return static_cast<double>(sonraki() >> 11) * 0x1.0p-53;
   }
   // A seeded run stays reproducible: each reseed derives the next state from the seed.
-  void reseed() override { gen_.seed(seed_ + 0x9E3779B97F4A7C15ull * ++reseeds_); }
+  // Cheap on purpose: the game reseeds before every discard.
+  void reseed() override { durum_ = seed_ + 0xD1B54A32D192ED03ull * ++reseeds_; }
   std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
     auto it = ayarlar.find({section, key});
     if (it == ayarlar.end()) return std::nullopt;
@@ -100,8 +100,16 @@ public:
 
 private:
   uint64_t seed_;
+  uint64_t durum_;
   uint64_t reseeds_ = 0;
-  std::mt19937_64 gen_;
+
+  // splitmix64: a small, fast generator with a trivial seed.
+  uint64_t sonraki() {
+    uint64_t z = (durum_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
 };
 
 }  // namespace kelvora
