@@ -1,0 +1,52 @@
+#pragma once
+// Constants and small helpers shared by the hand-flow files; not part of the folder's contract.
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "table/masa.h"
+
+namespace kelvora::akis {
+
+constexpr int OYUNCU = 4;        ///< seats at the table
+constexpr int INSAN = 4;         ///< the human's seat
+constexpr int EL_TASI = 14;      ///< tiles held between turns
+constexpr int ONBESINCI = 15;    ///< the slot of the drawn or taken tile
+constexpr int ZAR_YUZU = 6;      ///< faces of a die
+constexpr int ZAR_CARPANI = 5;   ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
+constexpr int YER_BASI = 58;     ///< the pile starts 58 positions after the indicator
+constexpr int EN_BUYUK_SAYI = 13;
+constexpr int DEKLARE_ESIGI = 2; ///< the deal lets a seat declare only while both sides are above this
+
+// Pile bars: ten bars of five tiles each, 60 twips a tile, on one bottom edge.
+constexpr std::string_view BALYA_YAZISI = "OKEY OYUNU";  ///< one banner character per bar
+static_assert(BALYA_YAZISI.size() == 10);
+constexpr int BALYA_TABANI = 1950;
+constexpr int TAS_BOYU = 60;
+constexpr int BALYA_TASI = 5;
+constexpr int TAM_BALYA = BALYA_TASI * TAS_BOYU;      ///< 300
+constexpr int ILK_BALYA = 360;                        ///< bar 0 of the start layout
+constexpr int SON_BALYA = 180;                        ///< bar 9 of the start layout
+constexpr std::array<int, 10> BALYA_SOLU = {420, 660, 915, 1155, 1410, 1665, 1905, 2160, 2415, 2640};
+constexpr int BALYA_ENI = 195;
+constexpr int DAR_BALYA = 8;                          ///< the one bar that is narrower
+constexpr int DAR_BALYA_ENI = 180;
+
+constexpr std::string_view PENCERE_BASLIGI = "Kelvora";
+constexpr std::string_view SAAT_BASLIGI = "Kelvora <> Geçen El Süresi -> ";
+constexpr std::string_view ARA_BASLIGI = "Kelvora <> F2 ile Yeni Ele Baslayabilirsin";
+constexpr std::string_view OKEY_BASLIGI = "Tovrek_Okey";
+
+/// A whole number 1..n from the port's uniform number, kept inside 1..n.
+inline int rastgele(Masa& m, int n) {
+  return std::clamp(static_cast<int>(m.port->random() * n) + 1, 1, n);
+}
+
+/// Empties a tile view the way the end of a hand and the deal do: no caption, black.
+inline void bosalt(TasGorunum& v) {
+  v.yazi.clear();
+  v.onrenk = SIYAH;
+}
+
+}  // namespace kelvora::akis

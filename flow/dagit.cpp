@@ -1,0 +1,138 @@
+// dagit: the deal. Shuffles the 106 tiles, throws the dice for the indicator, cuts
+// the pile, deals 15 + 14 + 14 + 14, lets a computer seat holding the indicator's twin
+// declare it, and starts the turn cycle when a computer seat plays first.
+
+#include <cassert>
+#include <string>
+
+#include "flow/akis.h"
+#include "flow/akis_ic.h"
+#include "scoring/puan.h"
+#include "table/tas.h"
+
+namespace kelvora {
+
+using namespace akis;
+
+namespace {
+
+constexpr std::string_view SAHTE_GOSTERGE = "Kahvede Olsan Gülerler";
+constexpr std::string_view GOSTERGE_YAPTI = " Gösterge Yaptl !";
+constexpr int SIRALI_RENKLI = 4 * EN_BUYUK_SAYI;  ///< 52: one copy of every coloured tile
+
+void masayiTemizle(Masa& m) {
+  for (auto& v : m.kendi) bosalt(v);
+  for (int p = 1; p <= OYUNCU; ++p) {
+    m.attas[p].yazi.clear();
+    for (auto& a : m.atilan[p]) a.clear();
+    for (auto& e : m.eller[p]) e.clear();
+    m.alinan[p].clear();
+  }
+  for (auto& y : m.yerdeki) y.clear();
+}
+
+/// The tiles in their fixed order: b1..b13, r1..r13, y1..y13, g1..g13, the same again, S, S.
+std::array<Kod, TAS_SAYISI + 1> siraliTaslar() {
+  std::array<Kod, TAS_SAYISI + 1> t{};
+  for (int k = 1; k <= 4; ++k)
+    for (int n = 1; n <= EN_BUYUK_SAYI; ++n) t[EN_BUYUK_SAYI * (k - 1) + n] = kodYap(k, n);
+  for (int n = 1; n <= SIRALI_RENKLI; ++n) t[n + SIRALI_RENKLI] = t[n];
+  t[TAS_SAYISI - 1] = t[TAS_SAYISI] = "S";
+  return t;
+}
+
+// Every draw takes each remaining tile with equal chance: a hit on a taken position is thrown again.
+void karistir(Masa& m) {
+  auto sirali = siraliTaslar();
+  for (int u = 1; u <= TAS_SAYISI;) {
+    const int r = rastgele(m, TAS_SAYISI);
+    if (sirali[r].empty()) continue;
+    m.taslar[u++] = sirali[r];
+    sirali[r].clear();
+  }
+}
+
+// The dice choose the indicator; a false joker under them is laughed at and the dice go again.
+void gostergeSec(Masa& m) {
+  for (;;) {
+    const int d1 = rastgele(m, ZAR_YUZU);
+    const int d2 = rastgele(m, ZAR_YUZU);
+    m.gostergeno = ZAR_CARPANI * (d1 - 1) + d2;
+    if (m.taslar[m.gostergeno] != "S") return;
+    m.port->messageBox(std::string(SAHTE_GOSTERGE), SIMGE_BILGI, std::string(OKEY_BASLIGI));
+  }
+}
+
+void yeriKes(Masa& m) {
+  int j = 0;
+  for (int i = m.gostergeno + YER_BASI; i <= TAS_SAYISI; ++i) m.yerdeki[++j] = m.taslar[i];
+  for (int i = 1; i < m.gostergeno; ++i) m.yerdeki[++j] = m.taslar[i];
+  assert(j == YER_SAYISI);
+  m.cekilen = 0;
+}
+
+std::string okeyBul(const Kod& gosterge) {
+  const int n = kodSayisi(gosterge);
+  return std::string(1, gosterge[0]) + std::to_string(n == EN_BUYUK_SAYI ? 1 : n + 1);
+}
+
+// The first player gets the 15 tiles after the indicator, the others 14 each in seat order.
+void elleriDagit(Masa& m) {
+  const int g = m.gostergeno;
+  for (int s = 1; s <= ONBESINCI; ++s) m.eller[m.sira][s] = m.taslar[g + s];
+  int digeri = 0;
+  for (int p = 1; p <= OYUNCU; ++p) {
+    m.atsayi[p] = 0;
+    if (p == m.sira) continue;
+    for (int s = 1; s <= EL_TASI; ++s) m.eller[p][s] = m.taslar[g + ONBESINCI + EL_TASI * digeri + s];
+    ++digeri;
+  }
+  assert(digeri == OYUNCU - 1);
+}
+
+void insanElini(Masa& m) {
+  for (int v = 0; v < ONBESINCI; ++v) {
+    m.kendi[v].yazi.clear();
+    taskoy(m, m.kendi[v], m.eller[INSAN][v + 1]);
+  }
+}
+
+// The indicator's twin: a computer seat declares it at once, the human may later.
+void gostergeDeklare(Masa& m) {
+  if (m.puanlar[1][2] <= DEKLARE_ESIGI || m.puanlar[2][2] <= DEKLARE_ESIGI) return;
+  const Kod& gosterge = m.taslar[m.gostergeno];
+  for (int p = 1; p <= OYUNCU; ++p) {
+    for (int s = 1; s <= ONBESINCI; ++s) {
+      if (m.eller[p][s] != gosterge) continue;
+      if (p == INSAN) {
+        m.gostergebende = true;
+      } else {
+        if (m.olay) m.olay->declared(m, p);
+        puandus(m, p, GOSTERGE_PUANI, m.isimler[p] + std::string(GOSTERGE_YAPTI));
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+void dagit(Masa& m) {
+  masayiTemizle(m);
+  karistir(m);
+  gostergeSec(m);
+  yeriKes(m);
+  taskoy(m, m.gosterge, m.taslar[m.gostergeno]);
+  m.okeytas = okeyBul(m.taslar[m.gostergeno]);
+  m.sira = sonraki(m.sira);
+  yeniparti(m);
+  elleriDagit(m);
+  insanElini(m);
+  m.oyunda = true;
+  if (m.olay) m.olay->dealt(m);
+  gostergeDeklare(m);
+  balyaayarla(m);
+  if (m.sira != INSAN) tasat(m, m.sira);
+}
+
+}  // namespace kelvora

@@ -1,0 +1,108 @@
+// The life of the main window: program start, F2 and the deal command, the turn
+// marker, the end of a hand and the hand clock.
+
+#include <cassert>
+#include <string>
+
+#include "flow/akis.h"
+#include "flow/akis_ic.h"
+#include "rack/raf.h"
+#include "settings/ayar.h"
+
+namespace kelvora {
+
+using namespace akis;
+
+namespace {
+
+void saatiSifirla(Masa& m) { m.saat = m.dakika = m.saniye = 0; }
+
+std::string ikiHane(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+// formyukle: the load of the main window, in the order the table needs it
+void formyukle(Masa& m) {
+  saatiSifirla(m);
+  ayaryukle(m);
+  labrenk(m);
+  oyunbasbalyaayarla(m);
+  m.port->reseed();
+  m.tascekildi = false;
+  m.gostergeyapildi = false;
+  m.sira = rastgele(m, OYUNCU);
+  m.dagitan = m.sira;
+  m.oyunda = false;
+  yeniparti(m);
+  for (int p = 1; p <= OYUNCU; ++p) {
+    m.atsayi[p] = 0;
+    m.puanlar[p][2] = BASLANGIC_PUANI;
+  }
+  m.pencereBasligi = std::string(PENCERE_BASLIGI);
+  m.timer1 = false;
+  m.mnudagit = true;
+}
+
+void tusbasildi(Masa& m, int tuskodu) {
+  if (tuskodu == TUS_F2) {
+    if (!m.mnudagit) return;
+    m.timer1 = true;
+    dagitkomutu(m);
+    oyunbasbalyaayarla(m);
+  } else if (tuskodu >= TUS_SOL && tuskodu <= TUS_ASAGI) {
+    rafTusu(m, tuskodu);
+  }
+}
+
+void dagitkomutu(Masa& m) {
+  if (!m.mnudagit) return;  // a disabled command cannot be chosen
+  m.mnudagit = false;
+  dagit(m);
+}
+
+// saattik: one second of the hand clock; hours have no upper limit
+void saattik(Masa& m) {
+  if (m.saniye + 1 == 60) {
+    m.saniye = 0;
+    if (m.dakika + 1 == 60) {
+      ++m.saat;
+      m.dakika = 0;
+    } else {
+      ++m.dakika;
+    }
+  } else {
+    ++m.saniye;
+  }
+  m.pencereBasligi = std::string(SAAT_BASLIGI) + ikiHane(m.saat) + ":" + ikiHane(m.dakika) + ":" +
+                     ikiHane(m.saniye);
+}
+
+// yeniparti: the seat names, with the turn marker on sira
+void yeniparti(Masa& m) {
+  assert(m.sira >= 1 && m.sira <= OYUNCU);
+  for (int p = 1; p <= OYUNCU; ++p) m.isim[p] = {m.isimler[p], SIYAH};
+  m.isim[m.sira].onrenk = SARI;
+  m.isim[m.sira].yazi += "*";
+}
+
+// bitir: end the hand; the marker and the pile bars stay as they are
+void bitir(Masa& m) {
+  m.pencereBasligi = std::string(ARA_BASLIGI);
+  m.timer1 = false;
+  saatiSifirla(m);
+  m.dagitan = sonraki(m.dagitan);
+  m.sira = m.dagitan;
+  m.oyunda = false;
+  for (auto& v : m.kendi) bosalt(v);
+  m.gosterge.yazi.clear();
+  m.yertas.yazi.clear();
+  for (int p = 1; p <= OYUNCU; ++p) m.attas[p].yazi.clear();
+  m.mnudagit = true;
+  for (int p = 1; p <= OYUNCU; ++p)
+    for (int s = 1; s <= ONBESINCI; ++s) m.eller[p][s].clear();
+  m.tascekildi = false;
+  m.gostergebende = false;
+  m.gostergeyapildi = false;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,69 @@
+// The two sides' scores: puandus, the score query and the human's declaration.
+// Players 1 and 3 form one side, 2 and 4 the other; partners always hold the same score.
+
+#include <string>
+
+#include "flow/akis.h"
+#include "rack/raf.h"
+#include "scoring/puan.h"
+#include "table/tas.h"
+
+namespace kelvora {
+
+namespace {
+
+constexpr std::string_view BASLIK_ONEKI = "Tovrek_Okey -> ";
+constexpr std::string_view BITTI_ONEKI = "Tovrek_Okey -> Oyun Bitti, ";
+constexpr std::string_view SKOR = " Skor";
+constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptlm !";
+constexpr int INSAN = 4;
+
+/// The side of player p: 1 for players 1 and 3, 2 for players 2 and 4.
+constexpr int taraf(int p) { return p % 2 == 1 ? 1 : 2; }
+
+void tarafaYaz(Masa& m, int t, int puan) {
+  m.puanlar[t][2] = puan;
+  m.puanlar[t + 2][2] = puan;
+}
+
+std::string skorYazisi(const Masa& m) {
+  return "Puanlar : " + m.isimler[1] + "-" + m.isimler[3] + " : " + std::to_string(m.puanlar[1][2]) +
+         " <> " + m.isimler[2] + "-" + m.isimler[4] + " : " + std::to_string(m.puanlar[2][2]);
+}
+
+std::string kazananYazisi(const Masa& m, int t) {
+  return m.isimler[t] + "  ve " + m.isimler[t + 2] + " Oyunu Kazandl ";
+}
+
+}  // namespace
+
+// puandus: the other side of ki loses miktar. The game is over when that side has
+// nothing left; then ki's side is named the winner and everyone starts again at 30.
+void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
+  const int kazanan = taraf(ki);
+  const int kaybeden = 3 - kazanan;
+  tarafaYaz(m, kaybeden, m.puanlar[kaybeden][2] - miktar);
+  const bool bitti = miktar > 0 && m.puanlar[kaybeden][2] <= 0;
+  if (m.olay) m.olay->scored(m, ki, miktar, m.puanlar[1][2], m.puanlar[2][2], bitti, bitti ? kazanan : 0);
+  if (!bitti) {
+    m.port->messageBox(skorYazisi(m), SIMGE_BILGI, std::string(BASLIK_ONEKI) + baslik);
+    return;
+  }
+  m.port->messageBox(kazananYazisi(m, kazanan), SIMGE_BILGI, std::string(BITTI_ONEKI) + baslik);
+  for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = BASLANGIC_PUANI;
+}
+
+void puanmenu(Masa& m) { puandus(m, 1, 0, std::string(SKOR)); }
+
+// gostergeBirak: the human shows the indicator's twin, once a hand and before any draw
+void gostergeBirak(Masa& m) {
+  if (m.gostergeyapildi) return;
+  if (!m.oyunda || m.tascekildi || !m.gostergebende) return;
+  TasGorunum& yuva = m.kendi[birakilanyuva(m)];
+  if (tasbul(m, yuva, yuva.yazi) != m.taslar[m.gostergeno]) return;
+  if (m.olay) m.olay->declared(m, INSAN);
+  puandus(m, INSAN, GOSTERGE_PUANI, std::string(GOSTERGE_YAPTIM));
+  m.gostergeyapildi = true;
+}
+
+}  // namespace kelvora
