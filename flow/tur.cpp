@@ -92,8 +92,8 @@ void tasat(Masa& m, int no) {
   }
   gecmiseYaz(m, no, t);
   taskoy(m, m.attas[q], t);
-  if (m.olay) m.olay->discarded(m, no, t);
   m.eller[no][ONBESINCI].clear();
+  if (m.olay) m.olay->discarded(m, no, t);
   sonrakini(m, no);
 }
 
@@ -146,10 +146,10 @@ void yerdencek(Masa& m, int no) {
     bitir(m);
     return;
   }
-  if (m.olay) m.olay->drew(m, no, m.eller[no][ONBESINCI]);
   balyaayarla(m);
   if (no == INSAN) rafaAl(m, m.eller[INSAN][ONBESINCI]);
-  else tasat(m, no);
+  if (m.olay) m.olay->drew(m, no, m.eller[no][ONBESINCI]);
+  if (no != INSAN) tasat(m, no);
 }
 
 void yertasCiftTik(Masa& m) {
