@@ -9,6 +9,7 @@ KELVORA_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-dejavu-core
+  dpkg-dev file desktop-file-utils
 )
 
 kelvora_setup() {
