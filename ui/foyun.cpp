@@ -1,0 +1,332 @@
+#include "ui/foyun.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+#include "flow/akis.h"
+#include "rack/raf.h"
+#include "scoring/puan.h"
+#include "settings/ayar.h"
+#include "ui/geometri.h"
+#include "ui/gorunum.h"
+
+namespace kelvora {
+
+namespace {
+
+constexpr const char* MENU_YAZILARI[MENU_SAYISI] = {"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım", "&Hakkında"};
+constexpr const char* MENU_ADLARI[MENU_SAYISI] = {"mnudagit", "mnupuan", "mnusecenek", "mnuhelp", "mnuhak"};
+constexpr const char* YERTAS_IPUCU = "Sıra sizde olunca taş çekmek için çift tıklayın";
+constexpr const char* ATTAS2_IPUCU = "Taş Çekmek İçin Çift Tıklayın";
+constexpr int ISIM_PUNTO = 12;
+constexpr int BALYA_PIKSEL = 9;       ///< banner characters on the pile bars
+constexpr int GOSTERGE_PIKSEL = 10;   ///< caption of Frame1
+constexpr int SIMGE_BOYU = 64;
+
+QString yazi(const char* s) { return QString::fromUtf8(s); }
+
+void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
+  QPalette p = w->palette();
+  p.setColor(rol, renk(deger));
+  w->setPalette(p);
+}
+
+void yesilArtalan(QWidget* w) {
+  w->setAutoFillBackground(true);
+  renkVer(w, QPalette::Window, MASA_YESILI);
+}
+
+/// The game's key code of a Qt key, 0 for keys the game ignores.
+int oyunTusu(int qtTusu) {
+  switch (qtTusu) {
+    case Qt::Key_F2: return TUS_F2;
+    case Qt::Key_Left: return TUS_SOL;
+    case Qt::Key_Up: return TUS_YUKARI;
+    case Qt::Key_Right: return TUS_SAG;
+    case Qt::Key_Down: return TUS_ASAGI;
+    default: return 0;
+  }
+}
+
+/// The window icon: a red thirteen.
+QIcon pencereSimgesi() {
+  QPixmap resim(SIMGE_BOYU, SIMGE_BOYU);
+  resim.fill(Qt::transparent);
+  QPainter p(&resim);
+  TasGorunum v{"13", VARSAYILAN_RENKLER[2], BEYAZ};
+  tasCiz(p, QRectF(8, 2, 48, 60), v);
+  return QIcon(resim);
+}
+
+}  // namespace
+
+Foyun::Foyun(Masa& m, QWidget* sahip) : QMainWindow(sahip), m_(m) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowIcon(pencereSimgesi());
+  masayiKur();
+  menuyuKur();
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(SAAT_ARALIGI_MS);
+  connect(timer1_, &QTimer::timeout, this, [this] {
+    saattik(m_);
+    senkronla();
+  });
+  const QSize alan(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
+  setFixedSize(alan.width(), alan.height() + menuBar()->heightForWidth(alan.width()));
+  qApp->installEventFilter(this);
+  senkronla();
+}
+
+Foyun::~Foyun() { qApp->removeEventFilter(this); }
+
+TasWidget* Foyun::tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer) {
+  auto* t = new TasWidget(rol, no, sahip);
+  t->setGeometry(yer);
+  return t;
+}
+
+void Foyun::masayiKur() {
+  masa_ = new QWidget(this);
+  masa_->setObjectName(QStringLiteral("masa"));
+  masa_->setAccessibleName(QStringLiteral("Masa"));
+  masa_->setFixedSize(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
+  yesilArtalan(masa_);
+  setCentralWidget(masa_);
+
+  ceryertas_ = new QWidget(masa_);
+  ceryertas_->setObjectName(QStringLiteral("ceryertas"));
+  ceryertas_->setAccessibleName(QStringLiteral("Yer"));
+  ceryertas_->setGeometry(piksel(CERYERTAS));
+  yesilArtalan(ceryertas_);
+
+  frame1_ = new QGroupBox(yazi("Gösterge"), ceryertas_);
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setGeometry(piksel(FRAME1));
+  QFont f = frame1_->font();
+  f.setPixelSize(GOSTERGE_PIKSEL);
+  frame1_->setFont(f);
+  renkVer(frame1_, QPalette::WindowText, SARI);
+  renkVer(frame1_, QPalette::Text, SARI);
+  renkVer(frame1_, QPalette::ButtonText, SARI);
+
+  gosterge_ = tasKur(TasWidget::Rol::Gosterge, 0, frame1_, piksel(GOSTERGE));
+  gosterge_->setObjectName(QStringLiteral("gosterge"));
+  gosterge_->setAccessibleDescription(yazi("Gösterge"));
+
+  for (int i = 0; i < static_cast<int>(balya_.size()); ++i) {
+    auto* b = new QLabel(ceryertas_);
+    b->setObjectName(QStringLiteral("balya_%1").arg(i));
+    b->setAccessibleName(yazi("Taş destesi %1").arg(i + 1));
+    b->setTextFormat(Qt::PlainText);
+    b->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont bf = b->font();
+    bf.setBold(true);
+    bf.setPixelSize(BALYA_PIKSEL);
+    b->setFont(bf);
+    b->setAutoFillBackground(true);
+    renkVer(b, QPalette::Window, SARI);
+    renkVer(b, QPalette::WindowText, SIYAH);
+    balya_[static_cast<size_t>(i)] = b;
+  }
+
+  yertas_ = tasKur(TasWidget::Rol::Yer, 0, ceryertas_, piksel(YERTAS));
+  yertas_->setObjectName(QStringLiteral("yertas"));
+  yertas_->setToolTip(yazi(YERTAS_IPUCU));
+  yertas_->setAccessibleName(yazi("Yerdeki taşlar"));
+  yertas_->setAccessibleDescription(yazi(YERTAS_IPUCU));
+  connect(yertas_, &TasWidget::ciftTiklandi, this, &Foyun::ciftTiklandi);
+
+  for (int i = 1; i <= 4; ++i) {
+    auto* t = tasKur(TasWidget::Rol::Atilan, i, masa_, piksel(ATTAS[static_cast<size_t>(i)]));
+    t->setObjectName(QStringLiteral("attas_%1").arg(i));
+    t->setAccessibleDescription(yazi("Atılan taş %1").arg(i));
+    connect(t, &TasWidget::ciftTiklandi, this, &Foyun::ciftTiklandi);
+    attas_[static_cast<size_t>(i)] = t;
+  }
+  attas_[2]->setToolTip(yazi(ATTAS2_IPUCU));
+  attas_[4]->setToolTip(yazi(YERTAS_IPUCU));
+
+  for (int p = 1; p <= 4; ++p) {
+    auto* l = new QLabel(masa_);
+    l->setObjectName(QStringLiteral("isim_%1").arg(p));
+    l->setTextFormat(Qt::PlainText);
+    QFont lf = l->font();
+    lf.setBold(true);
+    lf.setPointSize(ISIM_PUNTO);
+    l->setFont(lf);
+    yesilArtalan(l);
+    l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
+    isim_[static_cast<size_t>(p)] = l;
+  }
+
+  for (int s = 0; s < RAF_YUVASI; ++s) {
+    auto* t = tasKur(TasWidget::Rol::Raf, s, masa_, piksel(rafYuvasi(s)));
+    t->setObjectName(QStringLiteral("kendi_%1").arg(s));
+    t->setAccessibleDescription(yazi("Raf yuvası %1").arg(s + 1));
+    baglaRaf(t);
+    kendi_[static_cast<size_t>(s)] = t;
+  }
+
+  yuzen_ = tasKur(TasWidget::Rol::Yuzen, 0, masa_, piksel(rafYuvasi(0)));
+  yuzen_->setObjectName(QStringLiteral("suruklenen"));
+  yuzen_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  yuzen_->hide();
+}
+
+void Foyun::baglaRaf(TasWidget* t) {
+  connect(t, &TasWidget::uzerinde, this, [this](int s) {
+    kendiUzerinde(m_, s);
+    senkronla();
+  });
+  connect(t, &TasWidget::basildi, this, &Foyun::basildi);
+  connect(t, &TasWidget::suruklendi, this, &Foyun::suruklendi);
+  connect(t, &TasWidget::birakildi, this, &Foyun::birakildi);
+}
+
+void Foyun::menuyuKur() {
+  for (int k = 0; k < MENU_SAYISI; ++k) {
+    QAction* a = menuBar()->addAction(yazi(MENU_YAZILARI[k]));
+    a->setObjectName(yazi(MENU_ADLARI[k]));
+    menu_[static_cast<size_t>(k)] = a;
+  }
+  connect(menu(Menu::Dagit), &QAction::triggered, this, [this] {
+    dagitkomutu(m_);
+    senkronla();
+  });
+  connect(menu(Menu::Puan), &QAction::triggered, this, [this] {
+    puanmenu(m_);
+    senkronla();
+  });
+}
+
+void Foyun::senkronla() {
+  setWindowTitle(QString::fromStdString(m_.pencereBasligi));
+  menu(Menu::Dagit)->setEnabled(m_.mnudagit);
+  if (m_.timer1 != timer1_->isActive()) m_.timer1 ? timer1_->start() : timer1_->stop();
+  senkronlaTaslar();
+  senkronlaIsimler();
+  senkronlaBalyalar();
+}
+
+void Foyun::tazele() {
+  senkronla();
+  repaint();
+}
+
+void Foyun::senkronlaTaslar() {
+  const QString bosYuva = yazi("boş yuva");
+  const QString bos = yazi("boş");
+  for (int s = 0; s < RAF_YUVASI; ++s) {
+    const auto& v = m_.kendi[static_cast<size_t>(s)];
+    kendi(s)->goster(v, tasAdi(m_, v, bosYuva));
+  }
+  for (int i = 1; i <= 4; ++i) attas(i)->goster(m_.attas[static_cast<size_t>(i)], tasAdi(m_, m_.attas[static_cast<size_t>(i)], bos));
+  gosterge_->goster(m_.gosterge, tasAdi(m_, m_.gosterge, bos));
+  yertas_->goster(m_.yertas, yertas_->accessibleName());
+}
+
+void Foyun::senkronlaIsimler() {
+  for (int p = 1; p <= 4; ++p) {
+    QLabel* l = isim(p);
+    const QString metin = QString::fromStdString(m_.isim[static_cast<size_t>(p)].yazi);
+    if (l->text() != metin) {
+      l->setText(metin);
+      l->setAccessibleName(metin);
+      l->adjustSize();
+    }
+    renkVer(l, QPalette::WindowText, m_.isim[static_cast<size_t>(p)].onrenk);
+  }
+}
+
+void Foyun::senkronlaBalyalar() {
+  for (int i = 0; i < static_cast<int>(balya_.size()); ++i) {
+    const Balya& b = m_.balya[static_cast<size_t>(i)];
+    QLabel* l = balya(i);
+    l->setGeometry(twip(balyaSol(i)), twip(b.ust), twip(balyaGenislik(i)), twip(b.yukseklik));
+    l->setText(QString::fromStdString(b.yazi));
+    l->setVisible(b.gorunur);
+  }
+}
+
+void Foyun::tusaBasildi(int tuskodu) {
+  const bool dagitAcikti = m_.mnudagit;
+  tusbasildi(m_, tuskodu);
+  // A deal by F2 starts the hand clock afresh: its first tick comes a full second later.
+  if (tuskodu == TUS_F2 && dagitAcikti && m_.timer1) timer1_->start();
+  senkronla();
+}
+
+bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
+  // Key preview: F2 and the arrows reach the table wherever the focus is in this window.
+  if (olay->type() != QEvent::KeyPress) return false;
+  auto* w = qobject_cast<QWidget*>(nesne);
+  if (!w || w->window() != this) return false;
+  const int kod = oyunTusu(static_cast<QKeyEvent*>(olay)->key());
+  if (kod == 0) return false;
+  tusaBasildi(kod);
+  return true;
+}
+
+void Foyun::basildi(TasWidget* kaynak, QPoint yerel, QPoint genel) {
+  kaynak_ = kaynak->no();
+  surukleniyor_ = false;
+  basilanYer_ = genel;
+  tutamac_ = yerel;
+}
+
+void Foyun::suruklendi(QPoint genel) {
+  if (kaynak_ < 0) return;
+  if (!surukleniyor_) {
+    if ((genel - basilanYer_).manhattanLength() < QApplication::startDragDistance()) return;
+    surukleniyor_ = true;
+    const QRect yer = kendi(kaynak_)->geometry();
+    yuzen_->resize(yer.size());
+    yuzen_->goster(m_.kendi[static_cast<size_t>(kaynak_)], kendi(kaynak_)->accessibleName());
+    yuzen_->show();
+    yuzen_->raise();
+  }
+  yuzen_->move(masa_->mapFromGlobal(genel) - tutamac_);
+}
+
+void Foyun::birakildi(QPoint genel) {
+  const int kaynak = kaynak_;
+  const bool surukleniyordu = surukleniyor_;
+  kaynak_ = -1;
+  surukleniyor_ = false;
+  if (!surukleniyordu) return;
+  yuzen_->hide();
+  TasWidget* hedef = altindaki(genel);
+  if (!hedef) return;
+  switch (hedef->rol()) {
+    case TasWidget::Rol::Raf: kendiBirak(m_, hedef->no(), kaynak); break;
+    case TasWidget::Rol::Atilan: attasBirak(m_, hedef->no()); break;
+    case TasWidget::Rol::Yer: yertasBirak(m_); break;
+    case TasWidget::Rol::Gosterge: gostergeBirak(m_); break;
+    case TasWidget::Rol::Yuzen: break;
+  }
+  senkronla();
+}
+
+void Foyun::ciftTiklandi(TasWidget* hedef) {
+  if (hedef->rol() == TasWidget::Rol::Yer)
+    yertasCiftTik(m_);
+  else if (hedef->rol() == TasWidget::Rol::Atilan)
+    attasCiftTik(m_, hedef->no());
+  senkronla();
+}
+
+TasWidget* Foyun::altindaki(QPoint genel) const {
+  for (QWidget* w = masa_->childAt(masa_->mapFromGlobal(genel)); w && w != masa_; w = w->parentWidget())
+    if (auto* t = qobject_cast<TasWidget*>(w)) return t;
+  return nullptr;
+}
+
+}  // namespace kelvora

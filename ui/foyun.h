@@ -1,0 +1,91 @@
+#pragma once
+// Foyun: the main window, the table. A pure binding: it turns mouse, key, menu and timer
+// events into calls of the game core and paints the model in Masa after each of them.
+
+#include <QMainWindow>
+#include <QPoint>
+#include <array>
+
+#include "table/masa.h"
+#include "ui/tas_widget.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QTimer;
+
+namespace kelvora {
+
+/// The five menu commands, in their order on the menu bar.
+enum class Menu { Dagit, Puan, Secenek, Yardim, Hakkinda };
+constexpr int MENU_SAYISI = 5;
+
+constexpr int SAAT_ARALIGI_MS = 1000;  ///< Timer1, the hand clock
+
+class Foyun : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit Foyun(Masa& m, QWidget* sahip = nullptr);
+  ~Foyun() override;
+
+  /// Brings every widget, the caption, the menu and the clock in line with the model.
+  void senkronla();
+  /// senkronla, then paint at once (the nested chain of computer turns calls this).
+  void tazele();
+  /// A key that reached the window, by its game key code (113 for F2, 37..40 for the arrows).
+  void tusaBasildi(int tuskodu);
+
+  // The controls, for the tests and the screenshot.
+  TasWidget* kendi(int s) const { return kendi_[static_cast<size_t>(s)]; }
+  TasWidget* attas(int i) const { return attas_[static_cast<size_t>(i)]; }
+  TasWidget* gosterge() const { return gosterge_; }
+  TasWidget* yertas() const { return yertas_; }
+  TasWidget* yuzenTas() const { return yuzen_; }
+  QLabel* isim(int p) const { return isim_[static_cast<size_t>(p)]; }
+  QLabel* balya(int i) const { return balya_[static_cast<size_t>(i)]; }
+  QWidget* masaAlani() const { return masa_; }
+  QWidget* ceryertas() const { return ceryertas_; }
+  QGroupBox* frame1() const { return frame1_; }
+  QAction* menu(Menu k) const { return menu_[static_cast<size_t>(k)]; }
+  QTimer* timer1() const { return timer1_; }
+
+protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+  void masayiKur();
+  void menuyuKur();
+  TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
+  void baglaRaf(TasWidget* t);
+  void senkronlaTaslar();
+  void senkronlaIsimler();
+  void senkronlaBalyalar();
+
+  void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);
+  void suruklendi(QPoint genel);
+  void birakildi(QPoint genel);
+  void ciftTiklandi(TasWidget* hedef);
+  TasWidget* altindaki(QPoint genel) const;
+
+  Masa& m_;
+  QWidget* masa_ = nullptr;
+  QWidget* ceryertas_ = nullptr;
+  QGroupBox* frame1_ = nullptr;
+  std::array<TasWidget*, RAF_YUVASI> kendi_{};
+  std::array<TasWidget*, 5> attas_{};
+  TasWidget* gosterge_ = nullptr;
+  TasWidget* yertas_ = nullptr;
+  TasWidget* yuzen_ = nullptr;  ///< the copy of the dragged tile
+  std::array<QLabel*, 5> isim_{};
+  std::array<QLabel*, 10> balya_{};
+  std::array<QAction*, MENU_SAYISI> menu_{};
+  QTimer* timer1_ = nullptr;
+
+  // A drag from a rack slot: pressed, then moved beyond the drag distance.
+  int kaynak_ = -1;       ///< the pressed slot, -1 when no button is held on the rack
+  bool surukleniyor_ = false;
+  QPoint basilanYer_;     ///< global position of the press
+  QPoint tutamac_;        ///< where in the tile it was pressed
+};
+
+}  // namespace kelvora

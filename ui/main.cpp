@@ -1,0 +1,61 @@
+// Kelvora: the program. Builds the table, the Qt platform and the main window, loads it,
+// and runs the game; or, with --screenshot, writes a picture of the window and quits.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <cstdio>
+
+#include "flow/akis.h"
+#include "table/masa.h"
+#include "ui/foyun.h"
+#include "ui/komut_satiri.h"
+#include "ui/qt_platform.h"
+
+namespace {
+
+void ortala(QWidget& w) {
+  if (const QScreen* ekran = QGuiApplication::primaryScreen())
+    w.move(ekran->availableGeometry().center() - w.rect().center());
+}
+
+int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
+  if (k.dagit) w.tusaBasildi(kelvora::TUS_F2);
+  QCoreApplication::processEvents();
+  if (!w.grab().save(k.ekranGoruntusu, "PNG")) {
+    std::fprintf(stderr, "Cannot write %s\n", qPrintable(k.ekranGoruntusu));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Qt reads the scale factor once, when the application starts.
+  if (const auto olcek = kelvora::olcekOnOku(argc, argv)) qputenv("QT_SCALE_FACTOR", QByteArray::number(*olcek));
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kelvora"));
+
+  QCommandLineParser ayristirici;
+  kelvora::secenekleriTanit(ayristirici);
+  QString hata;
+  const auto k = kelvora::secenekleriOku(ayristirici, QApplication::arguments(), hata);
+  if (ayristirici.isSet(QStringLiteral("help"))) ayristirici.showHelp(0);
+  if (!k) {
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(hata), qPrintable(ayristirici.helpText()));
+    return 1;
+  }
+
+  kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty()});
+  kelvora::Masa m;
+  m.port = &port;
+  kelvora::Foyun w(m);
+  port.pencereyiBagla(&w);
+  kelvora::formyukle(m);
+  w.senkronla();
+  ortala(w);
+  w.show();
+  if (!k->ekranGoruntusu.isEmpty()) return ekranGoruntusuAl(w, *k);
+  return QApplication::exec();
+}

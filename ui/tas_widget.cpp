@@ -1,0 +1,54 @@
+#include "ui/tas_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/gorunum.h"
+
+namespace kelvora {
+
+namespace {
+constexpr qreal GOVDE_PAYI = 1.0;  ///< free pixel around the painted tile
+}
+
+TasWidget::TasWidget(Rol rol, int no, QWidget* sahip) : QWidget(sahip), rol_(rol), no_(no) {
+  setMouseTracking(rol == Rol::Raf);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TasWidget::goster(const TasGorunum& v, const QString& ad) {
+  if (ad != accessibleName()) setAccessibleName(ad);
+  if (v.yazi == gorunum_.yazi && v.onrenk == gorunum_.onrenk && v.arkarenk == gorunum_.arkarenk) return;
+  gorunum_ = v;
+  update();
+}
+
+QRectF TasWidget::govde() const {
+  return QRectF(rect()).adjusted(GOVDE_PAYI, GOVDE_PAYI, -GOVDE_PAYI, -GOVDE_PAYI);
+}
+
+void TasWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  tasCiz(p, govde(), gorunum_);
+}
+
+void TasWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (e->buttons() & Qt::LeftButton)
+    emit suruklendi(e->globalPosition().toPoint());
+  else if (e->buttons() == Qt::NoButton)
+    emit uzerinde(no_);
+}
+
+void TasWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit basildi(this, e->position().toPoint(), e->globalPosition().toPoint());
+}
+
+void TasWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit birakildi(e->globalPosition().toPoint());
+}
+
+void TasWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) emit ciftTiklandi(this);
+}
+
+}  // namespace kelvora
