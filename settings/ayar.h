@@ -1,8 +1,10 @@
 #pragma once
 // Names and colours that live between runs, and the repaint of the table with the palette.
+// The options dialog and the colour chooser live beside this: settings/secenek.h, settings/renk.h.
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "table/masa.h"
@@ -15,10 +17,28 @@ constexpr std::string_view BOLUM_ISIM = "Isim";
 constexpr std::string_view BOLUM_RENK = "Renk";
 constexpr std::array<std::string_view, 5> VARSAYILAN_ISIMLER = {"", "Kemso", "Balno", "Tirvani", "Selmo"};
 constexpr std::array<int32_t, 6> VARSAYILAN_RENKLER = {0, 0, 192, 0xFFFF, 0xFF00, 0xFFFFFF};
+constexpr int ISIM_SAYISI = 4;             ///< "Isim" keys "1".."4"
+constexpr int RENK_SAYISI = 5;             ///< "Renk" keys "1".."5"
+constexpr int HARF_RENGI_SAYISI = 4;       ///< palette entries 1..4 belong to the letters
+constexpr int ARTALAN_RENGI = 5;           ///< palette entry 5: the face colour of every tile view
+constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;///< colours are 24-bit
+
+/// The help page, beside the program.
+constexpr std::string_view YARDIM_BELGESI = "index.html";
 
 // ayaryukle: load names and palette from the settings store (defaults where missing or bad)
 void ayaryukle(Masa& m);
 // labrenk: repaint every tile view of the table from the palette and the recorded indexes
 void labrenk(Masa& m);
+
+/// The palette entry a tile code is drawn in: "b" and "S" 1, "r" 2, "y" 3, "g" 4; 0 for anything else.
+int paletGirdisi(std::string_view kod);
+
+// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
+// (diyalogGoster shows it modally), then reloads the store and repaints the table.
+void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster);
+
+// yardimac: menu "&Yardım", the help page in the desktop's viewer
+void yardimac(Masa& m);
 
 }  // namespace kelvora

@@ -1,0 +1,42 @@
+// ayaryukle and the colour texts of the settings store.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "settings/ayar.h"
+
+namespace kelvora {
+
+namespace {
+
+/// A stored colour: a whole decimal number 0..0xFFFFFF, nothing else. nullopt otherwise.
+std::optional<int32_t> renkMetni(std::string_view metin) {
+  if (metin.empty()) return std::nullopt;
+  int64_t deger = 0;
+  for (const char c : metin) {
+    if (c < '0' || c > '9') return std::nullopt;
+    deger = deger * 10 + (c - '0');
+    if (deger > EN_BUYUK_RENK) return std::nullopt;  // also keeps long texts from overflowing
+  }
+  return static_cast<int32_t>(deger);
+}
+
+}  // namespace
+
+// ayaryukle: every call starts from the defaults, so unsaved changes are dropped
+void ayaryukle(Masa& m) {
+  for (int i = 1; i <= ISIM_SAYISI; ++i) {
+    m.isimler[i] = std::string(VARSAYILAN_ISIMLER[i]);
+    // A stored name is taken as it is, also empty or longer than the dialog allows.
+    if (auto isim = m.port->readSetting(std::string(BOLUM_ISIM), std::to_string(i))) m.isimler[i] = *isim;
+  }
+  m.renkler = VARSAYILAN_RENKLER;
+  for (int i = 1; i <= RENK_SAYISI; ++i) {
+    const auto metin = m.port->readSetting(std::string(BOLUM_RENK), std::to_string(i));
+    if (!metin) continue;
+    if (const auto renk = renkMetni(*metin)) m.renkler[i] = *renk;
+  }
+}
+
+}  // namespace kelvora

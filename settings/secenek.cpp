@@ -1,0 +1,104 @@
+// The options dialog's behaviour.
+
+#include "settings/secenek.h"
+
+#include <cassert>
+
+#include "settings/ayar.h"
+#include "settings/renk.h"
+
+namespace kelvora {
+
+std::string isimKutusuna(const std::string& isim) {
+  int karakter = 0;
+  for (size_t i = 0; i < isim.size(); ++i) {
+    const bool devam = (static_cast<unsigned char>(isim[i]) & 0xC0) == 0x80;  // UTF-8 continuation byte
+    if (!devam && ++karakter > ISIM_UZUNLUGU) return isim.substr(0, i);
+  }
+  return isim;
+}
+
+SecenekModel::SecenekModel(Masa& m) : m_(m) {
+  ayaryukle(m_);
+  secenekdoldur();
+  kaydetAcik_ = false;
+}
+
+void SecenekModel::secenekdoldur() {
+  for (int i = 1; i <= ISIM_SAYISI; ++i) isimler_[i] = isimKutusuna(m_.isimler[i]);
+  for (int i = 0; i < HARF_RENGI_SAYISI; ++i) kutular_[i].yazi = std::string(KUTU_YAZISI);
+  renkleriDoldur();
+}
+
+void SecenekModel::renkleriDoldur() {
+  const int32_t artalan = m_.renkler[ARTALAN_RENGI];
+  for (int i = 1; i <= HARF_RENGI_SAYISI; ++i) kutular_[i - 1] = {kutular_[i - 1].yazi, m_.renkler[i], artalan};
+  kutular_[ARTALAN_KUTUSU].onrenk = kutular_[ARTALAN_KUTUSU].arkarenk = artalan;
+}
+
+void SecenekModel::isimDegisti(int i, const std::string& yazi) {
+  assert(i >= 1 && i <= ISIM_SAYISI);
+  isimler_[i] = isimKutusuna(yazi);
+  kaydetAcik_ = true;
+}
+
+void SecenekModel::renksifirla() {
+  for (int i = 1; i <= RENK_SAYISI; ++i) m_.renkler[i] = VARSAYILAN_RENKLER[i];
+  renkleriDoldur();
+  kaydetAcik_ = true;
+}
+
+bool SecenekModel::renkKullaniliyor(int32_t renk, int haric) const {
+  for (int j = 0; j < KUTU_SAYISI; ++j)
+    if (j != haric && kutular_[j].onrenk == renk) return true;
+  return false;
+}
+
+// A confirmed black reads as no colour: black comes back only through "Renkleri Sıfırla".
+void SecenekModel::kutuTikla(int index, const std::function<void()>& renkSecimi) {
+  assert(index >= 0 && index < KUTU_SAYISI);
+  for (int k = 0; k < BILESEN_SAYISI; ++k) m_.rgbdeger[k] = bileseni(kutular_[index].onrenk, k);
+  m_.secrenk = 0;  // a chooser that gives no answer gives no colour
+  renkSecimi();
+  const int32_t secilen = m_.secrenk;
+  if (secilen == 0) return;
+  // The face swatch's text colour is the face colour, so one test keeps all five apart.
+  if (renkKullaniliyor(secilen, index)) {
+    mesaj(RENK_SECILI, SIMGE_BILGI);
+    return;
+  }
+  if (index == ARTALAN_KUTUSU) {
+    for (auto& k : kutular_) k.arkarenk = secilen;
+  }
+  kutular_[index].onrenk = secilen;
+  kaydetAcik_ = true;
+}
+
+// A store that cannot be written keeps "Kaydet" enabled and says why, so a failed save
+// never looks like a done one.
+bool SecenekModel::kaydet() {
+  for (int i = 1; i <= ISIM_SAYISI; ++i) {
+    if (isimler_[i].empty()) {
+      mesaj(BOS_ISIM, SIMGE_HATA);
+      return false;
+    }
+  }
+  const std::string isim(BOLUM_ISIM), renk(BOLUM_RENK);
+  for (int i = 1; i <= ISIM_SAYISI; ++i) m_.port->writeSetting(isim, std::to_string(i), isimler_[i]);
+  for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
+    m_.port->writeSetting(renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk));
+  m_.port->writeSetting(renk, std::to_string(ARTALAN_RENGI), std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk));
+  std::string neden;
+  if (!m_.port->flushSettings(neden)) {
+    mesaj(std::string(KAYIT_HATASI) + neden, SIMGE_HATA);
+    return false;
+  }
+  kaydetAcik_ = false;
+  return true;
+}
+
+void SecenekModel::mesaj(std::string_view metin, int simge) {
+  m_.port->messageBox(std::string(metin), simge, std::string(SECENEK_MESAJ_BASLIGI));
+}
+
+}  // namespace kelvora
