@@ -1,0 +1,277 @@
+// The invariant checks of a simulated run.
+
+#include "sim/denetci.h"
+
+#include "flow/akis.h"
+#include "sim/sim.h"
+#include "table/tas.h"
+
+namespace kelvora::sim {
+
+namespace {
+
+constexpr int HER_KODDAN = 2;  ///< copies of every code in a hand's set
+constexpr std::string_view CEKILDI = "YOK";
+
+using Sayim = std::array<int, KOD_SAYISI>;
+
+std::string kodYazisi(int no) { return no == 0 ? std::string("S") : kodYap((no - 1) / 13 + 1, (no - 1) % 13 + 1); }
+
+/// Counts a code; "" is no tile. Returns false for a code outside the 53.
+bool say(Sayim& sayim, const std::string& kod) {
+  if (kod.empty()) return true;
+  const int no = kodNo(kod);
+  if (no < 0) return false;
+  ++sayim[no];
+  return true;
+}
+
+std::string sayimHatasi(const Sayim& sayim, std::string_view nerede) {
+  for (int no = 0; no < KOD_SAYISI; ++no)
+    if (sayim[no] != HER_KODDAN)
+      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + kodYazisi(no) + ", expected " +
+             std::to_string(HER_KODDAN);
+  return {};
+}
+
+std::string gecersiz(std::string_view nerede, const std::string& kod) {
+  return std::string(nerede) + " hold the code \"" + kod + "\", which no tile has";
+}
+
+/// The okey of an indicator: same letter, the next number, 1 after 13.
+std::string okeyOlmali(const std::string& gosterge) {
+  const int n = kodSayisi(gosterge);
+  return kodYap(renkNo(gosterge[0]), n == 13 ? 1 : n + 1);
+}
+
+std::string tasDagilimiHatasi(const Masa& m) {
+  Sayim sayim{};
+  for (int i = 1; i <= TAS_SAYISI; ++i)
+    if (m.taslar[i].empty() || !say(sayim, m.taslar[i])) return gecersiz("the shuffled tiles", m.taslar[i]);
+  if (auto h = sayimHatasi(sayim, "the shuffled tiles"); !h.empty()) return h;
+  if (m.gostergeno < 1 || m.gostergeno > 31) return "the indicator position " + std::to_string(m.gostergeno) + " is outside 1..31";
+  const std::string& gosterge = m.taslar[m.gostergeno];
+  if (gosterge == "S") return "the indicator is a false joker";
+  if (m.okeytas != okeyOlmali(gosterge)) return "the okey " + m.okeytas + " does not follow the indicator " + gosterge;
+  return {};
+}
+
+/// Same tiles, any order.
+bool ayniTaslar(const std::string* a, const std::string* b, int n) {
+  Sayim sa{}, sb{};
+  for (int i = 0; i < n; ++i)
+    if (!say(sa, a[i]) || !say(sb, b[i])) return false;
+  return sa == sb;
+}
+
+const char* adimAdi(Denetci::Adim adim) {
+  switch (adim) {
+    case Denetci::Adim::Dagitim: return "deal";
+    case Denetci::Adim::Gosterge: return "declaration";
+    case Denetci::Adim::Alma: return "take";
+    case Denetci::Adim::Cekme: return "draw";
+    case Denetci::Adim::Dizilis: return "arrangement";
+    case Denetci::Adim::Atis: return "discard";
+    case Denetci::Adim::Bitis: return "finish";
+    case Denetci::Adim::YerBitti: return "last pile tile";
+    case Denetci::Adim::Puan: return "score";
+    case Denetci::Adim::InsanSirasi: return "seat 4's turn";
+  }
+  return "?";
+}
+
+/// Steps at which the seat concerned holds its fifteenth tile.
+bool onbesTutar(Denetci::Adim adim) {
+  using A = Denetci::Adim;
+  return adim == A::Alma || adim == A::Cekme || adim == A::Dizilis || adim == A::Bitis || adim == A::YerBitti;
+}
+
+}  // namespace
+
+int kodNo(std::string_view kod) {
+  if (!gecerliKod(kod)) return -1;
+  if (kod == "S") return 0;
+  return (renkNo(kod[0]) - 1) * 13 + kodSayisi(kod);
+}
+
+std::string gorunenKod(const Masa& m, const TasGorunum& v) {
+  if (v.yazi.empty()) return {};
+  if (v.yazi == "S") return "S";
+  for (int k = 1; k <= 4; ++k)
+    if (v.onrenk == m.renkler[k]) return std::string(1, RENK_HARFLERI[k]) + v.yazi;
+  return "?";
+}
+
+std::string taslarHatasi(const Masa& m) {
+  Sayim sayim{};
+  const std::string& gosterge = m.taslar[m.gostergeno];
+  if (gosterge.empty() || !say(sayim, gosterge)) return gecersiz("the indicator", gosterge);
+  if (m.cekilen < 0 || m.cekilen > YER_SAYISI) return "tiles drawn " + std::to_string(m.cekilen) + " is outside 0..48";
+  for (int i = 1; i <= YER_SAYISI; ++i) {
+    const std::string& y = m.yerdeki[i];
+    if (i <= m.cekilen) {
+      if (y != CEKILDI) return "pile position " + std::to_string(i) + " is drawn but holds \"" + y + "\"";
+    } else if (y.empty() || !say(sayim, y)) {
+      return gecersiz("the undrawn pile", y);
+    }
+  }
+  for (int p = 1; p <= 4; ++p)
+    for (int s = 1; s <= 15; ++s)
+      if (!say(sayim, m.eller[p][s])) return gecersiz("the hands", m.eller[p][s]);
+  for (int p = 1; p <= 4; ++p) {
+    if (m.atsayi[p] < 0 || m.atsayi[p] > ATILAN_KAPASITE)
+      return "player " + std::to_string(p) + " has " + std::to_string(m.atsayi[p]) + " discards, over the history";
+    for (int k = 1; k <= ATILAN_KAPASITE; ++k) {
+      const std::string& a = m.atilan[p][k];
+      if (k > m.atsayi[p] && !a.empty()) return "player " + std::to_string(p) + "'s history holds a tile past its count";
+      if (!say(sayim, a)) return gecersiz("the discard histories", a);
+    }
+  }
+  return sayimHatasi(sayim, "the indicator, pile, hands and discards");
+}
+
+std::string ellerHatasi(const Masa& m) {
+  for (int p = 1; p <= 4; ++p) {
+    for (int s = 1; s <= 14; ++s)
+      if (m.eller[p][s].empty()) return "player " + std::to_string(p) + " has an empty slot " + std::to_string(s);
+    if (p != m.sira && !m.eller[p][15].empty())
+      return "player " + std::to_string(p) + " holds 15 tiles out of turn (turn of " + std::to_string(m.sira) + ")";
+  }
+  return {};
+}
+
+std::string listelerHatasi(const Masa& m) {
+  for (int p = 1; p <= 4; ++p) {
+    const auto ad = "player " + std::to_string(p) + "'s ";
+    bool bitti = false;
+    for (size_t k = 1; k < m.beklenen[p].size(); ++k) {
+      const std::string& b = m.beklenen[p][k];
+      if (b.empty()) { bitti = true; continue; }
+      if (bitti) return ad + "waiting list has a gap before " + b;
+      if (b == "S" || kodNo(b) < 0) return gecersiz(ad + "waiting list", b);
+    }
+    bitti = false;
+    for (size_t k = 1; k < m.bostaslar[p].size(); ++k) {
+      const std::string& b = m.bostaslar[p][k];
+      if (b.empty()) { bitti = true; continue; }
+      if (bitti) return ad + "loose list has a gap before " + b;
+      if (kodNo(b) < 0) return gecersiz(ad + "loose list", b);
+    }
+  }
+  return {};
+}
+
+std::string puanHatasi(const Masa& m) {
+  for (int p = 1; p <= 2; ++p) {
+    const int puan = m.puanlar[p][2];
+    if (puan != m.puanlar[p + 2][2])
+      return "partners " + std::to_string(p) + " and " + std::to_string(p + 2) + " hold different scores";
+    if (puan < 1 || puan > BASLANGIC_PUANI) return "player " + std::to_string(p) + "'s score " + std::to_string(puan) + " is outside 1..30";
+  }
+  return {};
+}
+
+std::string rafHatasi(const Masa& m) {
+  std::array<std::string, RAF_YUVASI> raf;
+  int tas = 0;
+  for (int s = 0; s < RAF_YUVASI; ++s) {
+    raf[s] = gorunenKod(m, m.kendi[s]);
+    if (!raf[s].empty()) ++tas;
+  }
+  std::array<std::string, RAF_YUVASI> el;
+  for (int s = 1; s <= 15; ++s) el[s - 1] = m.eller[INSAN][s];
+  if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
+    return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
+  for (int q = 1; q <= 4; ++q) {
+    const auto& gecmis = m.atilan[onceki(q)];
+    std::string son;
+    for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
+    const std::string gorunen = gorunenKod(m, m.attas[q]);
+    if (gorunen != son)
+      return "discard spot " + std::to_string(q) + " shows \"" + gorunen + "\", its giver's latest untaken discard is \"" +
+             son + "\"";
+  }
+  return {};
+}
+
+void Denetci::hata(Adim adim, int p, const std::string& ne) const {
+  std::string yer = "hand " + std::to_string(el_) + ", step " + std::to_string(adim_) + " (" + adimAdi(adim);
+  if (p != 0) yer += " by player " + std::to_string(p);
+  throw DenetimHatasi(yer + "): " + ne);
+}
+
+void Denetci::denetle(const Masa& m, Adim adim, int p) {
+  ++adim_;
+  if (!puanBilinir_) {
+    beklenenA_ = m.puanlar[1][2];
+    beklenenB_ = m.puanlar[2][2];
+    puanBilinir_ = true;
+  }
+  if (adim != Adim::Puan) {
+    yasa(m.puanlar[1][2] == beklenenA_ && m.puanlar[2][2] == beklenenB_, adim, p,
+         "the scores changed outside a deduction");
+    if (auto h = puanHatasi(m); !h.empty()) hata(adim, p, h);
+  }
+  if (!m.oyunda) return;  // between hands only the scores mean anything
+  if (auto h = taslarHatasi(m); !h.empty()) hata(adim, p, h);
+  if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
+  if (auto h = listelerHatasi(m); !h.empty()) hata(adim, p, h);
+  if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
+    yasa(m.sira == p, adim, p, "it is player " + std::to_string(m.sira) + "'s turn");
+    const bool onbes = !m.eller[p][15].empty();
+    yasa(onbes == onbesTutar(adim), adim, p, onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles");
+  }
+  if (adim == Adim::InsanSirasi)
+    if (auto h = rafHatasi(m); !h.empty()) hata(adim, p, h);
+  yasa(m.cekilen < YER_SAYISI || adim == Adim::YerBitti || adim == Adim::Puan, adim, p,
+       "the hand goes on after the last pile tile");
+}
+
+void Denetci::dealt(const Masa& m) {
+  ++el_;
+  adim_ = 0;
+  if (auto h = tasDagilimiHatasi(m); !h.empty()) hata(Adim::Dagitim, 0, h);
+  yasa(m.cekilen == 0 && !m.eller[m.sira][15].empty(), Adim::Dagitim, m.sira, "the first player does not hold 15 tiles");
+  for (int p = 1; p <= 4; ++p)
+    yasa(m.atsayi[p] == 0 && m.alinan[p].empty(), Adim::Dagitim, p, "the deal left a discard or a taken tile");
+  denetle(m, Adim::Dagitim, 0);
+}
+
+void Denetci::took(const Masa& m, int p, const std::string& t) {
+  yasa(m.eller[p][15] == t && m.alinan[p] == t, Adim::Alma, p, "the taken tile " + t + " is not in slot 15");
+  denetle(m, Adim::Alma, p);
+}
+
+void Denetci::drew(const Masa& m, int p, const std::string& t) {
+  yasa(m.eller[p][15] == t && m.alinan[p].empty(), Adim::Cekme, p, "the drawn tile " + t + " is not in slot 15");
+  denetle(m, Adim::Cekme, p);
+}
+
+void Denetci::arranged(const Masa& m, int p, const std::array<std::string, 16>& once) {
+  yasa(ayniTaslar(&once[1], &m.eller[p][1], 15), Adim::Dizilis, p, "the arrangement changed the tiles of the hand");
+  denetle(m, Adim::Dizilis, p);
+}
+
+void Denetci::discarded(const Masa& m, int p, const std::string& t) {
+  yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p, "the discard " + t + " is not in the history");
+  yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p, "the discard " + t + " is not shown on the next spot");
+  denetle(m, Adim::Atis, p);
+}
+
+// The other side of ki loses miktar; at the end of a game everyone starts again at 30.
+void Denetci::scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) {
+  yasa(ki >= 1 && ki <= 4 && miktar >= 0, Adim::Puan, ki, "odd deduction of " + std::to_string(miktar));
+  const bool birUcKazanir = ki % 2 == 1;
+  const int olmaliA = birUcKazanir ? beklenenA_ : beklenenA_ - miktar;
+  const int olmaliB = birUcKazanir ? beklenenB_ - miktar : beklenenB_;
+  yasa(a == olmaliA && b == olmaliB, Adim::Puan, ki,
+       "scores " + std::to_string(a) + "/" + std::to_string(b) + " after the deduction, expected " +
+           std::to_string(olmaliA) + "/" + std::to_string(olmaliB));
+  yasa(bitti == (kazanan != 0) && kazanan >= 0 && kazanan <= 2, Adim::Puan, ki, "the game's end and its winner disagree");
+  yasa(bitti || (a >= 1 && b >= 1), Adim::Puan, ki, "a side ran out and the game goes on");
+  beklenenA_ = bitti ? BASLANGIC_PUANI : a;
+  beklenenB_ = bitti ? BASLANGIC_PUANI : b;
+  denetle(m, Adim::Puan, ki);
+}
+
+}  // namespace kelvora::sim

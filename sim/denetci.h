@@ -1,0 +1,71 @@
+#pragma once
+// Denetci: the invariant checks of --check. After every step of a hand the 106 tiles
+// are all accounted for, each seat holds the tiles its turn says, every code is one of
+// the 53, and the scores move only by the deductions puandus reports. A violation throws
+// DenetimHatasi naming the hand and the step.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "table/masa.h"
+#include "table/olaylar.h"
+
+namespace kelvora::sim {
+
+struct DenetimHatasi : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// Index of a tile code: 0 for "S", 1..52 for b1..g13, -1 for anything else.
+int kodNo(std::string_view kod);
+constexpr int KOD_SAYISI = 53;
+
+/// The code a tile view shows, read without touching the view; "" for an empty view,
+/// "?" when its fore colour is none of the letter colours.
+std::string gorunenKod(const Masa& m, const TasGorunum& v);
+
+// Each check returns "" when its invariant holds, else what is wrong.
+/// The 106 tiles are split into indicator, undrawn pile, hands and discard histories.
+std::string taslarHatasi(const Masa& m);
+/// Every seat holds 14 tiles in slots 1..14; only the seat whose turn it is may hold a 15th.
+std::string ellerHatasi(const Masa& m);
+/// The waiting and loose lists of every seat hold valid codes, packed to the front.
+std::string listelerHatasi(const Masa& m);
+/// Partners hold the same score, within 1..30.
+std::string puanHatasi(const Masa& m);
+/// The rack shows exactly the human's tiles, and each discard spot its giver's latest untaken discard.
+std::string rafHatasi(const Masa& m);
+
+class Denetci : public Olaylar {
+public:
+  /// The moments the checks run at.
+  enum class Adim { Dagitim, Gosterge, Alma, Cekme, Dizilis, Atis, Bitis, YerBitti, Puan, InsanSirasi };
+
+  /// Runs the checks of one step; `p` is the seat it concerns (0 for none).
+  void denetle(const Masa& m, Adim adim, int p);
+
+  void dealt(const Masa& m) override;
+  void declared(const Masa& m, int p) override { denetle(m, Adim::Gosterge, p); }
+  void took(const Masa& m, int p, const std::string& t) override;
+  void drew(const Masa& m, int p, const std::string& t) override;
+  void arranged(const Masa& m, int p, const std::array<std::string, 16>& once) override;
+  void discarded(const Masa& m, int p, const std::string& t) override;
+  void finished(const Masa& m, int p, const std::string&, int) override { denetle(m, Adim::Bitis, p); }
+  void pileOut(const Masa& m) override { denetle(m, Adim::YerBitti, m.sira); }
+  void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
+
+private:
+  int el_ = 0;               ///< hands dealt so far
+  long long adim_ = 0;       ///< steps of this hand so far
+  bool puanBilinir_ = false; ///< the expected scores below have been read once
+  int beklenenA_ = 0, beklenenB_ = 0;  ///< scores of players 1 and 2 the next step must find
+
+  [[noreturn]] void hata(Adim adim, int p, const std::string& ne) const;
+  void yasa(bool kosul, Adim adim, int p, const std::string& ne) const {
+    if (!kosul) hata(adim, p, ne);
+  }
+};
+
+}  // namespace kelvora::sim

@@ -1,0 +1,22 @@
+#pragma once
+// The headless simulator: whole games at full speed, seat 4 played by the computer
+// seats' rules through the human's own actions. Shared constants of the folder.
+
+#include <cstdint>
+#include <string_view>
+
+namespace kelvora::sim {
+
+constexpr int INSAN = 4;                      ///< the seat played through the human's actions
+constexpr int64_t VARSAYILAN_EL_SAYISI = 1000;  ///< hands of a run without --hands
+constexpr int EL_TUR_SINIRI = 1000;           ///< seat-4 turns after which a hand counts as stuck
+
+/// The finish kinds the observer reports.
+constexpr std::string_view BITIS_NORMAL = "normal";
+constexpr std::string_view BITIS_OKEY = "okey";
+
+/// The title words of a seat's finish (after its name), as a computer seat shows them.
+constexpr std::string_view BITTI_SOZU = " Bitti !";
+constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
+
+}  // namespace kelvora::sim
