@@ -1,0 +1,90 @@
+// ayaryukle: names and palette from the settings store.
+
+#include "support/masa_test.h"
+
+namespace kelvora {
+namespace {
+
+struct AyarYukleTest : test::MasaTest {
+  void sakla(const char* bolum, const char* anahtar, const std::string& deger) {
+    port.ayarlar[{bolum, anahtar}] = deger;
+  }
+  /// Leaves something in the shared state that a load must replace.
+  void bozukDurum() {
+    for (auto& i : m.isimler) i = "eski";
+    m.renkler = {0, 1, 2, 3, 4, 5};
+  }
+};
+
+TEST_F(AyarYukleTest, EmptyStoreGivesTheDefaults) {
+  bozukDurum();
+  ayaryukle(m);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.isimler[p], VARSAYILAN_ISIMLER[p]) << p;
+  EXPECT_EQ(m.renkler, VARSAYILAN_RENKLER);
+  EXPECT_TRUE(port.yazilanlar.empty()) << "loading never writes";
+}
+
+TEST_F(AyarYukleTest, OnlyTheHumansNameStored) {
+  sakla("Isim", "4", "Oyuncu");
+  bozukDurum();
+  ayaryukle(m);
+  EXPECT_EQ(m.isimler[1], "Kemso");
+  EXPECT_EQ(m.isimler[2], "Balno");
+  EXPECT_EQ(m.isimler[3], "Tirvani");
+  EXPECT_EQ(m.isimler[4], "Oyuncu");
+  EXPECT_EQ(m.renkler, VARSAYILAN_RENKLER);
+}
+
+TEST_F(AyarYukleTest, StoredNamesAreTakenUnchanged) {
+  const std::string adlar[] = {"", "<b>x</b>", "UzunİsimliOyuncu", "   "};
+  for (int p = 1; p <= 4; ++p) sakla("Isim", std::to_string(p).c_str(), adlar[p - 1]);
+  ayaryukle(m);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.isimler[p], adlar[p - 1]) << p;
+}
+
+TEST_F(AyarYukleTest, ColourTexts) {
+  struct Satir {
+    const char* metin;
+    int32_t beklenen;  // renkler(2) after the load; 192 is the default
+  };
+  const Satir satirlar[] = {
+      {"255", 255},          // pure red
+      {"192", 192},          // equal to the default
+      {"0", 0},
+      {"16777215", 0xFFFFFF},
+      {"00255", 255},        // leading zeros are still a whole decimal number
+      {"16777216", 192},     // above 24 bits
+      {"99999999999999999999999", 192},
+      {"-1", 192},
+      {"abc", 192},
+      {"12a", 192},
+      {"2.5", 192},
+      {" 255", 192},
+      {"&HFF", 192},
+      {"", 192},
+  };
+  for (const auto& s : satirlar) {
+    sakla("Renk", "2", s.metin);
+    ayaryukle(m);
+    EXPECT_EQ(m.renkler[2], s.beklenen) << '"' << s.metin << '"';
+    EXPECT_EQ(m.renkler[1], 0) << "other entries keep their defaults";
+  }
+}
+
+TEST_F(AyarYukleTest, EveryKeyReplacesItsDefaultAndLoadingTwiceChangesNothing) {
+  const int32_t renkler[] = {0x800000, 0x0000FF, 0x00FFFF, 0x008000, 0xC0C0C0};
+  for (int i = 1; i <= 5; ++i) sakla("Renk", std::to_string(i).c_str(), std::to_string(renkler[i - 1]));
+  sakla("Isim", "2", "Ayşe");
+  ayaryukle(m);
+  const auto isimler = m.isimler;
+  const auto palet = m.renkler;
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(palet[i], renkler[i - 1]) << i;
+  EXPECT_EQ(palet[0], 0) << "entry 0 stays black";
+  m.renkler[1] = VARSAYILAN_RENKLER[1];  // as an unsaved reset would leave it
+  ayaryukle(m);
+  EXPECT_EQ(m.isimler, isimler);
+  EXPECT_EQ(m.renkler, palet);
+}
+
+}  // namespace
+}  // namespace kelvora

@@ -1,0 +1,213 @@
+// The options dialog's behaviour: load, names, swatches and the chooser, reset, save.
+
+#include <optional>
+
+#include "settings/renk.h"
+#include "settings/secenek.h"
+#include "support/masa_test.h"
+
+namespace kelvora {
+namespace {
+
+constexpr int32_t MAVI = 0xFF0000;
+constexpr int32_t GRI = 0x808080;
+
+struct SecenekTest : test::MasaTest {
+  std::optional<SecenekModel> d;
+
+  void ac() { d.emplace(m); }
+  /// Clicks a swatch; the chooser answers `cevap` and records what it was opened with.
+  void renkSec(int kutu, int32_t cevap) {
+    d->kutuTikla(kutu, [&] {
+      acilis = {m.rgbdeger[0], m.rgbdeger[1], m.rgbdeger[2]};
+      m.secrenk = cevap;
+    });
+  }
+  std::array<int32_t, 5> onrenkler() const {
+    std::array<int32_t, 5> r{};
+    for (int i = 0; i < 5; ++i) r[i] = d->kutu(i).onrenk;
+    return r;
+  }
+  std::array<int32_t, 5> arkarenkler() const {
+    std::array<int32_t, 5> r{};
+    for (int i = 0; i < 5; ++i) r[i] = d->kutu(i).arkarenk;
+    return r;
+  }
+  void tekMesaj(const std::string& metin, int simge) {
+    const auto k = mesajlar();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].metin, metin);
+    EXPECT_EQ(k[0].simge, simge);
+    EXPECT_EQ(k[0].baslik, "Tovrek_Okey");
+  }
+
+  std::array<int, 3> acilis{-1, -1, -1};  ///< rgbdeger as the chooser saw it
+};
+
+TEST_F(SecenekTest, LoadFillsTheDialogFromTheStore) {
+  port.ayarlar[{"Isim", "2"}] = "Ayşe";
+  port.ayarlar[{"Renk", "1"}] = std::to_string(MAVI);
+  port.ayarlar[{"Renk", "5"}] = std::to_string(GRI);
+  m.renkler[3] = 7;  // stale shared state: the load starts from the store
+  ac();
+  EXPECT_EQ(d->isim(1), "Kemso");
+  EXPECT_EQ(d->isim(2), "Ayşe");
+  EXPECT_EQ(d->isim(4), "Selmo");
+  EXPECT_EQ(onrenkler(), (std::array<int32_t, 5>{MAVI, 192, 0xFFFF, 0xFF00, GRI}));
+  EXPECT_EQ(arkarenkler(), (std::array<int32_t, 5>{GRI, GRI, GRI, GRI, GRI}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d->kutu(i).yazi, "12") << i;
+  EXPECT_EQ(d->kutu(4).yazi, "");
+  EXPECT_EQ(m.renkler[3], 0xFFFF);
+  EXPECT_FALSE(d->kaydetAcik());
+}
+
+TEST_F(SecenekTest, ANameBoxHoldsSevenCharacters) {
+  port.ayarlar[{"Isim", "1"}] = "Çağlayanlar";
+  ac();
+  EXPECT_EQ(d->isim(1), "Çağlaya") << "seven letters, Turkish ones counted once";
+  EXPECT_EQ(m.isimler[1], "Çağlayanlar") << "the table keeps the stored name";
+  d->isimDegisti(2, "Abcdefghij");
+  EXPECT_EQ(d->isim(2), "Abcdefg");
+}
+
+TEST_F(SecenekTest, EditingANameEnablesKaydet) {
+  ac();
+  d->isimDegisti(3, "Veli");
+  EXPECT_TRUE(d->kaydetAcik());
+  EXPECT_EQ(d->isim(3), "Veli");
+  EXPECT_EQ(m.isimler[3], "Tirvani") << "the shared names change only after the dialog closes";
+}
+
+TEST_F(SecenekTest, AColourInUseIsRefused) {
+  struct Satir {
+    const char* neden;
+    int kutu;
+    int32_t renk;
+  };
+  const Satir satirlar[] = {
+      {"a tile swatch takes another tile's colour", 1, 0xFFFF},
+      {"a tile swatch takes the face colour", 1, 0xFFFFFF},
+      {"the face swatch takes a tile colour", 4, 192},
+      {"the face swatch takes the last tile colour", 4, 0xFF00},
+  };
+  for (const auto& s : satirlar) {
+    port.temizle();
+    ac();
+    const auto on = onrenkler();
+    const auto arka = arkarenkler();
+    renkSec(s.kutu, s.renk);
+    tekMesaj("Bu renk seçili", 64);
+    EXPECT_EQ(onrenkler(), on) << s.neden;
+    EXPECT_EQ(arkarenkler(), arka) << s.neden;
+    EXPECT_FALSE(d->kaydetAcik()) << s.neden;
+  }
+}
+
+TEST_F(SecenekTest, ASwatchOpensTheChooserOnItsColour) {
+  ac();
+  renkSec(2, MAVI);
+  EXPECT_EQ(acilis, (std::array<int, 3>{255, 255, 0})) << "yellow split into red, green, blue";
+  EXPECT_EQ(d->kutu(2).onrenk, MAVI);
+  EXPECT_EQ(d->kutu(2).arkarenk, 0xFFFFFF);
+  EXPECT_TRUE(d->kaydetAcik());
+  EXPECT_TRUE(mesajlar().empty());
+  renkSec(4, GRI);
+  EXPECT_EQ(acilis, (std::array<int, 3>{255, 255, 255}));
+  EXPECT_EQ(arkarenkler(), (std::array<int32_t, 5>{GRI, GRI, GRI, GRI, GRI}));
+  EXPECT_EQ(d->kutu(4).onrenk, GRI);
+  EXPECT_EQ(d->kutu(0).onrenk, 0) << "the tile colours stay";
+}
+
+TEST_F(SecenekTest, ChoosingTheColourASwatchAlreadyHasIsAccepted) {
+  ac();
+  renkSec(1, 192);
+  EXPECT_TRUE(mesajlar().empty());
+  EXPECT_TRUE(d->kaydetAcik());
+}
+
+TEST_F(SecenekTest, NoColourAndConfirmedBlackChangeNothing) {
+  port.ayarlar[{"Renk", "1"}] = std::to_string(MAVI);  // so that black is free
+  ac();
+  const auto on = onrenkler();
+  // The real chooser, confirmed with all bars at 0.
+  d->kutuTikla(0, [&] {
+    RenkModel r(m);
+    for (int k = 0; k < 3; ++k) r.barDegisti(k, 0);
+    r.tamam();
+  });
+  d->kutuTikla(4, [&] {
+    RenkModel r(m);
+    r.barDegisti(0, 10);
+    r.vazgec();
+  });
+  d->kutuTikla(1, [] {});  // a chooser that never answers
+  EXPECT_EQ(onrenkler(), on);
+  EXPECT_FALSE(d->kaydetAcik());
+  EXPECT_TRUE(mesajlar().empty());
+}
+
+TEST_F(SecenekTest, ResetChangesTheSharedPaletteAtOnceButNotTheNames) {
+  port.ayarlar[{"Renk", "2"}] = "255";
+  port.ayarlar[{"Renk", "5"}] = std::to_string(GRI);
+  ac();
+  d->isimDegisti(1, "Ali");
+  renkSec(0, MAVI);
+  d->renksifirla();
+  EXPECT_EQ(onrenkler(), (std::array<int32_t, 5>{0, 192, 0xFFFF, 0xFF00, 0xFFFFFF}));
+  EXPECT_EQ(arkarenkler(), (std::array<int32_t, 5>{0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));
+  EXPECT_EQ(m.renkler, VARSAYILAN_RENKLER);
+  EXPECT_EQ(d->isim(1), "Ali");
+  EXPECT_TRUE(d->kaydetAcik());
+  EXPECT_TRUE(port.yazilanlar.empty()) << "a reset is not a save";
+}
+
+TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
+  ac();
+  d->isimDegisti(4, "Ben");
+  renkSec(1, MAVI);
+  renkSec(4, GRI);
+  ASSERT_TRUE(d->kaydet());
+  const std::vector<std::pair<std::string, std::string>> beklenen = {
+      {"Isim/1", "Kemso"}, {"Isim/2", "Balno"}, {"Isim/3", "Tirvani"}, {"Isim/4", "Ben"},
+      {"Renk/1", "0"},     {"Renk/2", std::to_string(MAVI)},           {"Renk/3", "65535"},
+      {"Renk/4", "65280"}, {"Renk/5", std::to_string(GRI)},
+  };
+  EXPECT_EQ(port.yazilanlar, beklenen);
+  EXPECT_FALSE(d->kaydetAcik());
+  EXPECT_TRUE(mesajlar().empty());
+  EXPECT_EQ(m.isimler[4], "Selmo") << "the table changes only after the dialog closes";
+  EXPECT_EQ(m.renkler[2], 192);
+  d->isimDegisti(4, "Benn");
+  EXPECT_TRUE(d->kaydetAcik()) << "a further edit enables it again";
+}
+
+TEST_F(SecenekTest, AnEmptyNameRefusesTheWholeSave) {
+  ac();
+  renkSec(0, MAVI);
+  d->isimDegisti(1, "   ");  // blanks are a name
+  d->isimDegisti(3, "");
+  EXPECT_FALSE(d->kaydet());
+  tekMesaj("Bos Isim Olmaz", 16);
+  EXPECT_TRUE(port.yazilanlar.empty()) << "not even the other names or the colours";
+  EXPECT_TRUE(d->kaydetAcik());
+  d->isimDegisti(3, "Can");
+  EXPECT_TRUE(d->kaydet());
+  EXPECT_EQ(port.ayarlar.at({"Isim", "1"}), "   ");
+}
+
+TEST_F(SecenekTest, AFailedSaveSaysWhyAndKeepsKaydetEnabled) {
+  port.ayarlar[{"Isim", "4"}] = "Eski";
+  ac();
+  d->isimDegisti(4, "Yeni");
+  port.ayarYazmaHatasi = true;
+  EXPECT_FALSE(d->kaydet());
+  tekMesaj("Ayarlar kaydedilemedi: read-only", 16);
+  EXPECT_TRUE(d->kaydetAcik()) << "a failed save must not look like a done one";
+  EXPECT_EQ(port.ayarlar.at({"Isim", "4"}), "Eski") << "what was stored stays";
+  port.ayarYazmaHatasi = false;
+  EXPECT_TRUE(d->kaydet()) << "it can be tried again";
+  EXPECT_EQ(port.ayarlar.at({"Isim", "4"}), "Yeni");
+}
+
+}  // namespace
+}  // namespace kelvora
