@@ -174,14 +174,11 @@ struct AkisTest : MasaTest {
     dagit(m);
   }
 
-  /// Readies rack slot s for a table drop: its tile goes to slot 0 (empty then, or s is 0),
-  /// which alone is highlighted. Slot 0 is what the drop reads whether or not a highlight is found.
+  /// Readies rack slot s for a table drop: its tile changes places with slot 0, which alone
+  /// is highlighted. Slot 0 is what the drop reads whether or not a highlight is found.
   void birakmayaHazirla(int s) {
-    if (s != 0) {
-      ASSERT_TRUE(m.kendi[0].yazi.empty()) << "slot 0 must be free to take the tile of slot " << s;
-      std::swap(m.kendi[0].yazi, m.kendi[s].yazi);
-      std::swap(m.kendi[0].onrenk, m.kendi[s].onrenk);
-    }
+    std::swap(m.kendi[0].yazi, m.kendi[s].yazi);
+    std::swap(m.kendi[0].onrenk, m.kendi[s].onrenk);
     vurgula(0);
   }
   void vurgula(int s) {
