@@ -109,6 +109,7 @@ void Foyun::masayiKur() {
 
   frame1_ = new QGroupBox(yazi("Gösterge"), ceryertas_);
   frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setAccessibleName(yazi("Gösterge"));
   frame1_->setGeometry(piksel(FRAME1));
   QFont f = frame1_->font();
   f.setPixelSize(GOSTERGE_PIKSEL);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <cmath>
 
 #include "table/tas.h"
 
@@ -19,9 +20,41 @@ constexpr int GOLGE_KOYULUGU = 118;      ///< how much darker the lower edge of 
 constexpr int KENAR_KOYULUGU = 250;      ///< border: the face this much darker
 constexpr qreal YAZI_ORANI = 0.56;       ///< caption height against the body height
 constexpr qreal YAZI_PAYI = 5.0;         ///< free pixels beside the widest caption
+constexpr qreal YAZI_YUKARI = 0.08;      ///< the caption sits this much of the height above the middle
+constexpr qreal EN_AZ_KARSITLIK = 2.2;   ///< below this contrast with the face a caption gets a rim
+constexpr int KENAR_SAYDAMLIGI = 150;    ///< alpha of that rim
 
 // Turkish colour names of the letters b, r, y, g.
 constexpr const char* RENK_ADLARI[5] = {"", "siyah", "kırmızı", "sarı", "yeşil"};
+
+/// Relative luminance, 0 (black) to 1 (white).
+qreal parlaklik(const QColor& c) {
+  const auto kanal = [](qreal k) { return k <= 0.03928 ? k / 12.92 : std::pow((k + 0.055) / 1.055, 2.4); };
+  return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+
+qreal karsitlik(const QColor& a, const QColor& b) {
+  const qreal x = parlaklik(a), y = parlaklik(b);
+  return (qMax(x, y) + 0.05) / (qMin(x, y) + 0.05);
+}
+
+// The caption, a little above the middle: the shaded lower edge is the tile's foot.
+// A light colour on a light face (yellow on white) gets a thin dark rim to stay readable.
+void yaziCiz(QPainter& p, const QRectF& govde, const TasGorunum& v, const QColor& yuz) {
+  const QRectF alan = govde.adjusted(0, 0, 0, -govde.height() * YAZI_YUKARI);
+  const QString metin = QString::fromStdString(v.yazi);
+  const QColor on = renk(v.onrenk);
+  p.setFont(tasYazisi(govde.size()));
+  if (karsitlik(on, yuz) < EN_AZ_KARSITLIK) {
+    QColor kenar = parlaklik(yuz) > 0.5 ? on.darker(KENAR_KOYULUGU) : on.lighter(KENAR_KOYULUGU);
+    kenar.setAlpha(KENAR_SAYDAMLIGI);
+    p.setPen(kenar);
+    for (const QPointF kay : {QPointF(-0.6, 0), QPointF(0.6, 0), QPointF(0, -0.6), QPointF(0, 0.6)})
+      p.drawText(alan.translated(kay), Qt::AlignCenter, metin);
+  }
+  p.setPen(on);
+  p.drawText(alan, Qt::AlignCenter, metin);
+}
 
 }  // namespace
 
@@ -65,12 +98,7 @@ void tasCiz(QPainter& p, const QRectF& govde, const TasGorunum& v) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(kutu.adjusted(ic, ic, -ic, -ic), KOSE_YARICAPI - 1, KOSE_YARICAPI - 1);
   }
-  if (!v.yazi.empty()) {
-    p.setFont(tasYazisi(govde.size()));
-    p.setPen(renk(v.onrenk));
-    // A little above the middle: the shaded lower edge is the tile's foot.
-    p.drawText(govde.adjusted(0, 0, 0, -govde.height() * 0.08), Qt::AlignCenter, QString::fromStdString(v.yazi));
-  }
+  if (!v.yazi.empty()) yaziCiz(p, govde, v, yuz);
   p.restore();
 }
 

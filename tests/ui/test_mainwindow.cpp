@@ -1,0 +1,416 @@
+// The real main window driven by real mouse and key events, with a recording platform:
+// message boxes are recorded, not shown, and the pause is empty.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+
+#include "flow/akis.h"
+#include "table/masa.h"
+#include "table/recording_platform.h"
+#include "table/tas.h"
+#include "ui/foyun.h"
+#include "ui/tas_widget.h"
+
+using namespace kelvora;
+
+namespace {
+
+/// The spoken name a tile code should get.
+QString adi(const std::string& kod) {
+  if (kod == "S") return QStringLiteral("sahte okey");
+  static const char* const adlar[] = {"", "siyah", "kırmızı", "sarı", "yeşil"};
+  return QString::fromUtf8(adlar[renkNo(kod[0])]) + u' ' + QString::fromStdString(kod.substr(1));
+}
+
+QRect twipKutu(int sol, int ust, int genislik, int yukseklik) {
+  return QRect(sol / 15, ust / 15, genislik / 15, yukseklik / 15);
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<RecordingPlatform> port;
+  std::unique_ptr<Masa> m;
+  std::unique_ptr<Foyun> w;
+
+  /// A fresh table: settings prepared by `ayarlar`, then the window's load, shown.
+  void ac(const std::map<std::pair<std::string, std::string>, std::string>& ayarlar = {}) {
+    w.reset();
+    port = std::make_unique<RecordingPlatform>();
+    port->ayarlar = ayarlar;
+    m = std::make_unique<Masa>();
+    m->port = port.get();
+    w = std::make_unique<Foyun>(*m);
+    formyukle(*m);
+    w->senkronla();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  }
+
+  /// F2 with the dealer chosen: dealer 3 lets the human start with fifteen tiles,
+  /// dealer 2 lets West play one turn first.
+  void dagit(int dagitan) {
+    m->sira = m->dagitan = dagitan;
+    QTest::keyClick(w.get(), Qt::Key_F2);
+    QVERIFY(m->oyunda);
+    QCOMPARE(m->sira, 4);
+  }
+
+  QWindow* pencere() const { return w->windowHandle(); }
+  QPoint merkez(QWidget* t) const { return t->mapTo(w.get(), t->rect().center()); }
+
+  void uzerineGel(QWidget* t) { QTest::mouseMove(pencere(), merkez(t)); }
+
+  void bas(QWidget* kaynak) {
+    uzerineGel(kaynak);
+    QTest::mousePress(pencere(), Qt::LeftButton, {}, merkez(kaynak));
+  }
+  void tasi(QWidget* hedef) { QTest::mouseMove(pencere(), merkez(hedef)); }
+  void birak(QWidget* hedef) { QTest::mouseRelease(pencere(), Qt::LeftButton, {}, merkez(hedef)); }
+  void surukle(QWidget* kaynak, QWidget* hedef) {
+    bas(kaynak);
+    tasi(hedef);
+    birak(hedef);
+  }
+
+  std::string kodu(int s) {
+    TasGorunum v = m->kendi[static_cast<size_t>(s)];
+    return tasbul(*m, v, v.yazi);
+  }
+
+private slots:
+  void init() { ac(); }
+  void cleanup() {
+    w.reset();
+    m.reset();
+    port.reset();
+  }
+
+  void menuBarHasTheFiveCommands() {
+    QStringList yazilar;
+    for (QAction* a : w->menuBar()->actions()) {
+      yazilar << a->text();
+      QVERIFY2(a->menu() == nullptr, "the commands are top-level, without submenus");
+    }
+    QCOMPARE(yazilar, (QStringList{"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım", "&Hakkında"}));
+    QVERIFY(w->menu(Menu::Dagit)->isEnabled());
+  }
+
+  void windowIsTheGreenTableOfFixedSize() {
+    QCOMPARE(w->windowTitle(), QStringLiteral("Kelvora"));
+    QCOMPARE(w->masaAlani()->size(), QSize(6105 / 15, 4935 / 15));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->height(), w->masaAlani()->height() + w->menuBar()->height());
+    QCOMPARE(w->masaAlani()->palette().color(QPalette::Window), QColor(0, 128, 0));
+    QCOMPARE(w->frame1()->title(), QStringLiteral("Gösterge"));
+  }
+
+  void controlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<QRect>("yer");  // in the client area
+    QTest::newRow("first rack slot") << "kendi_0" << twipKutu(75, 3795, 450, 510);
+    QTest::newRow("narrow slot 3") << "kendi_3" << twipKutu(1335, 3795, 435, 510);
+    QTest::newRow("slot 4") << "kendi_4" << twipKutu(1740, 3795, 450, 510);
+    QTest::newRow("end of top row") << "kendi_13" << twipKutu(5520, 3795, 450, 510);
+    QTest::newRow("start of bottom row") << "kendi_14" << twipKutu(75, 4275, 450, 510);
+    QTest::newRow("narrow slot 17") << "kendi_17" << twipKutu(1335, 4275, 435, 510);
+    QTest::newRow("last rack slot") << "kendi_27" << twipKutu(5520, 4275, 450, 510);
+    QTest::newRow("attas 1") << "attas_1" << twipKutu(5070, 2850, 450, 510);
+    QTest::newRow("attas 2") << "attas_2" << twipKutu(5055, 240, 450, 510);
+    QTest::newRow("attas 3") << "attas_3" << twipKutu(225, 255, 450, 510);
+    QTest::newRow("attas 4") << "attas_4" << twipKutu(225, 2850, 450, 510);
+    QTest::newRow("pile frame") << "ceryertas" << twipKutu(1275, 780, 3390, 2130);
+    QTest::newRow("indicator frame") << "Frame1" << twipKutu(1275 + 75, 780 + 60, 900, 870);
+    QTest::newRow("indicator") << "gosterge" << twipKutu(1275 + 75 + 225, 780 + 60 + 255, 450, 510);
+    QTest::newRow("pile") << "yertas" << twipKutu(1275 + 1440, 780 + 750, 450, 510);
+  }
+  void controlsStandAtTheirPlaces() {
+    QFETCH(QString, ad);
+    QFETCH(QRect, yer);
+    auto* c = w->findChild<QWidget*>(ad);
+    QVERIFY(c);
+    QCOMPARE(QRect(c->mapTo(w->masaAlani(), QPoint(0, 0)), c->size()), yer);
+    QVERIFY(!c->accessibleName().isEmpty());
+  }
+
+  void nameLabelsStandAtTheirPlaces() {
+    const QPoint yerler[5] = {{}, {4695, 1710}, {2595, 255}, {30, 1695}, {2595, 3240}};
+    for (int p = 1; p <= 4; ++p) {
+      QLabel* l = w->isim(p);
+      QCOMPARE(l->pos(), yerler[p] / 15);
+      QVERIFY(l->font().bold());
+      QCOMPARE(l->font().pointSize(), 12);
+      QCOMPARE(l->width(), l->sizeHint().width());
+      QCOMPARE(l->text(), QString::fromStdString(m->isim[static_cast<size_t>(p)].yazi));
+    }
+    QCOMPARE(w->isim(m->sira)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+  }
+
+  void pileBarsFollowTheModel() {
+    const int sollar[10] = {420, 660, 915, 1155, 1410, 1665, 1905, 2160, 2415, 2640};
+    const int boylar[10] = {360, 300, 300, 300, 300, 300, 300, 300, 300, 180};
+    for (int i = 0; i < 10; ++i) {
+      QLabel* b = w->balya(i);
+      const int genislik = i == 8 ? 180 : 195;
+      QCOMPARE(b->geometry(), twipKutu(sollar[i], 1950 - boylar[i], genislik, boylar[i]));
+      QCOMPARE(b->text(), QString::fromStdString(m->balya[static_cast<size_t>(i)].yazi));
+      QCOMPARE(b->text().size(), 1);
+      QVERIFY(b->font().bold());
+      QCOMPARE(b->palette().color(QPalette::Window), QColor(255, 255, 0));
+    }
+  }
+
+  void tooltips() {
+    const QString yertasIpucu = QStringLiteral("Sıra sizde olunca taş çekmek için çift tıklayın");
+    QCOMPARE(w->yertas()->toolTip(), yertasIpucu);
+    QCOMPARE(w->attas(2)->toolTip(), QStringLiteral("Taş Çekmek İçin Çift Tıklayın"));
+    QCOMPARE(w->attas(4)->toolTip(), yertasIpucu);
+    QVERIFY(w->attas(1)->toolTip().isEmpty());
+    QVERIFY(w->attas(3)->toolTip().isEmpty());
+  }
+
+  void namesFromTheSettingsAreShownAsPlainText() {
+    ac({{{"Isim", "4"}, "<b>x</b>"}, {{"Isim", "2"}, "<i>&amp;</i>"}});
+    for (int p : {2, 4}) {
+      QLabel* l = w->isim(p);
+      QCOMPARE(l->textFormat(), Qt::PlainText);
+      QVERIFY(l->text().startsWith(p == 4 ? "<b>x</b>" : "<i>&amp;</i>"));
+      // Every character is drawn: the label is as wide as the plain text.
+      QVERIFY(l->width() >= QFontMetrics(l->font()).horizontalAdvance(l->text()));
+    }
+  }
+
+  void tileViewsHaveSpokenNames_data() {
+    QTest::addColumn<QString>("kod");
+    QTest::addColumn<QString>("ad");
+    QTest::newRow("black") << "b13" << "siyah 13";
+    QTest::newRow("red") << "r5" << "kırmızı 5";
+    QTest::newRow("yellow") << "y1" << "sarı 1";
+    QTest::newRow("green") << "g7" << "yeşil 7";
+    QTest::newRow("false joker") << "S" << "sahte okey";
+    QTest::newRow("empty") << "" << "boş yuva";
+  }
+  void tileViewsHaveSpokenNames() {
+    QFETCH(QString, kod);
+    QFETCH(QString, ad);
+    taskoy(*m, m->kendi[5], kod.toStdString());
+    taskoy(*m, m->attas[3], kod.toStdString());
+    // A false joker painted in another colour: naming it must not repaint the view.
+    if (kod == "S") m->kendi[5].onrenk = m->renkler[2];
+    const TasGorunum once = m->kendi[5];
+    w->senkronla();
+    QCOMPARE(w->kendi(5)->accessibleName(), ad);
+    QCOMPARE(w->attas(3)->accessibleName(), kod.isEmpty() ? QStringLiteral("boş") : ad);
+    QCOMPARE(m->kendi[5].onrenk, once.onrenk);
+    QCOMPARE(w->kendi(5)->gorunum().yazi, once.yazi);
+  }
+
+  void f2DealsWhereverTheFocusIs_data() {
+    QTest::addColumn<QString>("hedef");
+    QTest::newRow("window") << "";
+    QTest::newRow("a rack slot") << "kendi_20";
+    QTest::newRow("the pile") << "yertas";
+  }
+  void f2DealsWhereverTheFocusIs() {
+    QFETCH(QString, hedef);
+    m->sira = m->dagitan = 3;
+    QWidget* alan = hedef.isEmpty() ? w.get() : w->findChild<QWidget*>(hedef);
+    QTest::keyClick(alan, Qt::Key_F2);
+    QVERIFY(m->oyunda);
+    for (int s = 0; s < 15; ++s) {
+      QCOMPARE(w->kendi(s)->gorunum().yazi, m->kendi[static_cast<size_t>(s)].yazi);
+      QCOMPARE(w->kendi(s)->accessibleName(), adi(m->eller[4][static_cast<size_t>(s) + 1]));
+    }
+    QCOMPARE(w->gosterge()->accessibleName(), adi(m->taslar[static_cast<size_t>(m->gostergeno)]));
+    QVERIFY(!w->menu(Menu::Dagit)->isEnabled());
+    QVERIFY(w->timer1()->isActive());
+    QCOMPARE(w->timer1()->interval(), 1000);
+    QVERIFY(w->isim(4)->text().endsWith('*'));
+
+    // F2 during a hand changes nothing.
+    const auto raf = m->kendi;
+    QTest::keyClick(alan, Qt::Key_F2);
+    for (int s = 0; s < RAF_YUVASI; ++s) QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+  }
+
+  void handClockTicksInTheTitle() {
+    dagit(3);
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Kelvora <> Geçen El Süresi -> 00:00:01"), 3000);
+  }
+
+  void menuDealDisablesTheCommand() {
+    m->sira = m->dagitan = 3;
+    w->menu(Menu::Dagit)->trigger();
+    QVERIFY(m->oyunda);
+    QVERIFY(!w->menu(Menu::Dagit)->isEnabled());
+    QVERIFY(!w->timer1()->isActive());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Kelvora"));
+  }
+
+  void scoreMenuShowsTheScores() {
+    w->menu(Menu::Puan)->trigger();
+    const auto kutular = port->mesajlar();
+    QCOMPARE(kutular.size(), size_t{1});
+    QCOMPARE(QString::fromStdString(kutular[0].baslik), QStringLiteral("Tovrek_Okey ->  Skor"));
+  }
+
+  void pointerOverATileHighlightsIt() {
+    dagit(3);
+    uzerineGel(w->kendi(6));
+    QCOMPARE(m->secili, 6);
+    QCOMPARE(w->kendi(6)->gorunum().arkarenk, SECIM_RENGI);
+    uzerineGel(w->kendi(8));
+    QCOMPARE(w->kendi(8)->gorunum().arkarenk, SECIM_RENGI);
+    QCOMPARE(w->kendi(6)->gorunum().arkarenk, m->renkler[5]);
+  }
+
+  void dragMovesATileBetweenRackSlots() {
+    dagit(3);
+    const TasGorunum tas = m->kendi[2];
+    bas(w->kendi(2));
+    tasi(w->kendi(20));
+    // A copy of the tile follows the pointer.
+    QVERIFY(w->yuzenTas()->isVisible());
+    QCOMPARE(w->yuzenTas()->gorunum().yazi, tas.yazi);
+    QCOMPARE(w->yuzenTas()->gorunum().onrenk, tas.onrenk);
+    QVERIFY(w->yuzenTas()->geometry().contains(merkez(w->kendi(20)) - w->masaAlani()->pos()));
+    birak(w->kendi(20));
+    QVERIFY(!w->yuzenTas()->isVisible());
+    QCOMPARE(w->kendi(20)->gorunum().yazi, tas.yazi);
+    QCOMPARE(w->kendi(20)->gorunum().onrenk, tas.onrenk);
+    QVERIFY(w->kendi(2)->gorunum().yazi.empty());
+    QCOMPARE(w->kendi(2)->accessibleName(), QStringLiteral("boş yuva"));
+  }
+
+  void pressWithoutMovingDropsNothing() {
+    dagit(3);
+    const auto raf = m->kendi;
+    bas(w->kendi(2));
+    birak(w->kendi(2));
+    QVERIFY(!w->yuzenTas()->isVisible());
+    for (int s = 0; s < RAF_YUVASI; ++s) QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+  }
+
+  void doubleClicks_data() {
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<bool>("ceker");    // the human gets a fifteenth tile
+    QTest::addColumn<bool>("soldan");   // it is the tile West discarded
+    QTest::newRow("pile draws") << "yertas" << true << false;
+    QTest::newRow("left spot takes") << "attas_4" << true << true;
+    QTest::newRow("attas 1 nothing") << "attas_1" << false << false;
+    QTest::newRow("attas 2 nothing") << "attas_2" << false << false;
+    QTest::newRow("attas 3 nothing") << "attas_3" << false << false;
+  }
+  void doubleClicks() {
+    QFETCH(QString, hedef);
+    QFETCH(bool, ceker);
+    QFETCH(bool, soldan);
+    dagit(2);  // West starts and discards onto attas(4)
+    QVERIFY(m->eller[4][15].empty());
+    QVERIFY(w->kendi(27)->gorunum().yazi.empty());
+    const TasGorunum bati = m->attas[4];
+    QTest::mouseDClick(pencere(), Qt::LeftButton, {}, merkez(w->findChild<QWidget*>(hedef)));
+    QCOMPARE(!m->eller[4][15].empty(), ceker);
+    QCOMPARE(!w->kendi(27)->gorunum().yazi.empty(), ceker);
+    if (!ceker) return;
+    QCOMPARE(kodu(27), m->eller[4][15]);
+    QCOMPARE(w->kendi(27)->accessibleName(), adi(m->eller[4][15]));
+    if (soldan) {
+      QCOMPARE(w->kendi(27)->gorunum().yazi, bati.yazi);
+      QCOMPARE(m->alinan[4], m->eller[4][15]);
+    } else {
+      QVERIFY(m->tascekildi);
+    }
+  }
+
+  void discardOnAttas1LetsTheComputerSeatsPlay() {
+    dagit(3);
+    const std::string atilan = kodu(0);
+    surukle(w->kendi(0), w->attas(1));
+    QCOMPARE(m->atsayi[4], 1);
+    QCOMPARE(m->atilan[4][1], atilan);
+    QVERIFY(w->kendi(0)->gorunum().yazi.empty());
+    QVERIFY(m->oyunda);
+    QCOMPARE(m->sira, 4);
+    for (int p = 1; p <= 3; ++p) QCOMPARE(m->atsayi[static_cast<size_t>(p)], 1);
+    QVERIFY(w->isim(4)->text().endsWith('*'));
+    // The four discards were shown one at a time, each with its pause.
+    QVERIFY(port->bekleSayisi >= 4);
+    QCOMPARE(w->attas(4)->gorunum().yazi, m->attas[4].yazi);
+    QCOMPARE(w->attas(1)->gorunum().yazi, m->attas[1].yazi);
+  }
+
+  void dropOnThePileTriesToFinish() {
+    dagit(3);
+    surukle(w->kendi(0), w->yertas());
+    const auto kutular = port->mesajlar();
+    QVERIFY(!kutular.empty());
+    QCOMPARE(QString::fromStdString(kutular.back().metin),
+             QStringLiteral("Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln"));
+    QVERIFY(m->oyunda);
+  }
+
+  void dropOnTheIndicatorDeclaresIt() {
+    dagit(3);
+    port->temizle();
+    // Give the human the indicator's twin on an empty slot.
+    const bool oyunda = m->oyunda;
+    m->oyunda = false;
+    taskoy(*m, m->kendi[20], m->taslar[static_cast<size_t>(m->gostergeno)]);
+    m->oyunda = oyunda;
+    m->gostergebende = true;
+    w->senkronla();
+    surukle(w->kendi(20), w->gosterge());
+    QVERIFY(m->gostergeyapildi);
+    const auto kutular = port->mesajlar();
+    QCOMPARE(kutular.size(), size_t{1});
+    QCOMPARE(QString::fromStdString(kutular[0].baslik), QStringLiteral("Tovrek_Okey ->  Gösterge Yaptlm !"));
+  }
+
+  void arrowKeysMoveTheSelectedTile_data() {
+    QTest::addColumn<int>("secili");
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<int>("varis");   // where the selected tile stands afterwards
+    QTest::addColumn<int>("yeniSecili");
+    QTest::newRow("right into an empty slot") << 14 << int(Qt::Key_Right) << 15 << 15;
+    QTest::newRow("down into an empty slot") << 3 << int(Qt::Key_Down) << 17 << 17;
+    QTest::newRow("up onto a tile selects it") << 14 << int(Qt::Key_Up) << 14 << 0;
+    QTest::newRow("left at the first column") << 0 << int(Qt::Key_Left) << 0 << 0;
+  }
+  void arrowKeysMoveTheSelectedTile() {
+    QFETCH(int, secili);
+    QFETCH(int, tus);
+    QFETCH(int, varis);
+    QFETCH(int, yeniSecili);
+    dagit(3);  // slots 0..14 hold the fifteen tiles
+    const TasGorunum tas = m->kendi[static_cast<size_t>(secili)];
+    uzerineGel(w->kendi(secili));
+    // Sent to a rack slot: the window sees the key first.
+    QTest::keyClick(w->kendi(secili), static_cast<Qt::Key>(tus));
+    QCOMPARE(w->kendi(varis)->gorunum().yazi, tas.yazi);
+    QCOMPARE(w->kendi(varis)->gorunum().onrenk, tas.onrenk);
+    if (varis != secili) QVERIFY(w->kendi(secili)->gorunum().yazi.empty());
+    QCOMPARE(m->secili, yeniSecili);
+    QCOMPARE(w->kendi(yeniSecili)->gorunum().arkarenk, SECIM_RENGI);
+  }
+
+  void otherKeysAreIgnored() {
+    dagit(3);
+    const auto raf = m->kendi;
+    uzerineGel(w->kendi(14));
+    QTest::keyClick(w.get(), Qt::Key_Home);
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    for (int s = 0; s < RAF_YUVASI; ++s) QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
