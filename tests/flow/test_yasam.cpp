@@ -43,6 +43,16 @@ TEST_F(YasamTest, ProgramStartChoosesTheDealerAndResetsTheTable) {
   EXPECT_EQ(m.balya[0].yazi, "O");
 }
 
+TEST_F(YasamTest, ProgramStartLoadsTheStoredNamesAndPaintsThePalette) {
+  port.ayarlar[{"Isim", "1"}] = "Ahmet";
+  port.ayarlar[{"Renk", "5"}] = "255";
+  port.rastgeleler = {0.0};  // first dealer 1
+  formyukle(m);
+  EXPECT_EQ(m.isim[1].yazi, "Ahmet*") << "the marker is written with the stored name";
+  EXPECT_EQ(m.kendi[5].arkarenk, 255);
+  EXPECT_EQ(m.gosterge.arkarenk, 255);
+}
+
 TEST_F(YasamTest, MarkerOnTheSeatWhoseTurnItIs) {
   m.sira = 2;
   yeniparti(m);
