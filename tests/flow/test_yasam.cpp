@@ -2,6 +2,7 @@
 // the end of a hand with the dealer rotation, and the hand clock.
 
 #include "flow/akis_test.h"
+#include "rack/raf.h"
 
 namespace kelvora {
 namespace {
@@ -98,6 +99,18 @@ TEST_F(YasamTest, F2DealsStartsTheClockAndRestoresTheBars) {
   dagitkomutu(m);
   EXPECT_EQ(durum(), once) << "F2 and the command do nothing during a hand";
   EXPECT_TRUE(port.log.empty());
+}
+
+TEST_F(YasamTest, ArrowKeysGoToTheRack) {
+  sakinDagit(3);
+  m.secili = 14;  // b2, first slot of the lower row
+  tusbasildi(m, TUS_SAG);
+  EXPECT_EQ(m.kendi[14].yazi, "");
+  EXPECT_EQ(kodu(m.kendi[15]), "b2");
+  const std::string once = durum();
+  tusbasildi(m, 41);
+  tusbasildi(m, 36);
+  EXPECT_EQ(durum(), once) << "keys next to the arrows are ignored";
 }
 
 TEST_F(YasamTest, MenuDealShowsNoClockAndKeepsTheDealsBars) {
