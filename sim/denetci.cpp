@@ -64,6 +64,22 @@ bool ayniTaslar(const std::string* a, const std::string* b, int n) {
   return sa == sb;
 }
 
+/// A list of codes packed to the front; the false joker only where it may stand.
+std::string listeHatasi(const std::string* ilk, int sayi, bool sahteOlur) {
+  bool bitti = false;
+  for (int k = 0; k < sayi; ++k) {
+    const std::string& b = ilk[k];
+    if (b.empty()) {
+      bitti = true;
+    } else if (bitti) {
+      return " has a gap before " + b;
+    } else if (kodNo(b) < 0 || (b == "S" && !sahteOlur)) {
+      return " holds the code \"" + b + "\"";
+    }
+  }
+  return {};
+}
+
 const char* adimAdi(Denetci::Adim adim) {
   switch (adim) {
     case Denetci::Adim::Dagitim: return "deal";
@@ -88,10 +104,21 @@ bool onbesTutar(Denetci::Adim adim) {
 
 }  // namespace
 
+// The same 53 codes as gecerliKod, read in one pass: the checks read every code of the
+// table after every step.
 int kodNo(std::string_view kod) {
-  if (!gecerliKod(kod)) return -1;
-  if (kod == "S") return 0;
-  return (renkNo(kod[0]) - 1) * 13 + kodSayisi(kod);
+  if (kod.size() == 1) return kod[0] == 'S' ? 0 : -1;
+  if (kod.size() < 2 || kod.size() > 3) return -1;
+  const int renk = renkNo(kod[0]);
+  const int birinci = kod[1] - '0';
+  if (renk == 0 || birinci < 1 || birinci > 9) return -1;
+  int sayi = birinci;
+  if (kod.size() == 3) {
+    const int ikinci = kod[2] - '0';
+    if (birinci != 1 || ikinci < 0 || ikinci > 3) return -1;
+    sayi = 10 + ikinci;
+  }
+  return (renk - 1) * 13 + sayi;
 }
 
 std::string gorunenKod(const Masa& m, const TasGorunum& v) {
@@ -142,21 +169,11 @@ std::string ellerHatasi(const Masa& m) {
 
 std::string listelerHatasi(const Masa& m) {
   for (int p = 1; p <= 4; ++p) {
-    const auto ad = "player " + std::to_string(p) + "'s ";
-    bool bitti = false;
-    for (size_t k = 1; k < m.beklenen[p].size(); ++k) {
-      const std::string& b = m.beklenen[p][k];
-      if (b.empty()) { bitti = true; continue; }
-      if (bitti) return ad + "waiting list has a gap before " + b;
-      if (b == "S" || kodNo(b) < 0) return gecersiz(ad + "waiting list", b);
-    }
-    bitti = false;
-    for (size_t k = 1; k < m.bostaslar[p].size(); ++k) {
-      const std::string& b = m.bostaslar[p][k];
-      if (b.empty()) { bitti = true; continue; }
-      if (bitti) return ad + "loose list has a gap before " + b;
-      if (kodNo(b) < 0) return gecersiz(ad + "loose list", b);
-    }
+    const auto ad = [p](std::string_view liste) { return "player " + std::to_string(p) + "'s " + std::string(liste); };
+    if (auto h = listeHatasi(&m.beklenen[p][1], static_cast<int>(m.beklenen[p].size()) - 1, false); !h.empty())
+      return ad("waiting list") + h;
+    if (auto h = listeHatasi(&m.bostaslar[p][1], static_cast<int>(m.bostaslar[p].size()) - 1, true); !h.empty())
+      return ad("loose list") + h;
   }
   return {};
 }

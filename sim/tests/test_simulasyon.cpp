@@ -1,0 +1,78 @@
+// The driver: whole games under the checks, seat 4 through the human's actions.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "flow/akis.h"
+#include "sim/denetci.h"
+#include "sim/iz.h"
+#include "sim/simulasyon.h"
+
+namespace kelvora::sim {
+namespace {
+
+constexpr int EL = 300;
+
+int mesajSayisi(const RecordingPlatform& port, std::string_view parca) {
+  int n = 0;
+  for (const auto& [yazi, sayi] : port.mesajSayisi)
+    if (yazi.find(parca) != std::string::npos) n += sayi;
+  return n;
+}
+
+TEST(Simulasyon, TheSummaryAgreesWithWhatTheGameShowed) {
+  Simulasyon sim(11);
+  Denetci denetci;
+  sim.denetciEkle(denetci);
+  for (int el = 0; el < EL; ++el) ASSERT_NO_THROW(sim.elOyna()) << "hand " << el + 1;
+  const Sayac& s = sim.sayac();
+  EXPECT_EQ(s.el, EL);
+  int64_t bitenler = 0;
+  for (int p = 1; p <= 4; ++p) bitenler += s.bitis[p][0] + s.bitis[p][1];
+  EXPECT_EQ(bitenler + s.yerBitti, EL) << "every hand ends once, by a finish or by the pile";
+  EXPECT_EQ(s.yerBitti, mesajSayisi(sim.port, "Oyun Bitti, Kimse Bitemedi"));
+  EXPECT_EQ(s.oyun[1] + s.oyun[2], mesajSayisi(sim.port, " Oyunu Kazandl "));
+  EXPECT_EQ(s.reddedilen, mesajSayisi(sim.port, "Bu Tasl Simdi Çektin"));
+  EXPECT_GT(s.tur, 4 * EL) << "every hand has turns";
+  EXPECT_FALSE(sim.m.oyunda);
+  EXPECT_TRUE(sim.m.mnudagit);
+}
+
+/// Counts the hands in which seat 4 was dealt the indicator's twin, and whether it declared
+/// before its first action of the hand.
+struct IkizGozcusu : Olaylar {
+  int yapilan = 0, kacan = 0;
+  bool bekliyor = false;
+  void dealt(const Masa& m) override {
+    bekliyor = false;
+    if (m.puanlar[1][2] <= 2 || m.puanlar[2][2] <= 2) return;
+    for (int s = 1; s <= 15; ++s) bekliyor |= m.eller[4][s] == m.taslar[m.gostergeno];
+  }
+  void declared(const Masa&, int p) override {
+    if (p == 4) yapilan += bekliyor ? 1 : 1000;  // a declaration without the twin counts loudly
+    if (p == 4) bekliyor = false;
+  }
+  void eylem(int p) {
+    if (p == 4 && bekliyor) ++kacan;
+    if (p == 4) bekliyor = false;
+  }
+  void took(const Masa&, int p, const std::string&) override { eylem(p); }
+  void drew(const Masa&, int p, const std::string&) override { eylem(p); }
+  void arranged(const Masa&, int p, const std::array<std::string, 16>&) override { eylem(p); }
+};
+
+TEST(Simulasyon, SeatFourDeclaresTheTwinItIsDealtAsAComputerSeatWould) {
+  Simulasyon sim(5);
+  IkizGozcusu gozcu;
+  sim.gozlemciEkle(gozcu);
+  for (int el = 0; el < EL; ++el) sim.elOyna();
+  EXPECT_GT(gozcu.yapilan, 0) << "no hand dealt seat 4 the twin";
+  EXPECT_LT(gozcu.yapilan, 1000) << "seat 4 declared without the twin";
+  EXPECT_EQ(gozcu.kacan, 0) << "seat 4 acted without declaring the twin it held";
+  EXPECT_EQ(sim.sayac().gosterge[4], gozcu.yapilan);
+}
+
+}  // namespace
+}  // namespace kelvora::sim
