@@ -2,11 +2,86 @@
 // The computer seats: whether to take the left discard, the hand analysis, the
 // arrangement with its discard choice and the recognition of a finished hand.
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "table/masa.h"
 
 namespace kelvora {
+
+constexpr int RENK_ADEDI = 4;          ///< colour indexes 1..4: b, r, y, g
+constexpr int SAYI_ADEDI = 13;         ///< tile numbers 1..13
+constexpr int EL_ADEDI = 15;           ///< tiles a seat holds at its discard
+constexpr int KOSU_SINIRI = 5;         ///< runs one colour can hold: fifteen tiles make at most five
+constexpr int KISA_KOSU = 3;           ///< the shortest run
+constexpr int UZUN_KOSU = 5;           ///< a run this long may lend an end tile to a pair
+constexpr int ODUNC_TURU = 3;          ///< passes of the lending step
+constexpr int SARMAL_BEKLENEN = 11;    ///< a wrapped run always waits for the 11 of its colour
+constexpr int BEKLENEN_KAPASITE = 35;  ///< entries of beklenen(p, 1..35)
+constexpr int BOSTAS_KAPASITE = 15;    ///< entries of bostaslar(p, 1..15)
+constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
+/// Draws of the discard lottery before a copy of the tile just taken is accepted.
+constexpr int CEKILIS_SINIRI = 64;
+
+constexpr std::string_view OKEY_ATILDI = "Okey Atlldl :)))";
+constexpr std::string_view BILGISAYAR_BASLIGI = "Tovrek_Okey";
+constexpr std::string_view BITTI_SOZU = " Bitti !";
+constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
+
+/// Tile number of colour index col (1..4) and number n (1..13): 1..52.
+constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
+constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
+constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
+/// The tile number of an ordinary code ("b5" -> 5, "r1" -> 14); 0 for "S", "" and anything else.
+int kodNo(std::string_view kod);
+/// The code of tile number no (1..52).
+const std::string& tasKodu(int no);
+
+/// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
+struct Haneler {
+  std::array<char, 8> h{};
+  int n = 0;
+  void ekle(int renk) {
+    if (n < static_cast<int>(h.size())) h[n++] = static_cast<char>('0' + renk);
+  }
+  void bosalt() { *this = Haneler{}; }
+  bool bos() const { return n == 0; }
+  bool tutar(int renk) const { return yazi().find(static_cast<char>('0' + renk)) != std::string_view::npos; }
+  int rakam(int i) const { return h[i] - '0'; }  ///< the colour of digit i (0-based)
+  std::string_view yazi() const { return {h.data(), static_cast<size_t>(n)}; }
+};
+
+/// A run: its numbers in stored order, falling from the top; a wrapped run starts with its 1.
+struct Kosu {
+  std::array<int8_t, SAYI_ADEDI + 2> sayi{};  ///< positions 1..uzunluk
+  int uzunluk = 0;
+};
+
+/// The working data of one hand analysis. Colour rows and number entries start at 1.
+struct Cozumleme {
+  int okey = 0;  ///< tiles whose code is the okey's
+  /// Colour lists after sorting: the numbers without repeats, from high to low.
+  std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> renkListesi{};
+  std::array<int, RENK_ADEDI + 1> renkUzunlugu{};
+  /// Runs of each colour in the order found.
+  std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular{};
+  std::array<int, RENK_ADEDI + 1> kosuSayisi{};
+  /// Loose lists: numbers of the tiles in no group, packed; 0 is a blank entry. A number
+  /// stands for its decimal text, so "holds the text x" is "holds the number x".
+  std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> bostaki{};
+  std::array<int, RENK_ADEDI + 1> bostakiUzunlugu{};
+  std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
+  std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
+  /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.
+  std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
+  int beklenenSayisi = 0;
+};
+
+/// The hand analysis of eller(p, 1..15) with the okey `okeytas`: groups, loose tiles and
+/// the waited-for list. Pure. A slot that holds no tile code is counted nowhere.
+Cozumleme elcozumle(const std::array<std::string, 16>& el, const std::string& okeytas);
 
 /// What an arrangement found.
 enum class Bitis { Yok, Normal, Okey };

@@ -1,0 +1,277 @@
+// The hand analysis of a computer seat: runs first, then sets and two-colour pairs from
+// what the runs left, then long runs lending an end tile to a pair, and the list of the
+// tiles the seat waits for. The greedy order of these passes is the seats' style of play.
+
+#include <cassert>
+#include <string>
+#include <utility>
+
+#include "computer/bilgisayar.h"
+#include "table/tas.h"
+
+namespace kelvora {
+
+namespace {
+
+using Liste = std::array<int8_t, EL_ADEDI + 1>;
+
+const std::array<std::string, TAS_CESIDI + 1> KODLAR = [] {
+  std::array<std::string, TAS_CESIDI + 1> k{};
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
+  return k;
+}();
+
+void beklenenEkle(Cozumleme& c, int col, int n) {
+  assert(c.beklenenSayisi < BEKLENEN_KAPASITE);
+  if (c.beklenenSayisi < BEKLENEN_KAPASITE) c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
+}
+
+void bostakiEkle(Cozumleme& c, int col, int n) {
+  assert(c.bostakiUzunlugu[col] < EL_ADEDI);
+  c.bostaki[col][++c.bostakiUzunlugu[col]] = static_cast<int8_t>(n);
+}
+
+/// Blanks the first loose entry of number n in every colour.
+void bostakiSil(Cozumleme& c, int n) {
+  for (int col = 1; col <= RENK_ADEDI; ++col) {
+    for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i) {
+      if (c.bostaki[col][i] != n) continue;
+      c.bostaki[col][i] = 0;
+      break;
+    }
+  }
+}
+
+bool bostakiTutar(const Cozumleme& c, int col, int n) {
+  for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
+    if (c.bostaki[col][i] == n) return true;
+  return false;
+}
+
+/// Moves the non-zero entries to the front in order; returns how many there are.
+int sikistir(Liste& l, int uzunluk) {
+  int j = 0;
+  for (int i = 1; i <= uzunluk; ++i)
+    if (l[i] != 0) l[++j] = l[i];
+  for (int i = j + 1; i <= uzunluk; ++i) l[i] = 0;
+  return j;
+}
+
+// Step 1: the okeys are counted; every other tile goes by its face into its colour's list.
+void renklereAyir(Cozumleme& c, const std::array<std::string, 16>& el, const std::string& okeytas) {
+  for (int k = 1; k <= EL_ADEDI; ++k) {
+    if (!el[k].empty() && el[k] == okeytas) {
+      ++c.okey;
+      continue;
+    }
+    const int no = kodNo(yuz(el[k], okeytas));
+    if (no == 0) continue;  // not a tile: placed nowhere, and the arrangement's count shows it
+    const int col = tasRengi(no);
+    c.renkListesi[col][++c.renkUzunlugu[col]] = static_cast<int8_t>(tasSayisi(no));
+  }
+}
+
+// Step 2: the second copy of a number is loose before any run is looked for.
+void tekrarlariAyir(Cozumleme& c, int col) {
+  Liste& l = c.renkListesi[col];
+  const int u = c.renkUzunlugu[col];
+  for (int i = 1; i <= u; ++i) {
+    for (int j = i + 1; j <= u; ++j) {
+      if (l[j] == 0 || l[i] != l[j]) continue;
+      l[j] = 0;
+      bostakiEkle(c, col, l[i]);
+      break;
+    }
+  }
+  c.renkUzunlugu[col] = sikistir(l, u);
+}
+
+// Step 3: from high to low; each number goes before the first smaller one placed.
+void buyuktenKucuge(Cozumleme& c, int col) {
+  Liste& l = c.renkListesi[col];
+  for (int i = 2; i <= c.renkUzunlugu[col]; ++i) {
+    const int8_t x = l[i];
+    int j = i - 1;
+    for (; j >= 1 && l[j] < x; --j) l[j + 1] = l[j];
+    l[j + 1] = x;
+  }
+}
+
+Kosu& yeniKosu(Cozumleme& c, int col) {
+  assert(c.kosuSayisi[col] < KOSU_SINIRI);
+  return c.kosular[col][++c.kosuSayisi[col]];
+}
+
+// Step 5: falling stretches of three or more are runs; 13, 12 (and on) take the list's 1.
+void kosulariBul(Cozumleme& c, int col) {
+  Liste l = c.renkListesi[col];
+  const int u = c.renkUzunlugu[col];
+  for (int i = 1; i <= u; ++i) {
+    if (l[i] == 0) continue;
+    int d = 1;
+    while (i + d <= u && l[i + d] != 0 && l[i + d] == l[i] - d) ++d;
+    if (d >= 2 && l[i] == SAYI_ADEDI && l[u] == 1) {
+      l[u] = 0;  // the 1 leaves the list first, so a run of all thirteen holds it once
+      Kosu& k = yeniKosu(c, col);
+      k.sayi[++k.uzunluk] = 1;
+      for (int j = i; j < i + d; ++j) {
+        if (l[j] == 0) continue;
+        k.sayi[++k.uzunluk] = l[j];
+        l[j] = 0;
+      }
+      beklenenEkle(c, col, SARMAL_BEKLENEN);
+    } else if (d >= KISA_KOSU) {
+      const int ust = l[i], alt = l[i + d - 1];
+      beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
+      if (alt != 1) beklenenEkle(c, col, alt - 1);
+      Kosu& k = yeniKosu(c, col);
+      for (int j = i; j < i + d; ++j) {
+        k.sayi[++k.uzunluk] = l[j];
+        l[j] = 0;
+      }
+    } else {
+      bostakiEkle(c, col, l[i]);  // a falling pair stays loose, both tiles
+      l[i] = 0;
+    }
+  }
+}
+
+// Step 6: a loose number in three or four colours is a set, in two a pair. Green only
+// joins what a lower colour started.
+void perleriBul(Cozumleme& c) {
+  for (int col = 1; col < RENK_ADEDI; ++col) {
+    for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i) {
+      const int x = c.bostaki[col][i];
+      if (x == 0) continue;
+      Haneler& p = c.perler[x];
+      if (p.n >= KISA_KOSU) continue;
+      p.bosalt();
+      p.ekle(col);
+      for (int col2 = col + 1; col2 <= RENK_ADEDI; ++col2)
+        if (bostakiTutar(c, col2, x)) p.ekle(col2);
+      if (p.n == 2) c.ciftler[x] = p;
+      else if (p.n >= KISA_KOSU) bostakiSil(c, x);
+    }
+  }
+}
+
+/// The long runs that end on each number at the start of a lending pass.
+struct UcTablosu {
+  std::array<Haneler, SAYI_ADEDI + 1> renk{};  ///< the end-colour table
+  std::array<std::array<std::pair<int8_t, int8_t>, RENK_ADEDI>, SAYI_ADEDI + 1> kosu{};  ///< (colour, run)
+  std::array<int, SAYI_ADEDI + 1> adet{};
+  int uzunlar = 0;
+
+  void ekle(int n, int col, int r) {
+    renk[n].ekle(col);
+    if (adet[n] < RENK_ADEDI) kosu[n][adet[n]++] = {static_cast<int8_t>(col), static_cast<int8_t>(r)};
+  }
+};
+
+UcTablosu uclariTopla(const Cozumleme& c) {
+  UcTablosu u;
+  for (int col = 1; col <= RENK_ADEDI; ++col) {
+    for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
+      const Kosu& k = c.kosular[col][r];
+      if (k.uzunluk < UZUN_KOSU) continue;
+      u.ekle(k.sayi[1], col, r);
+      u.ekle(k.sayi[k.uzunluk], col, r);
+      ++u.uzunlar;
+    }
+  }
+  return u;
+}
+
+/// A run gives up its end tile n.
+void ucuVer(Kosu& k, int n) {
+  if (k.sayi[1] == n) {
+    for (int j = 1; j < k.uzunluk; ++j) k.sayi[j] = k.sayi[j + 1];
+    k.sayi[k.uzunluk--] = 0;
+  } else if (k.sayi[k.uzunluk] == n) {
+    k.sayi[k.uzunluk--] = 0;
+  }
+  assert(k.uzunluk >= KISA_KOSU);
+}
+
+/// The end colours must bring a colour the pair lacks, or the "set" would hold two colours.
+bool yeniRenkGetirir(const Haneler& uc, const Haneler& cift) {
+  for (int i = 0; i < uc.n; ++i)
+    if (!cift.tutar(uc.rakam(i))) return true;
+  return false;
+}
+
+// Step 7: a long run lends the end tile that turns a pair into a set. Exactly the runs
+// recorded for n lend it, even one that lent its other end earlier in the pass: its tile
+// is in the new set, so it may not stay in the run too, and it is still three long. A run
+// that only came to end on n during the pass keeps its tile, which no set took.
+void uclariOduncVer(Cozumleme& c) {
+  bool ciftVar = false;
+  for (int n = 1; n <= SAYI_ADEDI; ++n) ciftVar = ciftVar || !c.ciftler[n].bos();
+  if (!ciftVar) return;  // nothing to lend to
+  for (int tur = 0; tur < ODUNC_TURU; ++tur) {
+    const UcTablosu u = uclariTopla(c);
+    if (u.uzunlar == 0) return;
+    for (int n = 1; n <= SAYI_ADEDI; ++n) {
+      Haneler& cift = c.ciftler[n];
+      if (cift.bos() || u.renk[n].bos() || !yeniRenkGetirir(u.renk[n], cift)) continue;
+      Haneler per = u.renk[n];
+      for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
+      c.perler[n] = per;
+      cift.bosalt();
+      bostakiSil(c, n);
+      for (int j = 0; j < u.adet[n]; ++j) ucuVer(c.kosular[u.kosu[n][j].first][u.kosu[n][j].second], n);
+    }
+  }
+}
+
+// Step 8: a pair waits for its two missing colours, a set of three for its fourth.
+void ciftVePerBekle(Cozumleme& c) {
+  for (int n = 1; n <= SAYI_ADEDI; ++n) {
+    if (c.ciftler[n].bos()) continue;
+    for (int col = 1; col <= RENK_ADEDI; ++col)
+      if (!c.ciftler[n].tutar(col)) beklenenEkle(c, col, n);
+  }
+  for (int n = 1; n <= SAYI_ADEDI; ++n) {
+    if (c.perler[n].n != KISA_KOSU) continue;
+    for (int col = 1; col <= RENK_ADEDI; ++col)
+      if (!c.perler[n].tutar(col)) beklenenEkle(c, col, n);
+  }
+}
+
+}  // namespace
+
+int kodNo(std::string_view kod) {
+  if (kod.size() < 2 || kod.size() > 3) return 0;
+  const int col = renkNo(kod[0]);
+  if (col == 0 || kod[1] < '1' || kod[1] > '9') return 0;
+  int n = kod[1] - '0';
+  if (kod.size() == 3) {
+    if (kod[2] < '0' || kod[2] > '9') return 0;
+    n = n * 10 + (kod[2] - '0');
+  }
+  return n <= SAYI_ADEDI ? tasNo(col, n) : 0;
+}
+
+const std::string& tasKodu(int no) {
+  assert(no >= 1 && no <= TAS_CESIDI);
+  return KODLAR[no];
+}
+
+// elcozumle: the hand analysis
+Cozumleme elcozumle(const std::array<std::string, 16>& el, const std::string& okeytas) {
+  Cozumleme c;
+  renklereAyir(c, el, okeytas);
+  for (int col = 1; col <= RENK_ADEDI; ++col) {
+    tekrarlariAyir(c, col);
+    buyuktenKucuge(c, col);
+  }
+  for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, col);
+  perleriBul(c);
+  uclariOduncVer(c);
+  ciftVePerBekle(c);
+  for (int col = 1; col <= RENK_ADEDI; ++col) sikistir(c.bostaki[col], c.bostakiUzunlugu[col]);
+  return c;
+}
+
+}  // namespace kelvora

@@ -1,0 +1,252 @@
+// A computer seat's discard turn: the arrangement of its fifteen tiles (okeys, runs,
+// sets, loose tiles), the check that it holds the whole hand, the choice of the discard,
+// the loose tiles kept for the next decision, the write-back and the finish.
+
+#include <cassert>
+#include <string>
+
+#include "computer/bilgisayar.h"
+#include "flow/akis.h"
+#include "scoring/puan.h"
+#include "table/tas.h"
+
+namespace kelvora {
+
+namespace {
+
+constexpr int INSAN_KOLTUGU = 4;  ///< the human's seat: elkontrol leaves it alone
+constexpr int BES_UCLU = 5;       ///< five groups of three fill a hand and finish nothing
+
+/// The arranged hand as tile numbers (0 = empty slot, OKEY_YERI = the okey's own code).
+struct Dizim {
+  static constexpr int8_t OKEY_YERI = TAS_CESIDI + 1;
+  std::array<int8_t, EL_ADEDI + 1> tas{};
+  int o = 0, g = 0, t = 0;                 ///< okeys, grouped tiles, placed tiles
+  std::array<int, RENK_ADEDI + 1> l{};     ///< loose tiles placed per colour
+  int L = 0;                               ///< loose tiles placed in all
+
+  void koy(int no) {
+    assert(t < EL_ADEDI);
+    if (t < EL_ADEDI) tas[++t] = static_cast<int8_t>(no);
+  }
+};
+
+/// Up to fifteen discard candidates as tile numbers, colour by colour.
+struct Adaylar {
+  std::array<int8_t, EL_ADEDI + 1> no{};
+  int n = 0;
+  void ekle(int col, int sayi) { no[++n] = static_cast<int8_t>(tasNo(col, sayi)); }
+};
+
+void perDiz(Dizim& d, const Haneler& per, int n) {
+  d.koy(tasNo(per.rakam(0), n));
+  d.koy(tasNo(per.rakam(1), n));
+  d.koy(tasNo(per.rakam(per.n - 1), n));
+  for (int i = 2; i < per.n - 1; ++i) d.koy(tasNo(per.rakam(i), n));
+}
+
+// Step 3: okeys, runs, sets, then the loose tiles while slots are left.
+Dizim diz(const Cozumleme& c) {
+  Dizim d;
+  for (int i = 0; i < c.okey; ++i) d.koy(Dizim::OKEY_YERI);
+  d.o = d.t;
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int r = 1; r <= c.kosuSayisi[col]; ++r)
+      for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p) d.koy(tasNo(col, c.kosular[col][r].sayi[p]));
+  for (int n = 1; n <= SAYI_ADEDI; ++n)
+    if (c.perler[n].n >= KISA_KOSU) perDiz(d, c.perler[n], n);
+  d.g = d.t;
+  for (int col = 1; col <= RENK_ADEDI; ++col) {
+    for (int i = 1; i <= c.bostakiUzunlugu[col] && d.t < EL_ADEDI; ++i) {
+      if (c.bostaki[col][i] == 0) continue;
+      d.koy(tasNo(col, c.bostaki[col][i]));
+      ++d.l[col];
+      ++d.L;
+    }
+  }
+  return d;
+}
+
+const std::string& dizilisKodu(const Masa& m, int no) {
+  static const std::string bos;
+  if (no == 0) return bos;
+  return no == Dizim::OKEY_YERI ? m.okeytas : tasKodu(no);
+}
+
+// Step 4: the report of an arrangement that does not hold fifteen tiles. The seat's hand
+// is shown on the rack while the box is open; the human's own rack comes back after it.
+void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
+  const auto raf = m.kendi;
+  elgoster(m, oo);
+  std::string metin = m.isimler[oo] + " " + std::to_string(t) + "! adet : ";
+  for (int k = 1; k <= EL_ADEDI; ++k) metin += std::to_string(k) + "-" + m.dizilis[k] + "<>";
+  metin += "..";
+  for (int n = 1; n <= SAYI_ADEDI; ++n)
+    if (c.perler[n].n >= KISA_KOSU) metin += std::to_string(n) + std::string(c.perler[n].yazi()) + " ";
+  m.port->messageBox(metin, SIMGE_YOK, "");
+  m.kendi = raf;
+  if (m.oyunda) m.port->repaintNow();
+}
+
+// Step 5: the loose tiles of one colour worth throwing away. A number of a pair is not
+// free, and a falling pair of consecutive numbers (6 then 5) is never offered.
+void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
+  const int k = d.l[col];
+  const auto& b = c.bostaki[col];
+  auto x = [&](int i) { return i <= k ? static_cast<int>(b[i]) : 0; };
+  auto serbest = [&](int i) { return c.ciftler[x(i)].bos(); };
+  if (k == 0) return;
+  if (k == 1 && serbest(1)) {
+    a.ekle(col, x(1));
+  } else if (k == 2 && (x(1) <= x(2) || x(1) - x(2) >= 2)) {
+    if (serbest(1)) a.ekle(col, x(1));
+    if (serbest(2)) a.ekle(col, x(2));
+  } else {
+    if (x(2) >= x(1) || (serbest(1) && x(1) - x(2) >= 2)) a.ekle(col, x(1));
+    for (int i = 2; i < k; ++i) {
+      const bool ayrik = x(i) - x(i + 1) >= 2 && x(i - 1) - x(i) >= 2;
+      if (serbest(i) && (x(i) == x(i - 1) || x(i + 1) >= x(i) || ayrik)) a.ekle(col, x(i));
+    }
+    if (k >= 2 && serbest(k) && x(k - 1) - x(k) >= 2) a.ekle(col, x(k));
+  }
+}
+
+// Step 6, when nothing was offered: a colour's single loose tile, or else a colour's two.
+void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    if (d.l[col] == 1) a.ekle(col, c.bostaki[col][1]);
+  if (a.n > 0) return;
+  for (int col = 1; col <= RENK_ADEDI; ++col) {
+    if (d.l[col] != 2) continue;
+    a.ekle(col, c.bostaki[col][1]);
+    a.ekle(col, c.bostaki[col][2]);
+  }
+}
+
+// Step 6: at most one loose tile finishes, unless the hand is five groups of three; an
+// okey in hand finishes only with nothing loose.
+Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
+  if (d.L > 1) return Bitis::Yok;
+  int uclu = 0;
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int r = 1; r <= c.kosuSayisi[col]; ++r) uclu += c.kosular[col][r].uzunluk == KISA_KOSU;
+  for (int n = 1; n <= SAYI_ADEDI; ++n) uclu += c.perler[n].n == KISA_KOSU;
+  if (uclu == BES_UCLU) return Bitis::Yok;
+  if (d.o == 0) return Bitis::Normal;
+  return d.L == 0 ? Bitis::Okey : Bitis::Yok;
+}
+
+// Step 7: a random candidate, but not the tile just taken from the left. When every
+// candidate is a copy of it the lottery would never end: after CEKILIS_SINIRI draws the
+// first candidate that differs is taken, and a copy only when none differs.
+int adaySec(Masa& m, int oo, const Adaylar& a) {
+  if (a.n <= 1) return a.n;
+  const std::string& alinan = m.alinan[oo];
+  int farkli = 0;
+  for (int i = a.n; i >= 1; --i)
+    if (tasKodu(a.no[i]) != alinan) farkli = i;
+  m.port->reseed();
+  int secilen = 1;
+  for (int cekilis = 0; cekilis < (farkli ? CEKILIS_SINIRI : 1); ++cekilis) {
+    secilen = static_cast<int>(m.port->random() * a.n) + 1;
+    if (secilen < 1 || secilen > a.n) secilen = a.n;
+    if (tasKodu(a.no[secilen]) != alinan) return secilen;
+  }
+  return farkli ? farkli : secilen;
+}
+
+void atilacagiKoy(Dizim& d, int no) {
+  for (int k = d.g + 1; k < EL_ADEDI; ++k) {
+    if (d.tas[k] != no) continue;
+    std::swap(d.tas[k], d.tas[EL_ADEDI]);
+    return;
+  }
+}
+
+// Step 8: the loose slots, the discard included, for the next take-from-left decision.
+void bostaslariYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
+  auto& b = m.bostaslar[oo];
+  for (int i = 1; i <= BOSTAS_KAPASITE; ++i) b[i].clear();
+  int j = 0;
+  for (int k = d.g + 1; k <= EL_ADEDI; ++k) {
+    const int no = d.tas[k];
+    if (no != 0 && no == okeyNo) b[++j] = "S";
+    else b[++j] = dizilisKodu(m, no);
+  }
+}
+
+void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
+  auto& b = m.beklenen[oo];
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) {
+    if (k <= c.beklenenSayisi) b[k] = tasKodu(c.beklenen[k]);
+    else b[k].clear();
+  }
+}
+
+// Step 9: the new order; a false joker, kept under the okey's code, is "S" again.
+void geriYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
+  for (int k = 1; k <= EL_ADEDI; ++k) {
+    const int no = d.tas[k];
+    if (k > d.o && no != 0 && no == okeyNo) m.eller[oo][k] = "S";
+    else m.eller[oo][k] = dizilisKodu(m, no);
+  }
+}
+
+// Steps 5 to 7: the candidates, the finish test, and the discard moved into slot 15.
+Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
+  Adaylar a;
+  for (int col = 1; col <= RENK_ADEDI; ++col) renkAdaylari(c, d, col, a);
+  const Bitis bitis = bitisVar(c, d);
+  if (d.L >= 2 && a.n == 0) yedekAdaylar(c, d, a);
+  if (const int s = adaySec(m, oo, a); s != 0) atilacagiKoy(d, a.no[s]);
+  return bitis;
+}
+
+}  // namespace
+
+// duzenle: the arrangement and discard choice of seat oo. An arrangement that misses
+// tiles is reported and then left unused: the hand keeps its order and its fifteen tiles,
+// the tile in slot 15 is discarded, and such a hand never finishes.
+Bitis duzenle(Masa& m, int oo) {
+  assert(oo >= 1 && oo <= INSAN_KOLTUGU);
+  std::array<std::string, 16> once;
+  if (m.olay) once = m.eller[oo];
+  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
+  beklenenYaz(m, oo, c);
+  Dizim d = diz(c);
+  const bool tam = d.t == EL_ADEDI;
+  Bitis bitis = Bitis::Yok;
+  if (tam) bitis = atilacagiSec(m, oo, c, d);
+  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = dizilisKodu(m, d.tas[k]);
+  if (!tam) eksikDizimBildir(m, oo, c, d.t);
+  const int okeyNo = kodNo(m.okeytas);
+  bostaslariYaz(m, oo, d, okeyNo);
+  if (tam) geriYaz(m, oo, d, okeyNo);
+  if (m.olay) m.olay->arranged(m, oo, once);
+  return bitis;
+}
+
+void elkontrol(Masa& m, int oo) {
+  if (oo == INSAN_KOLTUGU) return;
+  const Bitis b = duzenle(m, oo);
+  if (b == Bitis::Yok) return;
+  const bool okey = b == Bitis::Okey;
+  const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
+  elgoster(m, oo);
+  if (m.olay) m.olay->finished(m, oo, okey ? "okey" : "normal", miktar);
+  puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
+  bitir(m);
+}
+
+void elgoster(Masa& m, int mm) {
+  for (auto& v : m.kendi) {
+    v.yazi.clear();
+    v.onrenk = SIYAH;
+  }
+  for (int v = 0; v < EL_ADEDI; ++v) {
+    m.kendi[v].yazi.clear();
+    if (!m.eller[mm][v + 1].empty()) taskoy(m, m.kendi[v], m.eller[mm][v + 1]);
+  }
+}
+
+}  // namespace kelvora

@@ -1,0 +1,72 @@
+// solalkon: the take-from-left decision. Cheap on purpose: it reads only the lists the
+// seat's previous discard turn left behind, never the hand itself.
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "computer/bilgisayar.h"
+#include "table/tas.h"
+
+namespace kelvora {
+
+namespace {
+
+constexpr int KOMSU_SINIRI = 3;  ///< more loose tiles of the offered colour than this: not taken
+
+// Two consecutive loose numbers take N when it makes them a run of three, at either end.
+bool ciftKurali(int p1, int p2, int n) {
+  if (p1 == p2 || std::abs(p1 - p2) != 1) return false;
+  return (std::abs(p2 - n) == 2 && std::abs(p1 - n) == 1) || (std::abs(p1 - n) == 2 && std::abs(p2 - n) == 1);
+}
+
+// Three different loose numbers take N when N closes the gap in lo, mid, hi to four in a row.
+bool boslukDoldurur(std::array<int, KOMSU_SINIRI> a, int n) {
+  std::sort(a.begin(), a.end());
+  const int lo = a[0], mid = a[1], hi = a[2];
+  return (n == lo + 1 && mid == n + 1 && hi == mid + 1) || (mid == lo + 1 && n == mid + 1 && hi == n + 1);
+}
+
+bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
+  if (a[0] == a[1]) return ciftKurali(a[0], a[2], n);
+  if (a[2] == a[0] || a[2] == a[1]) return ciftKurali(a[0], a[1], n);
+  return boslukDoldurur(a, n);
+}
+
+bool bekleniyor(const Masa& m, int yu, const std::string& yuzu) {
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k)
+    if (!m.beklenen[yu][k].empty() && m.beklenen[yu][k] == yuzu) return true;
+  return false;
+}
+
+}  // namespace
+
+bool solalkon(Masa& m, int yu, const std::string& yert) {
+  if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
+  if (yert == m.okeytas) {
+    m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(BILGISAYAR_BASLIGI));
+    return true;
+  }
+  const std::string& yuzu = yuz(yert, m.okeytas);
+  const int no = kodNo(yuzu);
+  if (no == 0) return false;  // not a tile the seat could use
+  if (bekleniyor(m, yu, yuzu)) return true;
+
+  const int renk = tasRengi(no), sayi = tasSayisi(no);
+  std::array<int, KOMSU_SINIRI> a{};
+  int n = 0;
+  for (int i = 1; i <= BOSTAS_KAPASITE; ++i) {
+    const std::string& e = m.bostaslar[yu][i];
+    if (e.empty()) break;
+    const int f = kodNo(yuz(e, m.okeytas));
+    if (f == 0 || tasRengi(f) != renk) continue;
+    if (tasSayisi(f) == sayi) return false;  // it already holds such a tile in no group
+    if (n == KOMSU_SINIRI) return false;     // four or more: too many to build on
+    a[n++] = tasSayisi(f);
+  }
+  if (n == 2) return ciftKurali(a[0], a[1], sayi);
+  if (n == KOMSU_SINIRI) return ucluKurali(a, sayi);
+  return false;
+}
+
+}  // namespace kelvora
