@@ -1,0 +1,167 @@
+// The human's finish: a drop on the pile lays down the highlighted tile, and the other
+// fourteen must stand as seven pairs or as runs and sets read along the rack.
+// insanbitis is pure and allocation-free: the benchmark and the fuzzer call it directly.
+
+#include <cassert>
+#include <string>
+#include <string_view>
+
+#include "flow/akis.h"
+#include "rack/raf.h"
+#include "rack/raf_ic.h"
+#include "scoring/puan.h"
+#include "table/tas.h"
+
+namespace kelvora {
+
+using namespace raf;
+
+namespace {
+
+/// What the finish sees in one code of the tile list.
+struct Tas {
+  char harf = 0;     ///< first character as stored: "S" for a false joker
+  char yuzHarf = 0;  ///< letter of the face (the okey's for "S")
+  int yuzSayi = 0;   ///< number of the face
+  bool okey = false; ///< the code equals okeytas: wild
+};
+
+struct Grup {
+  int bas = 0;  ///< first position in the tile list
+  int boy = 0;  ///< size, 3..14
+};
+
+Tas tasOku(const std::string& kod, const std::string& okeytas) {
+  const std::string& yz = yuz(kod, okeytas);
+  return {kod[0], yz.empty() ? '\0' : yz[0], kodSayisi(yz), kod == okeytas};
+}
+
+/// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.
+bool yediCift(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas) {
+  for (int k = 0; k < CIFT_SUTUNU; ++k) {
+    const int alt = k + SIRA_YUVASI;
+    const std::string& a = raf[k];
+    const std::string& b = raf[alt];
+    if (a.empty() || b.empty() || k == dusen || alt == dusen) return false;
+    if (a != b && a != okeytas && b != okeytas) return false;
+  }
+  return true;
+}
+
+/// How many entries after p continue p's group: same face letter (run) or number (set), or okey.
+int devam(const Tas* liste, int p, bool dizi) {
+  int n = 0;
+  for (int q = p + 1; q < BITIS_LISTESI; ++q, ++n) {
+    const Tas& t = liste[q];
+    const bool uyar = dizi ? t.yuzHarf == liste[p].yuzHarf : t.yuzSayi == liste[p].yuzSayi;
+    if (!uyar && !t.okey) break;
+  }
+  return n;
+}
+
+/// Greedy grouping: each head takes the longest run after it, else the longest set.
+/// False when a tile stays over.
+bool grupla(const Tas* liste, Grup* gruplar, int& grupSayisi) {
+  grupSayisi = 0;
+  for (int p = 0; p < BITIS_LISTESI;) {
+    int ek = devam(liste, p, true);
+    if (ek < EN_KISA_GRUP - 1) ek = devam(liste, p, false);
+    if (ek < EN_KISA_GRUP - 1) return false;
+    assert(grupSayisi < EN_COK_GRUP);
+    gruplar[grupSayisi++] = {p, ek + 1};
+    p += ek + 1;
+  }
+  return true;
+}
+
+/// The number expected at position i (1-based) of a run of n from F to L; 1 may follow 13
+/// at either end.
+int beklenen(int i, int n, int F, int L) {
+  if (F == 1 && L == 15 - n) return i == 1 ? 1 : 15 - i;
+  if (F == 15 - n && L == 1) return i == n ? 1 : 14 - n + i;
+  return L < F ? F - (i - 1) : F + (i - 1);
+}
+
+bool diziGecer(const Tas* g, int boy) {
+  const int n = g[boy - 1].okey ? boy - 1 : boy;  // a trailing okey takes no part
+  const int F = g[0].yuzSayi;
+  const int L = g[n - 1].yuzSayi;
+  if (L == F) return false;
+  for (int i = 1; i <= n; ++i)
+    if (!g[i - 1].okey && g[i - 1].yuzSayi != beklenen(i, n, F, L)) return false;
+  return true;
+}
+
+bool perGecer(const Tas* g, int boy) {
+  for (int i = 1; i < boy; ++i)
+    if (!g[i].okey && g[i].yuzSayi != g[0].yuzSayi) return false;
+  return true;
+}
+
+/// A group is a run when its first and last letters agree as stored, a set otherwise.
+bool grupGecer(const Tas* g, int boy) {
+  return g[0].harf == g[boy - 1].harf ? diziGecer(g, boy) : perGecer(g, boy);
+}
+
+/// Reads the fourteen tiles besides the dropped one, in slot order. False unless there
+/// are exactly fourteen, so a rack that drops nothing cannot finish.
+bool listeYap(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas,
+              Tas* liste) {
+  int n = 0;
+  for (int s = 0; s < RAF_YUVASI; ++s) {
+    if (s == dusen || raf[s].empty()) continue;
+    if (n == BITIS_LISTESI) return false;
+    liste[n++] = tasOku(raf[s], okeytas);
+  }
+  return n == BITIS_LISTESI;
+}
+
+InsanBitis sonuc(int miktar, std::string_view baslik) { return {true, miktar, std::string(baslik)}; }
+
+/// The kind of finish for the observer.
+const char* bitisTuru(const InsanBitis& b) {
+  if (b.baslik == CIFT_BITTIM) return "pairs";
+  return b.baslik == OKEY_ATTIM ? "okey" : "normal";
+}
+
+}  // namespace
+
+// insanbitis: is the human's rack finished with the tile of slot dusen laid down
+InsanBitis insanbitis(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas) {
+  if (dusen < 0 || dusen >= RAF_YUVASI || raf[dusen].empty()) return {};
+  Tas liste[BITIS_LISTESI];
+  if (!listeYap(raf, dusen, okeytas, liste)) return {};
+  const bool okeyAtti = raf[dusen] == okeytas;
+  if (yediCift(raf, dusen, okeytas))
+    return sonuc(okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI, CIFT_BITTIM);
+  Grup gruplar[EN_COK_GRUP];
+  int grupSayisi = 0;
+  if (!grupla(liste, gruplar, grupSayisi)) return {};
+  for (int k = 0; k < grupSayisi; ++k)
+    if (!grupGecer(liste + gruplar[k].bas, gruplar[k].boy)) return {};
+  return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM) : sonuc(BITIS_PUANI, BITTIM);
+}
+
+// yertasBirak: the drop on the pile, the human's finish
+void yertasBirak(Masa& m) {
+  if (!m.oyunda || m.sira != INSAN || m.eller[INSAN][ONBESINCI].empty()) return;
+  const int dusen = birakilanyuva(m);
+  // An emptied highlighted slot (or an empty slot 0) lays nothing down: refuse it as
+  // silently as the other refusals rather than judge fifteen tiles.
+  if (m.kendi[dusen].yazi.empty()) return;
+  std::array<std::string, RAF_YUVASI> raf;
+  for (int s = 0; s < RAF_YUVASI; ++s) {
+    TasGorunum& v = m.kendi[s];
+    if (!v.yazi.empty()) raf[s] = tasbul(m, v, v.yazi);
+  }
+  const InsanBitis b = insanbitis(raf, dusen, m.okeytas);
+  if (!b.bitti) {
+    m.port->messageBox(std::string(HATALI_DIZIM), SIMGE_HATA, std::string(OKEY_BASLIGI));
+    return;
+  }
+  if (m.olay) m.olay->finished(m, INSAN, bitisTuru(b), b.miktar);
+  puandus(m, INSAN, b.miktar, b.baslik);
+  bitir(m);
+}
+
+}  // namespace kelvora
