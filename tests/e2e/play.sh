@@ -1,0 +1,228 @@
+#!/usr/bin/env bash
+# Plays the start of a hand in the real program, as a player would: F2 deals, a double
+# click on the pile draws, a dragged rack tile discards on the spot at the right, and the
+# computer seats play. A screenshot after each step is checked by kelvora-shotcheck.
+#
+# usage: play.sh KELVORA SHOTCHECK OUTDIR
+# Runs itself under xvfb-run; keeps the screenshots in OUTDIR for a look after a failure.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+  for tool in xvfb-run xauth xdotool xprop import; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
+  done
+  [ $# -eq 3 ] || { echo "usage: $0 KELVORA SHOTCHECK OUTDIR"; exit 64; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@"
+fi
+shift
+KELVORA=$1 SHOTCHECK=$2 OUT=$3
+
+SCALE=2          # big enough that a caption is many pixels, small enough for the screen
+SEED=${E2E_SEED:-1}   # seed 1 deals a computer seat the indicator's twin: a message box at once
+ROUNDS=3         # human turns to play
+STEP_WAIT=20     # seconds any one step may take
+
+rm -rf "$OUT" && mkdir -p "$OUT"
+scratch=$(mktemp -d)
+export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+
+PID=""
+cleanup() {
+  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID"; wait "$PID" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$OUT/last.txt" ] && sed 's/^/  /' "$OUT/last.txt"
+  echo "  screenshots: $OUT"
+  exit 1
+}
+now() { date +%s; }
+
+# --- the program and its window --------------------------------------------------------
+
+"$KELVORA" --seed "$SEED" --pause-ms 0 --scale "$SCALE" >"$OUT/program.log" 2>&1 &
+PID=$!
+
+WIN=""
+deadline=$(( $(now) + STEP_WAIT ))
+while [ -z "$WIN" ]; do
+  kill -0 "$PID" 2>/dev/null || fail "the program exited at start: $(cat "$OUT/program.log")"
+  [ "$(now)" -lt "$deadline" ] || fail "no window titled Kelvora appeared"
+  WIN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Kelvora' 2>/dev/null | head -n1 || true)
+  [ -n "$WIN" ] || sleep 0.1
+done
+eval "$(xdotool getwindowgeometry --shell "$WIN")"   # X Y WIDTH HEIGHT
+GEOM="$X $Y $WIDTH $HEIGHT"
+
+alive() { kill -0 "$PID" 2>/dev/null || fail "the program is no longer running"; }
+title() { xdotool getwindowname "$WIN" 2>/dev/null || true; }
+
+# --- looking at the screen -------------------------------------------------------------
+
+# shot NAME: screenshot, then the checker's report as shell variables (rack, slots, attas1…).
+shot() {
+  local file="$OUT/$1.png"
+  import -window root "$file"
+  # shellcheck disable=SC2086
+  "$SHOTCHECK" "$file" $GEOM "$SCALE" >"$OUT/last.txt" || fail "$1: the table is not in the window"
+  cp "$OUT/last.txt" "$OUT/$1.txt"
+  eval "$(sed -n 's/^\([a-z0-9_]*\)=\(.*\)$/\1="\2"/p' "$OUT/last.txt")"
+}
+
+# Visible message boxes of the program: its dialogs other than the main window.
+boxes() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$PID" --name '.' 2>/dev/null || true); do
+    [ "$w" = "$WIN" ] && continue
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
+    xprop -id "$w" _NET_WM_NAME WM_NAME 2>/dev/null | grep -Eq '= "(Kelvora|Tovrek_)' || continue
+    echo "$w"
+  done
+}
+
+# Answers every message box with Return, as a player reads and closes them.
+BOXES_SEEN=0
+close_boxes() {
+  local w closed=0
+  for w in $(boxes); do
+    echo "box: $(xdotool getwindowname "$w" 2>/dev/null)" >>"$OUT/boxes.log"
+    xdotool windowfocus --sync "$w" 2>/dev/null || true
+    xdotool key Return
+    # A box that kept its focus elsewhere gets the key sent to it directly.
+    sleep 0.1
+    if xdotool search --onlyvisible --pid "$PID" --name '.' 2>/dev/null | grep -qx "$w"; then
+      xdotool key --window "$w" Return 2>/dev/null || true
+    fi
+    closed=1
+    BOXES_SEEN=$((BOXES_SEEN + 1))
+  done
+  return $(( closed ? 0 : 1 ))
+}
+
+# settle NAME RACK: closes message boxes until the chain of computer turns has returned:
+# no box, the marker on the human (seat 4), the rack matching the pattern RACK, and the
+# same picture on two screenshots in a row. Or until the hand is over. Sets HAND_OVER.
+settle() {
+  local deadline=$(( $(now) + STEP_WAIT )) before=""
+  HAND_OVER=0
+  while :; do
+    alive
+    [ "$(now)" -lt "$deadline" ] || fail "$1: the computer seats did not hand the turn back"
+    if close_boxes; then before=""; sleep 0.05; continue; fi
+    case "$(title)" in *"F2 ile"*) HAND_OVER=1 ;; esac
+    shot "$1"
+    if [ "$HAND_OVER" = 1 ] || { [ "$marker" = 4 ] && [[ $rack =~ ^($2)$ ]]; }; then
+      [ "$(cat "$OUT/last.txt")" = "$before" ] && return 0
+      before=$(cat "$OUT/last.txt")
+    else
+      before=""
+    fi
+    sleep 0.1
+  done
+}
+
+# wait_rack NAME N: polls until the rack shows N tiles (a step's repaint may lag a little).
+wait_rack() {
+  local deadline=$(( $(now) + STEP_WAIT ))
+  while :; do
+    alive
+    close_boxes || true
+    shot "$1"
+    [ "$rack" = "$2" ] && return 0
+    [ "$(now)" -lt "$deadline" ] || fail "$1: the rack shows $rack tiles, expected $2"
+    sleep 0.1
+  done
+}
+
+# The bars as a draw leaves them: bar 0 tall, full bars, one partial bar, the rest hidden.
+bars_drawn_right() {
+  [[ $barheights =~ ^360(,300)*,(60|120|180|240|300)(,0)*$ ]] && [ "$(tr -cd , <<<"$barheights")" = ",,,,,,,,," ]
+}
+
+# Screen position (pixels) of the centre of a box given in twips inside the table.
+centre() { echo $(( table_x + ($1 + $3 / 2) * SCALE / 15 )) $(( table_y + ($2 + $4 / 2) * SCALE / 15 )); }
+park() { xdotool mousemove 1 1; }   # off the window, where no hover or tooltip can interfere
+
+slot_centre() {
+  local cols=(75 495 915 1335 1740 2160 2580 3000 3420 3840 4260 4680 5100 5520)
+  centre "${cols[$(( $1 % 14 ))]}" $(( $1 < 14 ? 3795 : 4275 )) 450 510
+}
+
+# --- play ------------------------------------------------------------------------------
+
+park
+shot 00-start
+[ "$rack" = 0 ] || fail "start: the rack should be empty, it shows $rack tiles"
+[ "$gosterge" = 0 ] || fail "start: the indicator should be empty"
+[ "$bars" = 10 ] || fail "start: all ten pile bars should stand, $bars do"
+[ "$barheights" = "360,300,300,300,300,300,300,300,300,180" ] || fail "start: pile bars $barheights"
+[ "$marker" != 0 ] || fail "start: no seat carries the turn marker"
+[ "$(title)" = Kelvora ] || fail "start: the title reads '$(title)'"
+
+deal() {
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+  xdotool key F2
+  settle "$1" '14|15'
+}
+deal 01-deal
+tries=1
+while [ "$HAND_OVER" = 1 ] && [ "$tries" -lt 3 ]; do   # a computer seat finished at once
+  tries=$((tries + 1)); deal "01-deal-$tries"
+done
+[ "$HAND_OVER" = 0 ] || fail "deal: every hand ended before the human's turn"
+[ "$gosterge" = 1 ] || fail "deal: no indicator tile"
+[ "$yertas" = 0 ] || fail "deal: the face-down pile shows a caption"
+[ "$barheights" = "360,300,300,300,300,300,300,300,300,180" ] || fail "deal: F2 leaves the bars' start layout, not $barheights"
+start_units=$barunits
+case "$(title)" in Kelvora*) ;; *) fail "deal: the title reads '$(title)'" ;; esac
+
+draws=0
+for round in $(seq 1 "$ROUNDS"); do
+  tag=$(printf '%02d' $((round * 2)))
+  if [ "$rack" = 14 ]; then
+    read -r px py < <(centre 2715 1530 450 510)       # yertas
+    xdotool mousemove --sync "$px" "$py" click --repeat 2 --delay 80 1
+    park
+    wait_rack "$tag-draw" 15
+    draws=$((draws + 1))
+    # The drawn tile goes to the highest empty slot; the bottom row fills from its end.
+    [ "${slots:$((28 - draws)):1}" = 1 ] || fail "round $round: the drawn tile is not in slot $((28 - draws)): $slots"
+    bars_drawn_right || fail "round $round: pile bars after a draw: $barheights"
+  fi
+  [ "$rack" = 15 ] || fail "round $round: the human should hold 15 tiles, the rack shows $rack"
+
+  # The first slot with a tile, dragged up off the rack, across, and onto attas(1).
+  from=${slots%%1*}; from=${#from}
+  read -r sx sy < <(slot_centre "$from")
+  read -r ax ay < <(centre 5070 2850 450 510)
+  above=$(( table_y + 3650 * SCALE / 15 ))
+  xdotool mousemove --sync "$sx" "$sy"; sleep 0.05
+  xdotool mousedown 1
+  for i in 1 2 3 4 5; do xdotool mousemove --sync "$sx" $(( sy + (above - sy) * i / 5 )); sleep 0.02; done
+  for i in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $(( sx + (ax - sx) * i / 8 )) "$above"; sleep 0.02; done
+  for i in 1 2 3; do xdotool mousemove --sync "$ax" $(( above + (ay - above) * i / 3 )); sleep 0.02; done
+  xdotool mouseup 1
+  park
+  settle "$tag-discard" 14
+
+  if [ "$HAND_OVER" = 1 ]; then
+    [ "$rack" = 0 ] || fail "round $round: after the hand ended the rack shows $rack tiles"
+    echo "round $round: a computer seat ended the hand"
+    break
+  fi
+  [ "$rack" = 14 ] || fail "round $round: after the discard the rack shows $rack tiles"
+  [ "${slots:$from:1}" = 0 ] || fail "round $round: slot $from still shows the dragged tile"
+  [ "$attas4" = 1 ] || fail "round $round: West's discard is not on the human's left spot"
+  [ "$marker" = 4 ] || fail "round $round: the turn marker is on seat $marker"
+done
+
+alive
+if [ "$HAND_OVER" = 0 ] && [ "$draws" -ge 2 ]; then
+  [ "$barunits" -lt "$start_units" ] || fail "the pile bars did not shrink after $draws draws ($barheights)"
+fi
+echo "ok: $round rounds, $draws draws, $BOXES_SEEN message boxes; pile bars $barheights"
