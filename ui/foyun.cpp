@@ -206,6 +206,10 @@ void Foyun::menuyuKur() {
     puanmenu(m_);
     senkronla();
   });
+  connect(menu(Menu::Yardim), &QAction::triggered, this, [this] {
+    yardimac(m_);
+    senkronla();
+  });
 }
 
 void Foyun::senkronla() {

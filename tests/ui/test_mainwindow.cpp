@@ -60,8 +60,15 @@ class TestMainWindow : public QObject {
   void dagit(int dagitan) {
     m->sira = m->dagitan = dagitan;
     QTest::keyClick(w.get(), Qt::Key_F2);
-    QVERIFY(m->oyunda);
+    QVERIFY2(m->oyunda, qPrintable("the hand ended at the deal: " + kutular()));
     QCOMPARE(m->sira, 4);
+  }
+
+  /// The recorded message boxes, for failure reports.
+  QString kutular() const {
+    QStringList v;
+    for (const auto& k : port->mesajlar()) v << QString::fromStdString(k.baslik + ": " + k.metin);
+    return v.join(QStringLiteral(" | "));
   }
 
   QWindow* pencere() const { return w->windowHandle(); }
@@ -260,6 +267,12 @@ private slots:
     const auto kutular = port->mesajlar();
     QCOMPARE(kutular.size(), size_t{1});
     QCOMPARE(QString::fromStdString(kutular[0].baslik), QStringLiteral("Tovrek_Okey ->  Skor"));
+  }
+
+  void helpMenuOpensTheHelpPage() {
+    w->menu(Menu::Yardim)->trigger();
+    QCOMPARE(port->acilanBelgeler, std::vector<std::string>{"index.html"});
+    QVERIFY(port->mesajlar().empty());
   }
 
   void pointerOverATileHighlightsIt() {

@@ -1,0 +1,210 @@
+// The Qt platform: message boxes, the settings file, random numbers, the help page, the
+// repaint of the window and the pause.
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <vector>
+
+#include "table/masa.h"
+#include "table/tas.h"
+#include "ui/foyun.h"
+#include "ui/qt_platform.h"
+#include "ui/tas_widget.h"
+
+using namespace kelvora;
+
+/// Catches the URLs the desktop is asked to open.
+class BelgeYakalayici : public QObject {
+  Q_OBJECT
+public:
+  QList<QUrl> acilanlar;
+public slots:
+  void ac(const QUrl& url) { acilanlar << url; }
+};
+
+class TestMainWindowPlatform : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir ayarKlasoru;
+
+  /// Answers the next message box and reports what it showed.
+  struct Gorulen {
+    QString metin, baslik;
+    Qt::TextFormat bicim = Qt::AutoText;
+    QMessageBox::Icon simge = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons dugmeler;
+    bool modal = false;
+  };
+  static void kutuyuYanitla(Gorulen& g) {
+    QTimer::singleShot(0, [&g] {
+      auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!kutu) return;
+      g = {kutu->text(), kutu->windowTitle(), kutu->textFormat(), kutu->icon(), kutu->standardButtons(),
+           kutu->isModal()};
+      kutu->button(QMessageBox::Ok)->click();
+    });
+  }
+
+  QString ayarDosyasi() const { return ayarKlasoru.filePath(QStringLiteral("tovrek_okey.ini")); }
+
+private slots:
+  void initTestCase() {
+    QVERIFY(ayarKlasoru.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
+  }
+  void init() { QFile::remove(ayarDosyasi()); }
+
+  void messageBoxes_data() {
+    QTest::addColumn<int>("bayrak");
+    QTest::addColumn<QString>("baslik");
+    QTest::addColumn<int>("simge");
+    QTest::addColumn<QString>("gorulenBaslik");
+    QTest::newRow("error") << 16 << "Tovrek_Oyun" << int(QMessageBox::Critical) << "Tovrek_Oyun";
+    QTest::newRow("warning") << 48 << "Tovrek_Okey" << int(QMessageBox::Warning) << "Tovrek_Okey";
+    QTest::newRow("information") << 64 << "Tovrek_Okey -> " << int(QMessageBox::Information) << "Tovrek_Okey -> ";
+    QTest::newRow("none, own title") << 0 << "" << int(QMessageBox::NoIcon) << "Kelvora";
+  }
+  void messageBoxes() {
+    QFETCH(int, bayrak);
+    QFETCH(QString, baslik);
+    QFETCH(int, simge);
+    QFETCH(QString, gorulenBaslik);
+    QtPlatform port;
+    Gorulen g;
+    kutuyuYanitla(g);
+    port.messageBox("<b>Selmo</b> sol taraflndan 5 aldi ! ", bayrak, baslik.toStdString());
+    QCOMPARE(g.metin, QStringLiteral("<b>Selmo</b> sol taraflndan 5 aldi ! "));
+    QCOMPARE(g.bicim, Qt::PlainText);
+    QCOMPARE(int(g.simge), simge);
+    QCOMPARE(g.baslik, gorulenBaslik);
+    QCOMPARE(g.dugmeler, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(g.modal);
+  }
+
+  void answeredMessageBoxesDoNotBlock() {
+    QtPlatformAyari ayar;
+    ayar.mesajlariYanitla = true;
+    QtPlatform port(ayar);
+    port.messageBox("Oyun Bitti, Kimse Bitemedi, Dök Taslarl", 16, "Tovrek_Oyun");
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  void settingsLiveInThePerUserIniFile() {
+    {
+      QtPlatform port;
+      port.writeSetting("Isim", "1", "Çağrı, İş");
+      port.writeSetting("Renk", "5", "16777215");
+      std::string hata;
+      QVERIFY(port.flushSettings(hata));
+    }
+    QSettings dosya(ayarDosyasi(), QSettings::IniFormat);
+    QCOMPARE(dosya.value("Isim/1").toString(), QStringLiteral("Çağrı, İş"));
+    QCOMPARE(dosya.value("Renk/5").toString(), QStringLiteral("16777215"));
+
+    QtPlatform yeni;
+    QCOMPARE(yeni.readSetting("Isim", "1"), std::optional<std::string>("Çağrı, İş"));
+    QCOMPARE(yeni.readSetting("Renk", "5"), std::optional<std::string>("16777215"));
+    QVERIFY(!yeni.readSetting("Isim", "2").has_value());
+    QVERIFY(!yeni.readSetting("Renk", "1").has_value());
+  }
+
+  void handEditedValuesReadAsWritten() {
+    QFile f(ayarDosyasi());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Isim]\n1=Kem, so\n2=Balno\n");
+    f.close();
+    QtPlatform port;
+    QCOMPARE(port.readSetting("Isim", "1"), std::optional<std::string>("Kem, so"));
+    QCOMPARE(port.readSetting("Isim", "2"), std::optional<std::string>("Balno"));
+  }
+
+  void aFailedWriteIsReported() {
+    // A folder where the file should be: nothing can be written there.
+    QVERIFY(QDir().mkpath(ayarDosyasi()));
+    QtPlatform port;
+    port.writeSetting("Isim", "1", "Kemso");
+    std::string hata;
+    QVERIFY(!port.flushSettings(hata));
+    QVERIFY(!hata.empty());
+    QVERIFY(QDir(ayarDosyasi()).removeRecursively());
+  }
+
+  void randomNumbersAreUniformAndSeeded() {
+    const auto dizi = [](std::optional<uint64_t> tohum) {
+      QtPlatformAyari ayar;
+      ayar.tohum = tohum;
+      QtPlatform port(ayar);
+      std::vector<double> v;
+      for (int tur = 0; tur < 3; ++tur) {
+        port.reseed();
+        for (int i = 0; i < 200; ++i) v.push_back(port.random());
+      }
+      return v;
+    };
+    const auto a = dizi(42), b = dizi(42), c = dizi(43), d = dizi(std::nullopt);
+    QVERIFY(a == b);
+    QVERIFY(a != c);
+    QVERIFY(a != d);
+    for (const auto& v : {a, c, d}) {
+      for (double x : v) QVERIFY(x >= 0.0 && x < 1.0);
+      // Each reseed starts a new stream: the three rounds differ.
+      QVERIFY(!std::equal(v.begin(), v.begin() + 200, v.begin() + 200));
+    }
+  }
+
+  void helpPageOpensOnlyWhenItExists() {
+    BelgeYakalayici yakalayici;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &yakalayici, "ac");
+    const QString ad = QStringLiteral("kelvora_deneme_yardim.html");
+    const QString yol = QDir(QCoreApplication::applicationDirPath()).filePath(ad);
+    QtPlatform port;
+    port.openDocument(ad.toStdString());
+    QVERIFY(yakalayici.acilanlar.isEmpty());
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    port.openDocument(ad.toStdString());
+    QFile::remove(yol);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(yakalayici.acilanlar, QList<QUrl>{QUrl::fromLocalFile(yol)});
+  }
+
+  void repaintNowShowsTheModel() {
+    QtPlatform port;
+    Masa m;
+    m.port = &port;
+    m.renkler = {0, 0, 192, 0xFFFF, 0xFF00, 0xFFFFFF};
+    Foyun w(m);
+    port.pencereyiBagla(&w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    taskoy(m, m.kendi[27], "r7");
+    m.pencereBasligi = "Kelvora <> F2 ile Yeni Ele Baslayabilirsin";
+    port.repaintNow();
+    QCOMPARE(w.kendi(27)->gorunum().yazi, std::string("7"));
+    QCOMPARE(w.kendi(27)->accessibleName(), QStringLiteral("kırmızı 7"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvora <> F2 ile Yeni Ele Baslayabilirsin"));
+  }
+
+  void pauseHandlesNoEvents() {
+    QtPlatformAyari ayar;
+    ayar.bekleMs = 5;
+    QtPlatform port(ayar);
+    bool calisti = false;
+    QTimer::singleShot(0, [&] { calisti = true; });
+    port.pause();
+    QVERIFY(!calisti);
+    QTRY_VERIFY(calisti);
+  }
+};
+
+QTEST_MAIN(TestMainWindowPlatform)
+#include "test_mainwindow_platform.moc"
