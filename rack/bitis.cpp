@@ -20,10 +20,10 @@ namespace {
 
 /// What the finish sees in one code of the tile list.
 struct Tas {
-  char harf = 0;     ///< first character as stored: "S" for a false joker
-  char yuzHarf = 0;  ///< letter of the face (the okey's for "S")
-  int yuzSayi = 0;   ///< number of the face
-  bool okey = false; ///< the code equals okeytas: wild
+  char harf = 0;      ///< first character as stored: "S" for a false joker
+  char yuzHarf = 0;   ///< letter of the face (the okey's for "S")
+  int yuzSayi = 0;    ///< number of the face
+  bool okey = false;  ///< the code equals okeytas: wild
 };
 
 struct Grup {
@@ -116,7 +116,9 @@ bool listeYap(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const s
   return n == BITIS_LISTESI;
 }
 
-InsanBitis sonuc(int miktar, std::string_view baslik) { return {true, miktar, std::string(baslik)}; }
+InsanBitis sonuc(int miktar, std::string_view baslik) {
+  return {true, miktar, std::string(baslik)};
+}
 
 /// The kind of finish for the observer.
 const char* bitisTuru(const InsanBitis& b) {

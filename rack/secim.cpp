@@ -12,7 +12,9 @@ using namespace raf;
 
 namespace {
 
-bool bos(const Masa& m, int s) { return m.kendi[s].yazi.empty(); }
+bool bos(const Masa& m, int s) {
+  return m.kendi[s].yazi.empty();
+}
 
 /// Moves the tile of slot `kaynak` onto slot `hedef`; the source is left empty and black.
 void tasi(Masa& m, int kaynak, int hedef) {
@@ -40,11 +42,16 @@ void it(Masa& m, int s, int adim) {
 /// Target slot of an arrow key from slot s, or -1 when the key is refused there.
 int hedef(int s, int haryon) {
   switch (haryon) {
-    case TUS_YUKARI: return s < SIRA_YUVASI ? -1 : s - SIRA_YUVASI;
-    case TUS_ASAGI: return s >= SIRA_YUVASI ? -1 : s + SIRA_YUVASI;
-    case TUS_SOL: return s == siraBasi(s) ? -1 : s - 1;
-    case TUS_SAG: return s == siraSonu(s) ? -1 : s + 1;
-    default: return -1;
+    case TUS_YUKARI:
+      return s < SIRA_YUVASI ? -1 : s - SIRA_YUVASI;
+    case TUS_ASAGI:
+      return s >= SIRA_YUVASI ? -1 : s + SIRA_YUVASI;
+    case TUS_SOL:
+      return s == siraBasi(s) ? -1 : s - 1;
+    case TUS_SAG:
+      return s == siraSonu(s) ? -1 : s + 1;
+    default:
+      return -1;
   }
 }
 

@@ -49,7 +49,7 @@ struct Bitis {
   const char* ust;
   const char* alt;
   const char* okey;
-  int miktar;          ///< 0 when the rack is not finished
+  int miktar;  ///< 0 when the rack is not finished
   const char* baslik;
 };
 
@@ -70,34 +70,34 @@ const Bitis BITISLER[] = {
     // reading the rack
     {"empty slots between a run and a set mean nothing", "b3 b4 b5 . . r7 y7 g7",
      "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"run goes on over empty slots", "b3 b4 . . b5 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5",
-     4, "Bittim"},
+    {"run goes on over empty slots", "b3 b4 . . b5 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4,
+     "Bittim"},
     {"run goes on from the top row into the bottom row", "b3 b4 b5 . . . . . . . . g10 g11 g12",
      "g13 y1 y2 y3 y4 r7 y7 g7 *b8", "r5", 4, "Bittim"},
-    {"run b1..b4 takes b9 too, r9 y9 stay over", "b1 b2 b3 b4 b9 r9 y9",
-     "g10 g11 g12 y1 y2 y3 y4 *b8", "r5", 0, ""},
-    {"run of another colour between b1..b4 and b9 r9 y9 lets both stand",
-     "b1 b2 b3 b4 g10 g11 g12 b9 r9 y9", "y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"run y6 y7 y8 right before set r6 b6 g6", "y6 y7 y8 r6 b6 g6", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
-     "r5", 4, "Bittim"},
+    {"run b1..b4 takes b9 too, r9 y9 stay over", "b1 b2 b3 b4 b9 r9 y9", "g10 g11 g12 y1 y2 y3 y4 *b8", "r5",
+     0, ""},
+    {"run of another colour between b1..b4 and b9 r9 y9 lets both stand", "b1 b2 b3 b4 g10 g11 g12 b9 r9 y9",
+     "y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
+    {"run y6 y7 y8 right before set r6 b6 g6", "y6 y7 y8 r6 b6 g6", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5",
+     4, "Bittim"},
     // runs
-    {"r12 r13 r1 runs up to 13 with the 1 behind", "r12 r13 r1 b7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
+    {"r12 r13 r1 runs up to 13 with the 1 behind", "r12 r13 r1 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
+     "r5", 4, "Bittim"},
     {"r1 r13 r12 runs down from 13 with the 1 in front", "r1 r13 r12 b7 y7 g7",
      "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
     {"b11 b12 b13 b1 runs up to 13 with the 1 behind", "b11 b12 b13 b1 r7 y7 g7",
      "g10 g11 g12 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"g13 g1 g2 fails, the 1 leads on to nothing", "g13 g1 g2 b7 y7 r7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
+    {"g13 g1 g2 fails, the 1 leads on to nothing", "g13 g1 g2 b7 y7 r7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
+     "r5", 0, ""},
     {"b9 b8 b7 runs down", "b9 b8 b7 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"b3 b4 b4 fails, a repeated number breaks a run", "b3 b4 b4 r7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
+    {"b3 b4 b4 fails, a repeated number breaks a run", "b3 b4 b4 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
+     "r5", 0, ""},
     {"okey inside a run stands for b4", "b3 r5 b5 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4,
      "Bittim"},
     {"okey last of another colour makes b3 b4 r5 a set, and 4 is not 3", "b3 b4 r5 r7 y7 g7",
      "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
-    {"okey b9 trailing b3 b4 is left out", "b3 b4 b9 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "b9",
-     4, "Bittim"},
+    {"okey b9 trailing b3 b4 is left out", "b3 b4 b9 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "b9", 4,
+     "Bittim"},
     {"okey b9 trailing b5 b4 is left out, so the run goes down", "b5 b4 b9 r7 y7 g7",
      "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "b9", 4, "Bittim"},
     {"okey r5 trailing r12 r13 is left out, so no 1 is wanted", "r12 r13 r5 b7 y7 g7",
@@ -106,12 +106,12 @@ const Bitis BITISLER[] = {
      "r1 r13 r12 r11 r10 r9 r8 r7 r6 r5 r4 r3 r2 r1", "*b8", "b5", 0, ""},
     {"okey first counts with its own face, r5 b6 b7 stays over", "r5 b6 b7 r7 y7 g7",
      "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
-    {"false joker inside r4 S r6 stands for r5", "r4 S r6 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
-     "r5", 4, "Bittim"},
-    {"false joker first makes S r6 r7 a set", "S r6 r7 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
-     "r5", 0, ""},
-    {"false joker last makes r3 r4 S a set", "r3 r4 S b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5",
-     0, ""},
+    {"false joker inside r4 S r6 stands for r5", "r4 S r6 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5",
+     4, "Bittim"},
+    {"false joker first makes S r6 r7 a set", "S r6 r7 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0,
+     ""},
+    {"false joker last makes r3 r4 S a set", "r3 r4 S b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0,
+     ""},
     {"okey b5 trailing b3 b4 S is left out, S counts as 5", "b3 b4 S b5 r7 y7 g7",
      "g10 g11 g12 y1 y2 y3 y4 *b8", "b5", 4, "Bittim"},
     {"r1..r13 and the second r5 make one run of fourteen", "r1 r2 r3 r4 r5 r6 r7 r8 r9 r10 r11 r12 r13 r5",
@@ -292,9 +292,9 @@ TEST_P(DusBasariTest, ScoresTheFinishAndEndsTheHand) {
   const Basari& b = GetParam();
   hazirla(b.ust, b.alt);
   yertasBirak(m);
-  EXPECT_EQ(izleyici.olaylar, (std::vector<std::string>{std::string("finished 4 ") + b.tur + " " +
-                                                            std::to_string(b.miktar),
-                                                        "scored 4 " + std::to_string(b.miktar)}));
+  EXPECT_EQ(izleyici.olaylar,
+            (std::vector<std::string>{std::string("finished 4 ") + b.tur + " " + std::to_string(b.miktar),
+                                      "scored 4 " + std::to_string(b.miktar)}));
   ASSERT_EQ(mesajlar().size(), 1u) << "only the score box";
   EXPECT_EQ(mesajlar()[0].baslik, "Tovrek_Okey -> " + b.baslik);
   EXPECT_EQ(mesajlar()[0].simge, 64);
@@ -310,15 +310,16 @@ TEST_P(DusBasariTest, ScoresTheFinishAndEndsTheHand) {
   EXPECT_TRUE(port.log.empty()) << "after the hand a drop does nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bitisler, DusBasariTest,
-    ::testing::Values(
-        Basari{"groups", BITMIS_UST, BITMIS_ALT, "normal", 4, "Bittim"},
-        Basari{"groups_okey_laid_down", "b3 b4 b5 r7 y7 g7 *r5", BITMIS_ALT, "okey", 8, "Okey Attlm"},
-        Basari{"pairs", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8", "b2 S r5 y4 r11 b13 g1", "pairs", 8, CIFT},
-        Basari{"pairs_okey_laid_down", "b2 S g9 y4 r11 b13 g1 . . . . . . *r5", "b2 S r5 y4 r11 b13 g1",
-               "pairs", 16, CIFT}),
-    [](const auto& info) { return std::string(info.param.ad); });
+INSTANTIATE_TEST_SUITE_P(Bitisler, DusBasariTest,
+                         ::testing::Values(Basari{"groups", BITMIS_UST, BITMIS_ALT, "normal", 4, "Bittim"},
+                                           Basari{"groups_okey_laid_down", "b3 b4 b5 r7 y7 g7 *r5",
+                                                  BITMIS_ALT, "okey", 8, "Okey Attlm"},
+                                           Basari{"pairs", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8",
+                                                  "b2 S r5 y4 r11 b13 g1", "pairs", 8, CIFT},
+                                           Basari{"pairs_okey_laid_down",
+                                                  "b2 S g9 y4 r11 b13 g1 . . . . . . *r5",
+                                                  "b2 S r5 y4 r11 b13 g1", "pairs", 16, CIFT}),
+                         [](const auto& info) { return std::string(info.param.ad); });
 
 TEST_F(DusTest, WithNoHighlightSlotZeroIsLaidDown) {
   hazirla("*b8 b3 b4 b5 r7 y7 g7", BITMIS_ALT, false);

@@ -12,7 +12,10 @@ namespace {
 using test::MasaTest;
 
 struct RafTest : MasaTest {
-  RafTest() { m.oyunda = true; m.sira = 4; }
+  RafTest() {
+    m.oyunda = true;
+    m.sira = 4;
+  }
 
   /// The rack as text, one token per slot from 0 to the last tile ("." for empty).
   std::string raf() {
@@ -96,7 +99,9 @@ TEST_F(RafTest, OtherKeysAreIgnored) {
 
 // A lone tile on an edge: a key that wrapped or left the rack would move it.
 TEST_F(RafTest, KeysRefusedAtTheEdgesChangeNothing) {
-  struct Ret { int yuva, tus; };
+  struct Ret {
+    int yuva, tus;
+  };
   std::vector<Ret> retler;
   for (int s = 0; s < 14; ++s) retler.push_back({s, TUS_YUKARI});
   for (int s = 14; s < 28; ++s) retler.push_back({s, TUS_ASAGI});
@@ -119,7 +124,7 @@ TEST_F(RafTest, KeysRefusedAtTheEdgesChangeNothing) {
 
 struct Itme {
   const char* ad;
-  const char* once;   ///< rack from slot `ilk`
+  const char* once;  ///< rack from slot `ilk`
   int ilk;
   int secilen;
   int tus;
