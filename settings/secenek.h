@@ -21,7 +21,7 @@ constexpr std::string_view RENK_SECILI = "Bu renk seçili";
 constexpr std::string_view BOS_ISIM = "Bos Isim Olmaz";
 constexpr std::string_view KAYIT_HATASI = "Ayarlar kaydedilemedi: ";  ///< followed by the reason
 
-/// A name cut to what a name box holds: ISIM_UZUNLUGU characters (UTF-8 aware).
+/// A name (UTF-8) cut to what a name box holds: ISIM_UZUNLUGU characters.
 std::string isimKutusuna(const std::string& isim);
 
 class SecenekModel {

@@ -68,6 +68,8 @@ TEST_F(SecenekTest, ANameBoxHoldsSevenCharacters) {
   EXPECT_EQ(m.isimler[1], "Çağlayanlar") << "the table keeps the stored name";
   d->isimDegisti(2, "Abcdefghij");
   EXPECT_EQ(d->isim(2), "Abcdefg");
+  d->isimDegisti(3, "Ali\U0001F600\U0001F600xy");  // two places each, as in the Qt box
+  EXPECT_EQ(d->isim(3), "Ali\U0001F600\U0001F600");
 }
 
 TEST_F(SecenekTest, EditingANameEnablesKaydet) {

@@ -1,0 +1,335 @@
+// The three dialogs driven by real key and mouse events, with a recording platform.
+// With KELVORA_DIALOG_RESIMLERI set to a folder, every dialog is also saved there as a PNG.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "table/masa.h"
+#include "table/recording_platform.h"
+#include "ui/hakkinda_dialog.h"
+#include "ui/renk_dialog.h"
+#include "ui/secenek_dialog.h"
+
+using namespace kelvora;
+
+namespace {
+
+constexpr int32_t SARI_RENK = 0x00FFFF;
+
+/// Saves a picture of a shown dialog when asked to by the environment.
+void resim(QWidget& w, const char* ad) {
+  const QString klasor = qEnvironmentVariable("KELVORA_DIALOG_RESIMLERI");
+  if (klasor.isEmpty()) return;
+  QCoreApplication::processEvents();
+  QVERIFY(w.grab().save(QDir(klasor).filePath(QString::fromLatin1(ad) + ".png")));
+}
+
+/// Every caption of a dialog fits its control, and every control lies inside its parent.
+void hicbirYaziKesilmez(QWidget& d) {
+  for (QWidget* w : d.findChildren<QWidget*>()) {
+    const QString ad = w->objectName() + " " + w->metaObject()->className();
+    QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(ad));
+    auto* l = qobject_cast<QLabel*>(w);
+    if (l && l->wordWrap()) {
+      QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
+    } else if (l || qobject_cast<QAbstractButton*>(w)) {
+      QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(ad));
+    }
+  }
+}
+
+/// Runs `adim` on the chooser once it is shown modally.
+void secicideYap(std::function<void(Frenk&)> adim) {
+  QTimer::singleShot(0, [adim] {
+    auto* f = qobject_cast<Frenk*>(QApplication::activeModalWidget());
+    QVERIFY2(f, "the chooser is not open");
+    adim(*f);
+  });
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<RecordingPlatform> port;
+  std::unique_ptr<Masa> m;
+
+  std::unique_ptr<Fsecenek> secenekAc() {
+    auto d = std::make_unique<Fsecenek>(nullptr, *m);
+    d->show();
+    if (!QTest::qWaitForWindowExposed(d.get())) return nullptr;
+    return d;
+  }
+  std::unique_ptr<Frenk> seciciAc(int32_t renk) {
+    for (int k = 0; k < 3; ++k) m->rgbdeger[k] = bileseni(renk, k);
+    auto d = std::make_unique<Frenk>(nullptr, *m);
+    d->show();
+    if (!QTest::qWaitForWindowExposed(d.get())) return nullptr;
+    return d;
+  }
+  void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+private slots:
+  void init() {
+    port = std::make_unique<RecordingPlatform>();
+    m = std::make_unique<Masa>();
+    m->port = port.get();
+  }
+
+  void optionsLoadFromTheStore() {
+    port->ayarlar[{"Isim", "2"}] = "Ayşe";
+    port->ayarlar[{"Isim", "3"}] = "<b>x</b>";
+    port->ayarlar[{"Renk", "1"}] = "16711680";
+    auto d = secenekAc();
+    QVERIFY(d);
+    resim(*d, "secenekler");
+    QCOMPARE(d->windowTitle(), QStringLiteral("Seçenekler"));
+    QCOMPARE(d->oyuncuisim(1)->text(), QStringLiteral("Kemso"));
+    QCOMPARE(d->oyuncuisim(2)->text(), QStringLiteral("Ayşe"));
+    QCOMPARE(d->oyuncuisim(3)->text(), QStringLiteral("<b>x</b"));
+    QCOMPARE(d->kendi(0)->gorunum().onrenk, 0xFF0000);
+    QCOMPARE(d->kendi(0)->gorunum().yazi, std::string("12"));
+    QCOMPARE(d->kendi(4)->gorunum().arkarenk, 0xFFFFFF);
+    QVERIFY(!d->kaydet()->isEnabled());
+    QVERIFY(d->kapat()->isEnabled());
+    QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
+  }
+
+  void typingEnablesKaydetUpToSevenCharacters() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QLineEdit* kutu = d->oyuncuisim(4);
+    QTest::keyClicks(kutu, QStringLiteral("x"));
+    QVERIFY(d->kaydet()->isEnabled());
+    QCOMPARE(kutu->text(), QStringLiteral("Selmox"));
+    QTest::keyClicks(kutu, QStringLiteral("yzw"));
+    QCOMPARE(kutu->text(), QStringLiteral("Selmoxy"));
+    QCOMPARE(d->model().isim(4), std::string("Selmoxy"));
+  }
+
+  void kaydetSavesAndTheDialogStaysOpen() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));
+    tikla(d->kaydet());
+    QCOMPARE(port->yazilanlar.size(), size_t{9});
+    QCOMPARE(port->ayarlar.at({"Isim", "1"}), std::string("Kemsoa"));
+    QVERIFY(!d->kaydet()->isEnabled());
+    QVERIFY(d->isVisible());
+    QVERIFY(port->mesajlar().empty());
+  }
+
+  void anEmptyNameIsRefused() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QLineEdit* kutu = d->oyuncuisim(2);
+    kutu->selectAll();
+    QTest::keyClick(kutu, Qt::Key_Backspace);
+    tikla(d->kaydet());
+    QCOMPARE(port->mesajlar().size(), size_t{1});
+    QCOMPARE(port->mesajlar()[0].metin, std::string("Bos Isim Olmaz"));
+    QVERIFY(port->yazilanlar.empty());
+    QVERIFY(d->kaydet()->isEnabled());
+  }
+
+  void aSwatchRunsTheChooser() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    bool goruldu = false;
+    secicideYap([&](Frenk& f) {
+      resim(f, "renk_secimi");
+      goruldu = true;
+      QTest::keyClick(f.bar(2), Qt::Key_End);  // black + blue 255
+      tikla(f.tamam());
+    });
+    tikla(d->kendi(0));
+    QVERIFY(goruldu);
+    QCOMPARE(d->kendi(0)->gorunum().onrenk, 0xFF0000);
+    QVERIFY(d->kaydet()->isEnabled());
+    QVERIFY(port->mesajlar().empty());
+  }
+
+  void aColourInUseIsRefusedAndEscapeChoosesNothing() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    secicideYap([&](Frenk& f) {  // red 192 becomes yellow, the colour of swatch 2
+      QTest::keyClick(f.bar(0), Qt::Key_End);
+      QTest::keyClick(f.bar(1), Qt::Key_End);
+      tikla(f.tamam());
+    });
+    tikla(d->kendi(1));
+    QCOMPARE(port->mesajlar().size(), size_t{1});
+    QCOMPARE(port->mesajlar()[0].metin, std::string("Bu renk seçili"));
+    QCOMPARE(port->mesajlar()[0].simge, 64);
+    QCOMPARE(d->kendi(1)->gorunum().onrenk, 192);
+    secicideYap([&](Frenk& f) {
+      QTest::keyClick(f.bar(1), Qt::Key_End);
+      QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    tikla(d->kendi(4));
+    QCOMPARE(d->kendi(4)->gorunum().arkarenk, 0xFFFFFF);
+    QVERIFY(!d->kaydet()->isEnabled());
+  }
+
+  void resetShowsTheDefaults() {
+    port->ayarlar[{"Renk", "5"}] = "8421504";
+    auto d = secenekAc();
+    QVERIFY(d);
+    QCOMPARE(d->kendi(2)->gorunum().arkarenk, 0x808080);
+    tikla(d->sifirla());
+    for (int i = 0; i < 5; ++i) QCOMPARE(d->kendi(i)->gorunum().arkarenk, 0xFFFFFF);
+    QCOMPARE(d->kendi(2)->gorunum().onrenk, SARI_RENK);
+    QVERIFY(d->kaydet()->isEnabled());
+  }
+
+  void theRulesAreShownOnly() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QGroupBox* f = d->kurallar();
+    QCOMPARE(f->title(), QStringLiteral("Oyun Kuralları"));
+    QCOMPARE(f->toolTip(),
+             QStringLiteral("Kendi Oyun Anlayışım Gereği Bu Kısım Böyle Kalacak ! İyi Eğlenceler :)))))"));
+    const auto cocuklar = f->findChildren<QWidget*>();
+    QVERIFY(cocuklar.size() >= 9);
+    for (QWidget* w : cocuklar) QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QVERIFY(f->findChild<QCheckBox*>("gostergech")->isChecked());
+    QVERIFY(f->findChild<QCheckBox*>("eslich")->isChecked());
+    QVERIFY(!f->findChild<QCheckBox*>("renkch")->isChecked());
+    QCOMPARE(f->findChild<QLineEdit*>("baslantx")->text(), QStringLiteral("30"));
+    QCOMPARE(f->findChild<QLineEdit*>("gostergetx")->text(), QStringLiteral("2"));
+    QCOMPARE(f->findChild<QLineEdit*>("dusulentx")->text(), QStringLiteral("4"));
+  }
+
+  void escapeAndKapatCloseWithoutSaving() {
+    for (const bool kacis : {true, false}) {
+      auto d = secenekAc();
+      QVERIFY(d);
+      QTest::keyClicks(d->oyuncuisim(3), QStringLiteral("q"));
+      if (kacis)
+        QTest::keyClick(d->oyuncuisim(3), Qt::Key_Escape);
+      else
+        tikla(d->kapat());
+      QVERIFY(!d->isVisible());
+      QCOMPARE(d->result(), int(QDialog::Rejected));
+      QVERIFY(port->yazilanlar.empty());
+    }
+  }
+
+  void enterInANameBoxSavesNothing() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QTest::keyClicks(d->oyuncuisim(3), QStringLiteral("q"));
+    QTest::keyClick(d->oyuncuisim(3), Qt::Key_Return);
+    QVERIFY(d->isVisible());
+    QVERIFY(port->yazilanlar.empty());
+  }
+
+  void theChooserOpensOnItsColour() {
+    auto d = seciciAc(SARI_RENK);
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Renk Seçimi"));
+    const QString basliklar[] = {"Klrmlzl : 255", "Yesil : 255", "Mavi : 0"};
+    for (int k = 0; k < 3; ++k) {
+      QCOMPARE(d->bar(k)->value(), k < 2 ? 255 : 0);
+      QCOMPARE(d->baslik(k)->text(), basliklar[k]);
+    }
+    QCOMPARE(d->onizleme()->palette().color(QPalette::Window), QColor(255, 255, 0));
+  }
+
+  void theBarsDriveThePreviewAndTheCaptions() {
+    auto d = seciciAc(0);
+    QVERIFY(d);
+    QCOMPARE(d->onizleme()->palette().color(QPalette::Window), QColor(0, 0, 0));
+    QTest::keyClick(d->bar(2), Qt::Key_End);
+    QCOMPARE(d->baslik(2)->text(), QStringLiteral("Mavi : 255"));
+    QTest::keyClick(d->bar(2), Qt::Key_Home);
+    QTest::keyClick(d->bar(2), Qt::Key_PageDown);
+    const int mavi = d->bar(2)->value();
+    QVERIFY(mavi > 0 && mavi < 255);
+    QCOMPARE(d->baslik(2)->text(), QStringLiteral("Mavi : %1").arg(mavi));
+    QCOMPARE(d->baslik(0)->text(), QStringLiteral("Klrmlzl : 0"));
+    QCOMPARE(d->onizleme()->palette().color(QPalette::Window), QColor(0, 0, mavi));
+    tikla(d->tamam());
+    QVERIFY(!d->isVisible());
+    QCOMPARE(m->secrenk, mavi * 65536);
+  }
+
+  void theWidestCaptionsStayWhole() {
+    auto d = seciciAc(0xFFFFFF);
+    QVERIFY(d);
+    resim(*d, "renk_secimi_beyaz");
+    for (int k = 0; k < 3; ++k) {
+      QLabel* l = d->baslik(k);
+      QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
+      QVERIFY2(d->rect().contains(l->geometry()), qPrintable(l->text()));
+      if (k > 0) QVERIFY2(!l->geometry().intersects(d->baslik(k - 1)->geometry()), qPrintable(l->text()));
+    }
+  }
+
+  void escapeAndTheCloseBoxGiveNoColour() {
+    for (const bool kacis : {true, false}) {
+      auto d = seciciAc(SARI_RENK);
+      QVERIFY(d);
+      m->secrenk = 123;
+      QTest::keyClick(d->bar(2), Qt::Key_End);
+      if (kacis)
+        QTest::keyClick(d->bar(2), Qt::Key_Escape);
+      else
+        d->close();
+      QVERIFY(!d->isVisible());
+      QCOMPARE(m->secrenk, 0);
+    }
+  }
+
+  void noTextIsClipped() {
+    port->ayarlar[{"Isim", "1"}] = "WWWWWWW";  // the widest name a box takes
+    auto s = secenekAc();
+    QVERIFY(s);
+    hicbirYaziKesilmez(*s);
+    QVERIFY(s->oyuncuisim(1)->fontMetrics().horizontalAdvance(s->oyuncuisim(1)->text()) <
+            s->oyuncuisim(1)->contentsRect().width());
+    auto f = seciciAc(0xFFFFFF);
+    QVERIFY(f);
+    hicbirYaziKesilmez(*f);
+    Frmhak h;
+    h.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    hicbirYaziKesilmez(h);
+  }
+
+  void theAboutBox() {
+    Frmhak d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    resim(d, "hakkinda");
+    QCOMPARE(d.windowTitle(), QStringLiteral("Tovrek_Okey Hakkında"));
+    QCOMPARE(d.lblTitle()->text(), QStringLiteral("Aralık 2000  Versiyon : 1.0"));
+    QCOMPARE(d.lblTitle()->textFormat(), Qt::PlainText);
+    QVERIFY(!d.picIcon()->pixmap().isNull());
+    QVERIFY(d.cmdOK()->isDefault());
+    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+  }
+
+  void enterAndEscapeCloseTheAboutBox() {
+    for (const auto tus : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      Frmhak d;
+      d.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&d));
+      QTest::keyClick(&d, tus);
+      QVERIFY2(!d.isVisible(), qPrintable(QKeySequence(tus).toString()));
+    }
+  }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

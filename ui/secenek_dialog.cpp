@@ -1,0 +1,249 @@
+#include "ui/secenek_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "settings/ayar.h"
+#include "ui/geometri.h"
+#include "ui/gorunum.h"
+#include "ui/renk_dialog.h"
+
+namespace kelvora {
+
+namespace {
+
+constexpr int FSECENEK_GENISLIK = 5550, FSECENEK_YUKSEKLIK = 4995;
+constexpr int32_t ACIK_GRI = 0xC0C0C0;
+constexpr int32_t SOLUK_YAZI = 0x808080;  ///< disabled text: the style's own grey vanishes on ACIK_GRI
+constexpr int YAZI_PIKSELI = 11;          ///< the classic 8-point dialog type
+constexpr int KURAL_YAZI_PIKSELI = 10;    ///< the narrow rules frame: its longest line must fit
+
+// Player names.
+constexpr TwipKutu FRAOYUN{90, 105, 3195, 1815};
+constexpr std::array<const char*, 4> ISIM_YAZILARI = {"1. Oyuncu (Doğu) ", "2. Oyuncu (Kuzey)", "3. Oyuncu (Batı)",
+                                                      "Kendi İsmim"};
+constexpr int ISIM_SATIRI = 360;  ///< rows of the name boxes
+constexpr TwipKutu ISIM_ETIKETI{120, 330, 1650, 285};
+constexpr TwipKutu ISIM_KUTUSU{1860, 300, 1200, 315};
+
+// Tile colours.
+constexpr TwipKutu RENK_CERCEVESI{75, 1980, 3195, 2340};
+constexpr int KUTU_ARALIGI = 780;  ///< from one tile swatch to the next
+constexpr TwipKutu TAS_KUTUSU{210, 345, 450, 510};
+constexpr TwipKutu KUTU_ETIKETI{90, 900, 690, 240};
+constexpr TwipKutu ARTALAN_ETIKETI{210, 1305, 900, 240};
+constexpr TwipKutu ARTALAN_KUTU{1110, 1290, 465, 270};
+constexpr TwipKutu COMMAND2{210, 1755, 2775, 420};
+
+// The fixed rules.
+constexpr TwipKutu KURAL_CERCEVESI{3405, 105, 1935, 4215};
+constexpr const char* KURAL_IPUCU = "Kendi Oyun Anlayışım Gereği Bu Kısım Böyle Kalacak ! İyi Eğlenceler :)))))";
+struct KuralKutusu {
+  const char* ad;
+  const char* yazi;
+  bool isaretli;
+  int ust;
+};
+constexpr std::array<KuralKutusu, 3> KURAL_ISARETLERI = {{
+    {"gostergech", "Göstergeli Oyun", true, 330},
+    {"eslich", "Eşli Oyun", true, 2310},
+    {"renkch", "Siyah-Kırmızı Renk", false, 2790},
+}};
+struct KuralMetni {
+  const char* ad;
+  const char* etiket;
+  const char* deger;
+  int uzunluk;
+  int ust;
+};
+constexpr std::array<KuralMetni, 3> KURAL_METINLERI = {{
+    {"gostergetx", "Gosterge Puan", "2", 1, 795},
+    {"baslantx", "Başlangıç Sayısı", "30", 2, 1275},
+    {"dusulentx", "Dusulen Sayl", "4", 1, 1755},
+}};
+constexpr int KURAL_SOLU = 105, KURAL_GENISLIK = 1770, KURAL_SATIRI = 300;
+constexpr int KURAL_KUTUSU_SOLU = 1470, KURAL_KUTUSU = 375, KURAL_KUTUSU_BOYU = 315;
+constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below its box's top
+
+constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
+constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};
+
+QString yazi(const char* s) { return QString::fromUtf8(s); }
+
+TwipKutu kaydir(TwipKutu k, int sag, int asagi) { return {k.sol + sag, k.ust + asagi, k.genislik, k.yukseklik}; }
+
+QLabel* etiket(const QString& metin, QWidget* sahip, const TwipKutu& yer) {
+  auto* l = new QLabel(metin, sahip);
+  l->setTextFormat(Qt::PlainText);
+  l->setGeometry(piksel(yer));
+  return l;
+}
+
+void renkle(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
+  QPalette p = w->palette();
+  p.setColor(rol, renk(deger));
+  w->setPalette(p);
+}
+
+}  // namespace
+
+RenkKutusu::RenkKutusu(int no, QWidget* sahip) : QWidget(sahip), no_(no) {
+  setObjectName(QStringLiteral("kendi_%1").arg(no));
+  setCursor(Qt::PointingHandCursor);
+}
+
+void RenkKutusu::goster(const TasGorunum& v) {
+  gorunum_ = v;
+  update();
+}
+
+void RenkKutusu::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  tasCiz(p, QRectF(rect()), gorunum_);
+}
+
+void RenkKutusu::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit tiklandi(no_);
+}
+
+// No close box: "Kapat" and Escape close it.
+Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
+    : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(m), model_(m) {
+  setObjectName(QStringLiteral("fsecenek"));
+  setWindowTitle(yazi("Seçenekler"));
+  setFixedSize(twip(FSECENEK_GENISLIK), twip(FSECENEK_YUKSEKLIK));
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, renk(ACIK_GRI));
+  for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, rol, renk(SOLUK_YAZI));
+  setPalette(p);
+  QFont yazi = font();
+  yazi.setPixelSize(YAZI_PIKSELI);
+  setFont(yazi);
+  kur();
+  goster();
+}
+
+void Fsecenek::kur() {
+  isimleriKur();
+  renkleriKur();
+  kurallariKur();
+  dugmeleriKur();
+}
+
+void Fsecenek::isimleriKur() {
+  auto* cerceve = new QGroupBox(yazi("Oyuncu İsimleri"), this);
+  cerceve->setObjectName(QStringLiteral("fraoyun"));
+  cerceve->setGeometry(piksel(FRAOYUN));
+  for (int i = 1; i <= ISIM_SAYISI; ++i) {
+    const int asagi = (i - 1) * ISIM_SATIRI;
+    etiket(yazi(ISIM_YAZILARI[i - 1]), cerceve, kaydir(ISIM_ETIKETI, 0, asagi))
+        ->setObjectName(QStringLiteral("Label1_%1").arg(i - 1));
+    auto* kutu = new QLineEdit(cerceve);
+    kutu->setObjectName(QStringLiteral("oyuncuisim_%1").arg(i));
+    kutu->setMaxLength(ISIM_UZUNLUGU);
+    kutu->setText(QString::fromStdString(model_.isim(i)));
+    kutu->setGeometry(piksel(kaydir(ISIM_KUTUSU, 0, asagi)));
+    // Only the user's edits count; filling the boxes at load is no change.
+    connect(kutu, &QLineEdit::textEdited, this, [this, i](const QString& metin) {
+      model_.isimDegisti(i, metin.toStdString());
+      goster();
+    });
+    isim_[i] = kutu;
+  }
+}
+
+void Fsecenek::renkleriKur() {
+  auto* cerceve = new QGroupBox(yazi("Taş Renkleri"), this);
+  cerceve->setObjectName(QStringLiteral("renkcercevesi"));
+  cerceve->setGeometry(piksel(RENK_CERCEVESI));
+  cerceve->setAutoFillBackground(true);
+  renkle(cerceve, QPalette::Window, MASA_YESILI);
+  renkle(cerceve, QPalette::WindowText, SARI);
+  for (int i = 0; i < KUTU_SAYISI; ++i) {
+    auto* k = new RenkKutusu(i, cerceve);
+    const bool artalan = i == ARTALAN_KUTUSU;
+    k->setGeometry(piksel(artalan ? ARTALAN_KUTU : kaydir(TAS_KUTUSU, i * KUTU_ARALIGI, 0)));
+    connect(k, &RenkKutusu::tiklandi, this, [this](int no) {
+      model_.kutuTikla(no, [this] { renkSecimiGoster(this, m_); });
+      goster();
+    });
+    kutu_[i] = k;
+  }
+  // The captions Label1(7) .. Label1(4) belong to swatches 0 .. 3.
+  for (int i = 0; i < HARF_RENGI_SAYISI; ++i) {
+    auto* l = etiket(QStringLiteral("%1. Renk").arg(i + 1), cerceve, kaydir(KUTU_ETIKETI, i * KUTU_ARALIGI, 0));
+    l->setObjectName(QStringLiteral("Label1_%1").arg(7 - i));
+    l->setAlignment(Qt::AlignCenter);
+  }
+  etiket(QStringLiteral("Artalan"), cerceve, ARTALAN_ETIKETI)->setObjectName(QStringLiteral("artalan"));
+  sifirla_ = new QPushButton(yazi("Renkleri Sıfırla"), cerceve);
+  sifirla_->setObjectName(QStringLiteral("Command2"));
+  sifirla_->setAutoDefault(false);
+  sifirla_->setGeometry(piksel(COMMAND2));
+  connect(sifirla_, &QPushButton::clicked, this, [this] {
+    model_.renksifirla();
+    goster();
+  });
+}
+
+// Only shown: nothing reads these controls. The frame itself stays enabled so that its tooltip shows.
+void Fsecenek::kurallariKur() {
+  kurallar_ = new QGroupBox(yazi("Oyun Kuralları"), this);
+  kurallar_->setGeometry(piksel(KURAL_CERCEVESI));
+  kurallar_->setToolTip(yazi(KURAL_IPUCU));
+  QFont dar = font();
+  dar.setPixelSize(KURAL_YAZI_PIKSELI);
+  kurallar_->setFont(dar);
+  for (const auto& k : KURAL_ISARETLERI) {
+    auto* c = new QCheckBox(yazi(k.yazi), kurallar_);
+    c->setObjectName(yazi(k.ad));
+    c->setChecked(k.isaretli);
+    c->setEnabled(false);
+    c->setGeometry(piksel({KURAL_SOLU, k.ust, KURAL_GENISLIK, KURAL_SATIRI}));
+  }
+  for (const auto& k : KURAL_METINLERI) {
+    etiket(yazi(k.etiket), kurallar_,
+           {KURAL_SOLU, k.ust + KURAL_ETIKETI_KAYMASI, KURAL_KUTUSU_SOLU - KURAL_SOLU, KURAL_KUTUSU_BOYU})
+        ->setEnabled(false);
+    auto* t = new QLineEdit(yazi(k.deger), kurallar_);
+    t->setObjectName(yazi(k.ad));
+    t->setMaxLength(k.uzunluk);
+    t->setEnabled(false);
+    t->setGeometry(piksel({KURAL_KUTUSU_SOLU, k.ust, KURAL_KUTUSU, KURAL_KUTUSU_BOYU}));
+  }
+}
+
+void Fsecenek::dugmeleriKur() {
+  kaydet_ = new QPushButton(QStringLiteral("Kaydet"), this);
+  kaydet_->setObjectName(QStringLiteral("kapat_0"));
+  kaydet_->setGeometry(piksel(KAPAT0));
+  connect(kaydet_, &QPushButton::clicked, this, [this] {
+    model_.kaydet();
+    goster();
+  });
+  kapat_ = new QPushButton(QStringLiteral("Kapat"), this);
+  kapat_->setObjectName(QStringLiteral("kapat_1"));
+  kapat_->setGeometry(piksel(KAPAT1));
+  connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
+  // Enter in a name box saves nothing: no button is the default.
+  for (auto* d : {kaydet_, kapat_}) d->setAutoDefault(false);
+}
+
+void Fsecenek::goster() {
+  for (int i = 0; i < KUTU_SAYISI; ++i) kutu_[i]->goster(model_.kutu(i));
+  kaydet_->setEnabled(model_.kaydetAcik());
+}
+
+void secenekDialogGoster(QWidget* sahip, Masa& m) {
+  Fsecenek d(sahip, m);
+  d.exec();
+}
+
+}  // namespace kelvora

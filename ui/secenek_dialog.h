@@ -1,0 +1,75 @@
+#pragma once
+// fsecenek, "Seçenekler": the options dialog. It shows a SecenekModel (settings/secenek.h)
+// and forwards the name boxes, the swatches and the buttons to it.
+
+#include <QDialog>
+#include <QWidget>
+#include <array>
+
+#include "settings/secenek.h"
+#include "table/masa.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kelvora {
+
+/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click.
+class RenkKutusu : public QWidget {
+  Q_OBJECT
+public:
+  RenkKutusu(int no, QWidget* sahip);
+  void goster(const TasGorunum& v);
+  const TasGorunum& gorunum() const { return gorunum_; }
+
+signals:
+  void tiklandi(int no);
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+  int no_;
+  TasGorunum gorunum_;
+};
+
+class Fsecenek : public QDialog {
+  Q_OBJECT
+public:
+  /// The dialog's load: names and colours come from the store.
+  Fsecenek(QWidget* sahip, Masa& m);
+
+  const SecenekModel& model() const { return model_; }
+  QLineEdit* oyuncuisim(int i) const { return isim_[static_cast<size_t>(i)]; }
+  RenkKutusu* kendi(int i) const { return kutu_[static_cast<size_t>(i)]; }
+  QPushButton* kaydet() const { return kaydet_; }
+  QPushButton* kapat() const { return kapat_; }
+  QPushButton* sifirla() const { return sifirla_; }
+  QGroupBox* kurallar() const { return kurallar_; }
+
+private:
+  void kur();
+  void isimleriKur();
+  void renkleriKur();
+  void kurallariKur();
+  void dugmeleriKur();
+  /// The swatches and "Kaydet" from the model (the name boxes hold their own text).
+  void goster();
+
+  Masa& m_;
+  SecenekModel model_;
+  std::array<QLineEdit*, 5> isim_{};
+  std::array<RenkKutusu*, KUTU_SAYISI> kutu_{};
+  QPushButton* kaydet_ = nullptr;
+  QPushButton* kapat_ = nullptr;
+  QPushButton* sifirla_ = nullptr;
+  QGroupBox* kurallar_ = nullptr;
+};
+
+/// Shows the options dialog modally on `sahip`. The main window calls it from
+/// secenekmenu (settings/ayar.h), which repaints the table afterwards.
+void secenekDialogGoster(QWidget* sahip, Masa& m);
+
+}  // namespace kelvora
