@@ -20,16 +20,18 @@ namespace kelvora {
 
 namespace {
 
-constexpr const char* MENU_YAZILARI[MENU_SAYISI] = {"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım", "&Hakkında"};
+constexpr const char* MENU_YAZILARI[MENU_SAYISI] = {"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım",
+                                                    "&Hakkında"};
 constexpr const char* MENU_ADLARI[MENU_SAYISI] = {"mnudagit", "mnupuan", "mnusecenek", "mnuhelp", "mnuhak"};
 constexpr const char* YERTAS_IPUCU = "Sıra sizde olunca taş çekmek için çift tıklayın";
 constexpr const char* ATTAS2_IPUCU = "Taş Çekmek İçin Çift Tıklayın";
 constexpr int ISIM_PUNTO = 12;
-constexpr int BALYA_PIKSEL = 9;       ///< banner characters on the pile bars
-constexpr int GOSTERGE_PIKSEL = 10;   ///< caption of Frame1
-constexpr int SIMGE_BOYU = 64;
+constexpr int BALYA_PIKSEL = 9;      ///< banner characters on the pile bars
+constexpr int GOSTERGE_PIKSEL = 10;  ///< caption of Frame1
 
-QString yazi(const char* s) { return QString::fromUtf8(s); }
+QString yazi(const char* s) {
+  return QString::fromUtf8(s);
+}
 
 void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
   QPalette p = w->palette();
@@ -45,23 +47,19 @@ void yesilArtalan(QWidget* w) {
 /// The game's key code of a Qt key, 0 for keys the game ignores.
 int oyunTusu(int qtTusu) {
   switch (qtTusu) {
-    case Qt::Key_F2: return TUS_F2;
-    case Qt::Key_Left: return TUS_SOL;
-    case Qt::Key_Up: return TUS_YUKARI;
-    case Qt::Key_Right: return TUS_SAG;
-    case Qt::Key_Down: return TUS_ASAGI;
-    default: return 0;
+    case Qt::Key_F2:
+      return TUS_F2;
+    case Qt::Key_Left:
+      return TUS_SOL;
+    case Qt::Key_Up:
+      return TUS_YUKARI;
+    case Qt::Key_Right:
+      return TUS_SAG;
+    case Qt::Key_Down:
+      return TUS_ASAGI;
+    default:
+      return 0;
   }
-}
-
-/// The window icon: a red thirteen.
-QIcon pencereSimgesi() {
-  QPixmap resim(SIMGE_BOYU, SIMGE_BOYU);
-  resim.fill(Qt::transparent);
-  QPainter p(&resim);
-  TasGorunum v{"13", VARSAYILAN_RENKLER[2], BEYAZ};
-  tasCiz(p, QRectF(8, 2, 48, 60), v);
-  return QIcon(resim);
 }
 
 }  // namespace
@@ -85,7 +83,9 @@ Foyun::Foyun(Masa& m, QWidget* sahip) : QMainWindow(sahip), m_(m) {
   senkronla();
 }
 
-Foyun::~Foyun() { qApp->removeEventFilter(this); }
+Foyun::~Foyun() {
+  qApp->removeEventFilter(this);
+}
 
 TasWidget* Foyun::tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer) {
   auto* t = new TasWidget(rol, no, sahip);
@@ -233,7 +233,8 @@ void Foyun::senkronlaTaslar() {
     const auto& v = m_.kendi[static_cast<size_t>(s)];
     kendi(s)->goster(v, tasAdi(m_, v, bosYuva));
   }
-  for (int i = 1; i <= 4; ++i) attas(i)->goster(m_.attas[static_cast<size_t>(i)], tasAdi(m_, m_.attas[static_cast<size_t>(i)], bos));
+  for (int i = 1; i <= 4; ++i)
+    attas(i)->goster(m_.attas[static_cast<size_t>(i)], tasAdi(m_, m_.attas[static_cast<size_t>(i)], bos));
   gosterge_->goster(m_.gosterge, tasAdi(m_, m_.gosterge, bos));
   yertas_->goster(m_.yertas, yertas_->accessibleName());
 }
@@ -293,7 +294,7 @@ void Foyun::suruklendi(QPoint genel) {
     if ((genel - basilanYer_).manhattanLength() < QApplication::startDragDistance()) return;
     surukleniyor_ = true;
     const QRect yer = kendi(kaynak_)->geometry();
-    yuzen_->resize(yer.size());
+    yuzen_->resize(yer.size() + QSize(TasWidget::GOLGE_PAYI, TasWidget::GOLGE_PAYI));
     yuzen_->goster(m_.kendi[static_cast<size_t>(kaynak_)], kendi(kaynak_)->accessibleName());
     yuzen_->show();
     yuzen_->raise();
@@ -311,11 +312,20 @@ void Foyun::birakildi(QPoint genel) {
   TasWidget* hedef = altindaki(genel);
   if (!hedef) return;
   switch (hedef->rol()) {
-    case TasWidget::Rol::Raf: kendiBirak(m_, hedef->no(), kaynak); break;
-    case TasWidget::Rol::Atilan: attasBirak(m_, hedef->no()); break;
-    case TasWidget::Rol::Yer: yertasBirak(m_); break;
-    case TasWidget::Rol::Gosterge: gostergeBirak(m_); break;
-    case TasWidget::Rol::Yuzen: break;
+    case TasWidget::Rol::Raf:
+      kendiBirak(m_, hedef->no(), kaynak);
+      break;
+    case TasWidget::Rol::Atilan:
+      attasBirak(m_, hedef->no());
+      break;
+    case TasWidget::Rol::Yer:
+      yertasBirak(m_);
+      break;
+    case TasWidget::Rol::Gosterge:
+      gostergeBirak(m_);
+      break;
+    case TasWidget::Rol::Yuzen:
+      break;
   }
   senkronla();
 }

@@ -24,7 +24,7 @@ constexpr int SAAT_ARALIGI_MS = 1000;  ///< Timer1, the hand clock
 
 class Foyun : public QMainWindow {
   Q_OBJECT
-public:
+ public:
   explicit Foyun(Masa& m, QWidget* sahip = nullptr);
   ~Foyun() override;
 
@@ -49,10 +49,10 @@ public:
   QAction* menu(Menu k) const { return menu_[static_cast<size_t>(k)]; }
   QTimer* timer1() const { return timer1_; }
 
-protected:
+ protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
 
-private:
+ private:
   void masayiKur();
   void menuyuKur();
   TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
@@ -82,10 +82,10 @@ private:
   QTimer* timer1_ = nullptr;
 
   // A drag from a rack slot: pressed, then moved beyond the drag distance.
-  int kaynak_ = -1;       ///< the pressed slot, -1 when no button is held on the rack
+  int kaynak_ = -1;  ///< the pressed slot, -1 when no button is held on the rack
   bool surukleniyor_ = false;
-  QPoint basilanYer_;     ///< global position of the press
-  QPoint tutamac_;        ///< where in the tile it was pressed
+  QPoint basilanYer_;  ///< global position of the press
+  QPoint tutamac_;     ///< where in the tile it was pressed
 };
 
 }  // namespace kelvora

@@ -11,7 +11,9 @@ namespace kelvora {
 constexpr int TWIP_PIKSEL = 15;  ///< twips per logical pixel
 
 /// Twips to logical pixels.
-constexpr int twip(int t) { return t / TWIP_PIKSEL; }
+constexpr int twip(int t) {
+  return t / TWIP_PIKSEL;
+}
 
 /// A place in twips: left, top, width, height.
 struct TwipKutu {
@@ -32,8 +34,8 @@ constexpr int TAS_YUKSEKLIK = 510;
 constexpr int DAR_YUVA = 3;
 constexpr int DAR_YUVA_GENISLIK = 435;
 
-constexpr TwipKutu CERYERTAS{1275, 780, 3390, 2130};          ///< the pile frame, in the window
-constexpr TwipKutu FRAME1{75, 60, 900, 870};                  ///< the indicator frame, in ceryertas
+constexpr TwipKutu CERYERTAS{1275, 780, 3390, 2130};                 ///< the pile frame, in the window
+constexpr TwipKutu FRAME1{75, 60, 900, 870};                         ///< the indicator frame, in ceryertas
 constexpr TwipKutu GOSTERGE{225, 255, TAS_GENISLIK, TAS_YUKSEKLIK};  ///< in Frame1
 constexpr TwipKutu YERTAS{1440, 750, TAS_GENISLIK, TAS_YUKSEKLIK};   ///< in ceryertas
 
@@ -47,7 +49,8 @@ constexpr std::array<TwipKutu, 5> ATTAS = {{
 }};
 
 /// Top-left corners of the seat labels isim(1..4); they size themselves to their text.
-constexpr std::array<std::array<int, 2>, 5> ISIM = {{{0, 0}, {4695, 1710}, {2595, 255}, {30, 1695}, {2595, 3240}}};
+constexpr std::array<std::array<int, 2>, 5> ISIM = {
+    {{0, 0}, {4695, 1710}, {2595, 255}, {30, 1695}, {2595, 3240}}};
 
 // The rack: two rows of 14.
 constexpr int RAF_SUTUN_SAYISI = 14;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QPixmap>
 #include <cmath>
 
 #include "table/tas.h"
@@ -14,15 +15,16 @@ namespace kelvora {
 
 namespace {
 
-constexpr qreal KOSE_YARICAPI = 3.0;     ///< rounded corners of a tile, in pixels
-constexpr qreal SECIM_KALINLIGI = 2.0;   ///< the highlight ring
-constexpr int GOLGE_KOYULUGU = 118;      ///< how much darker the lower edge of a face is
-constexpr int KENAR_KOYULUGU = 250;      ///< border: the face this much darker
-constexpr qreal YAZI_ORANI = 0.56;       ///< caption height against the body height
-constexpr qreal YAZI_PAYI = 5.0;         ///< free pixels beside the widest caption
-constexpr qreal YAZI_YUKARI = 0.08;      ///< the caption sits this much of the height above the middle
-constexpr qreal EN_AZ_KARSITLIK = 2.2;   ///< below this contrast with the face a caption gets a rim
-constexpr int KENAR_SAYDAMLIGI = 150;    ///< alpha of that rim
+constexpr qreal SECIM_KALINLIGI = 2.0;    ///< the highlight ring
+constexpr int GOLGE_KOYULUGU = 118;       ///< how much darker the lower edge of a face is
+constexpr int KENAR_KOYULUGU = 250;       ///< border: the face this much darker
+constexpr qreal YAZI_ORANI = 0.56;        ///< caption height against the body height
+constexpr qreal YAZI_PAYI = 5.0;          ///< free pixels beside the widest caption
+constexpr qreal YAZI_YUKARI = 0.08;       ///< the caption sits this much of the height above the middle
+constexpr qreal EN_AZ_KARSITLIK = 2.2;    ///< below this contrast with the face a caption gets a rim
+constexpr int KENAR_SAYDAMLIGI = 150;     ///< alpha of that rim
+constexpr int SIMGE_BOYU = 64;            ///< the program's icon, in pixels
+constexpr int32_t SIMGE_KIRMIZISI = 192;  ///< the default red of the "r" tiles
 
 // Turkish colour names of the letters b, r, y, g.
 constexpr const char* RENK_ADLARI[5] = {"", "siyah", "kırmızı", "sarı", "yeşil"};
@@ -61,7 +63,8 @@ void yaziCiz(QPainter& p, const QRectF& govde, const TasGorunum& v, const QColor
 QColor renk(int32_t deger) {
   if (deger == SECIM_RENGI) return QGuiApplication::palette().color(QPalette::Button);
   const auto d = static_cast<uint32_t>(deger);
-  return QColor(static_cast<int>(d & 0xFF), static_cast<int>((d >> 8) & 0xFF), static_cast<int>((d >> 16) & 0xFF));
+  return QColor(static_cast<int>(d & 0xFF), static_cast<int>((d >> 8) & 0xFF),
+                static_cast<int>((d >> 16) & 0xFF));
 }
 
 QFont tasYazisi(const QSizeF& govde) {
@@ -100,6 +103,15 @@ void tasCiz(QPainter& p, const QRectF& govde, const TasGorunum& v) {
   }
   if (!v.yazi.empty()) yaziCiz(p, govde, v, yuz);
   p.restore();
+}
+
+QIcon pencereSimgesi() {
+  QPixmap resim(SIMGE_BOYU, SIMGE_BOYU);
+  resim.fill(Qt::transparent);
+  QPainter p(&resim);
+  tasCiz(p, QRectF(SIMGE_BOYU / 8, 1, SIMGE_BOYU * 3 / 4, SIMGE_BOYU - 2),
+         TasGorunum{"13", SIMGE_KIRMIZISI, BEYAZ});
+  return QIcon(resim);
 }
 
 QString tasAdi(Masa& m, const TasGorunum& v, const QString& bos) {

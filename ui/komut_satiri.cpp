@@ -19,13 +19,15 @@ std::optional<double> olcekDegeri(const QString& metin) {
 void secenekleriTanit(QCommandLineParser& a) {
   a.setApplicationDescription(QStringLiteral("Kelvora: Okey against three computer seats."));
   a.addHelpOption();
-  a.addOption({QStringLiteral("scale"), QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed)."),
+  a.addOption({QStringLiteral("scale"),
+               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed)."),
                QStringLiteral("F")});
   a.addOption({QStringLiteral("pause-ms"),
                QStringLiteral("Pause N milliseconds after each tile shown during a hand (default %1).")
                    .arg(VARSAYILAN_BEKLEME_MS),
                QStringLiteral("N")});
-  a.addOption({QStringLiteral("seed"), QStringLiteral("Seed the random numbers with S for a reproducible run."),
+  a.addOption({QStringLiteral("seed"),
+               QStringLiteral("Seed the random numbers with S for a reproducible run."),
                QStringLiteral("S")});
   a.addOption({QStringLiteral("screenshot"),
                QStringLiteral("Write a PNG of the window to FILE and quit; message boxes are answered "
@@ -34,7 +36,8 @@ void secenekleriTanit(QCommandLineParser& a) {
   a.addOption({QStringLiteral("deal"), QStringLiteral("With --screenshot: deal as F2 does first.")});
 }
 
-std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringList& argumanlar, QString& hata) {
+std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringList& argumanlar,
+                                          QString& hata) {
   if (!a.parse(argumanlar)) {
     hata = a.errorText();
     return std::nullopt;
@@ -86,7 +89,8 @@ std::optional<double> olcekOnOku(int argc, const char* const* argv) {
       if (i + 1 < argc) return olcekDegeri(QString::fromLocal8Bit(argv[i + 1]));
       return std::nullopt;
     }
-    if (std::strncmp(a, SECENEK, uzunluk) == 0 && a[uzunluk] == '=') return olcekDegeri(QString::fromLocal8Bit(a + uzunluk + 1));
+    if (std::strncmp(a, SECENEK, uzunluk) == 0 && a[uzunluk] == '=')
+      return olcekDegeri(QString::fromLocal8Bit(a + uzunluk + 1));
   }
   return std::nullopt;
 }

@@ -16,11 +16,11 @@ constexpr double EN_KUCUK_OLCEK = 1.0;
 constexpr double EN_BUYUK_OLCEK = 4.0;
 
 struct KomutSatiri {
-  std::optional<double> olcek;   ///< --scale: the whole window enlarged
+  std::optional<double> olcek;  ///< --scale: the whole window enlarged
   int bekleMs = VARSAYILAN_BEKLEME_MS;
   std::optional<uint64_t> tohum;
-  QString ekranGoruntusu;        ///< --screenshot: write a PNG of the window and quit
-  bool dagit = false;            ///< --deal: deal as F2 does before the screenshot
+  QString ekranGoruntusu;  ///< --screenshot: write a PNG of the window and quit
+  bool dagit = false;      ///< --deal: deal as F2 does before the screenshot
 };
 
 /// Declares the options on a parser.

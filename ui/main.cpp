@@ -9,6 +9,7 @@
 #include "flow/akis.h"
 #include "table/masa.h"
 #include "ui/foyun.h"
+#include "ui/gorunum.h"
 #include "ui/komut_satiri.h"
 #include "ui/qt_platform.h"
 
@@ -33,9 +34,11 @@ int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
 
 int main(int argc, char** argv) {
   // Qt reads the scale factor once, when the application starts.
-  if (const auto olcek = kelvora::olcekOnOku(argc, argv)) qputenv("QT_SCALE_FACTOR", QByteArray::number(*olcek));
+  if (const auto olcek = kelvora::olcekOnOku(argc, argv))
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(*olcek));
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvora"));
+  QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
   QCommandLineParser ayristirici;
   kelvora::secenekleriTanit(ayristirici);

@@ -25,14 +25,20 @@ constexpr double IKI_USTU_EKSI_53 = 0x1.0p-53;
 
 QMessageBox::Icon simgesi(int bayrak) {
   switch (bayrak) {
-    case SIMGE_HATA: return QMessageBox::Critical;
-    case SIMGE_UYARI: return QMessageBox::Warning;
-    case SIMGE_BILGI: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case SIMGE_HATA:
+      return QMessageBox::Critical;
+    case SIMGE_UYARI:
+      return QMessageBox::Warning;
+    case SIMGE_BILGI:
+      return QMessageBox::Information;
+    default:
+      return QMessageBox::NoIcon;
   }
 }
 
-QString metin(const std::string& s) { return QString::fromStdString(s); }
+QString metin(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 uint64_t saatTohumu() {
   return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
@@ -62,14 +68,18 @@ void QtPlatform::repaintNow() {
   if (pencere_) pencere_->tazele();
 }
 
-void QtPlatform::beep() { QApplication::beep(); }
+void QtPlatform::beep() {
+  QApplication::beep();
+}
 
 // No event is handled while it waits: the computer turns unfold one tile at a time.
 void QtPlatform::pause() {
   if (ayar_.bekleMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ayar_.bekleMs));
 }
 
-double QtPlatform::random() { return static_cast<double>(uretec_() >> 11) * IKI_USTU_EKSI_53; }
+double QtPlatform::random() {
+  return static_cast<double>(uretec_() >> 11) * IKI_USTU_EKSI_53;
+}
 
 void QtPlatform::reseed() {
   const uint64_t taban = ayar_.tohum ? *ayar_.tohum : saatTohumu();
@@ -82,7 +92,8 @@ std::optional<std::string> QtPlatform::readSetting(const std::string& section, c
   ayarlar_.endGroup();
   if (!deger.isValid()) return std::nullopt;
   // A hand-edited value with a comma reads as a list; the game wants the text as written.
-  if (deger.typeId() == QMetaType::QStringList) return deger.toStringList().join(QStringLiteral(", ")).toStdString();
+  if (deger.typeId() == QMetaType::QStringList)
+    return deger.toStringList().join(QStringLiteral(", ")).toStdString();
   return deger.toString().toStdString();
 }
 

@@ -23,7 +23,7 @@ struct QtPlatformAyari {
 };
 
 class QtPlatform : public Platform {
-public:
+ public:
   explicit QtPlatform(QtPlatformAyari ayar = {});
 
   /// The window that repaintNow refreshes and that owns the message boxes.
@@ -40,7 +40,7 @@ public:
   bool flushSettings(std::string& error) override;
   void openDocument(const std::string& path) override;
 
-private:
+ private:
   QtPlatformAyari ayar_;
   Foyun* pencere_ = nullptr;
   std::mt19937_64 uretec_;

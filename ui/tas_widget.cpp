@@ -9,7 +9,9 @@ namespace kelvora {
 
 namespace {
 constexpr qreal GOVDE_PAYI = 1.0;  ///< free pixel around the painted tile
-}
+constexpr int GOLGE_SAYDAMLIGI = 90;
+constexpr qreal GOLGE_KAYMASI = 3.0;
+}  // namespace
 
 TasWidget::TasWidget(Rol rol, int no, QWidget* sahip) : QWidget(sahip), rol_(rol), no_(no) {
   setMouseTracking(rol == Rol::Raf);
@@ -24,11 +26,19 @@ void TasWidget::goster(const TasGorunum& v, const QString& ad) {
 }
 
 QRectF TasWidget::govde() const {
-  return QRectF(rect()).adjusted(GOVDE_PAYI, GOVDE_PAYI, -GOVDE_PAYI, -GOVDE_PAYI);
+  const qreal golge = rol_ == Rol::Yuzen ? GOLGE_PAYI : 0;
+  return QRectF(rect()).adjusted(GOVDE_PAYI, GOVDE_PAYI, -GOVDE_PAYI - golge, -GOVDE_PAYI - golge);
 }
 
 void TasWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  if (rol_ == Rol::Yuzen) {
+    // The dragged tile is lifted off the table: a soft shadow below it.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, GOLGE_SAYDAMLIGI));
+    p.drawRoundedRect(govde().translated(GOLGE_KAYMASI, GOLGE_KAYMASI), KOSE_YARICAPI, KOSE_YARICAPI);
+  }
   tasCiz(p, govde(), gorunum_);
 }
 
@@ -40,7 +50,8 @@ void TasWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TasWidget::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton) emit basildi(this, e->position().toPoint(), e->globalPosition().toPoint());
+  if (e->button() == Qt::LeftButton)
+    emit basildi(this, e->position().toPoint(), e->globalPosition().toPoint());
 }
 
 void TasWidget::mouseReleaseEvent(QMouseEvent* e) {

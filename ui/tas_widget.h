@@ -11,9 +11,12 @@ namespace kelvora {
 
 class TasWidget : public QWidget {
   Q_OBJECT
-public:
+ public:
   /// Which control of the table the view is.
   enum class Rol { Raf, Atilan, Gosterge, Yer, Yuzen };
+
+  /// The floating copy is this much larger than a tile: room for its shadow.
+  static constexpr int GOLGE_PAYI = 4;
 
   TasWidget(Rol rol, int no, QWidget* sahip);
 
@@ -25,23 +28,24 @@ public:
 
   /// Where the tile itself is painted: the widget less a one-pixel margin, so that rack
   /// slots, which overlap by two pixels, stand side by side without covering each other.
+  /// The floating copy keeps its shadow margin free as well.
   QRectF govde() const;
 
-signals:
-  void uzerinde(int no);                          ///< the pointer moved over it, no button held
+ signals:
+  void uzerinde(int no);                                        ///< the pointer moved over it, no button held
   void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);  ///< left button pressed
-  void suruklendi(QPoint genel);                  ///< moved with the left button held
-  void birakildi(QPoint genel);                   ///< left button released
-  void ciftTiklandi(TasWidget* hedef);            ///< left double-click
+  void suruklendi(QPoint genel);                                ///< moved with the left button held
+  void birakildi(QPoint genel);                                 ///< left button released
+  void ciftTiklandi(TasWidget* hedef);                          ///< left double-click
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
+ private:
   Rol rol_;
   int no_;
   TasGorunum gorunum_;

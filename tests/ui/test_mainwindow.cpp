@@ -93,7 +93,7 @@ class TestMainWindow : public QObject {
     return tasbul(*m, v, v.yazi);
   }
 
-private slots:
+ private slots:
   void init() { ac(); }
   void cleanup() {
     w.reset();
@@ -198,12 +198,18 @@ private slots:
   void tileViewsHaveSpokenNames_data() {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("ad");
-    QTest::newRow("black") << "b13" << "siyah 13";
-    QTest::newRow("red") << "r5" << "kırmızı 5";
-    QTest::newRow("yellow") << "y1" << "sarı 1";
-    QTest::newRow("green") << "g7" << "yeşil 7";
-    QTest::newRow("false joker") << "S" << "sahte okey";
-    QTest::newRow("empty") << "" << "boş yuva";
+    QTest::newRow("black") << "b13"
+                           << "siyah 13";
+    QTest::newRow("red") << "r5"
+                         << "kırmızı 5";
+    QTest::newRow("yellow") << "y1"
+                            << "sarı 1";
+    QTest::newRow("green") << "g7"
+                           << "yeşil 7";
+    QTest::newRow("false joker") << "S"
+                                 << "sahte okey";
+    QTest::newRow("empty") << ""
+                           << "boş yuva";
   }
   void tileViewsHaveSpokenNames() {
     QFETCH(QString, kod);
@@ -245,12 +251,14 @@ private slots:
     // F2 during a hand changes nothing.
     const auto raf = m->kendi;
     QTest::keyClick(alan, Qt::Key_F2);
-    for (int s = 0; s < RAF_YUVASI; ++s) QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }
 
   void handClockTicksInTheTitle() {
     dagit(3);
-    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Kelvora <> Geçen El Süresi -> 00:00:01"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(w->windowTitle(), QStringLiteral("Kelvora <> Geçen El Süresi -> 00:00:01"),
+                              3000);
   }
 
   void menuDealDisablesTheCommand() {
@@ -309,13 +317,14 @@ private slots:
     bas(w->kendi(2));
     birak(w->kendi(2));
     QVERIFY(!w->yuzenTas()->isVisible());
-    for (int s = 0; s < RAF_YUVASI; ++s) QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }
 
   void doubleClicks_data() {
     QTest::addColumn<QString>("hedef");
-    QTest::addColumn<bool>("ceker");    // the human gets a fifteenth tile
-    QTest::addColumn<bool>("soldan");   // it is the tile West discarded
+    QTest::addColumn<bool>("ceker");   // the human gets a fifteenth tile
+    QTest::addColumn<bool>("soldan");  // it is the tile West discarded
     QTest::newRow("pile draws") << "yertas" << true << false;
     QTest::newRow("left spot takes") << "attas_4" << true << true;
     QTest::newRow("attas 1 nothing") << "attas_1" << false << false;
@@ -391,7 +400,7 @@ private slots:
   void arrowKeysMoveTheSelectedTile_data() {
     QTest::addColumn<int>("secili");
     QTest::addColumn<int>("tus");
-    QTest::addColumn<int>("varis");   // where the selected tile stands afterwards
+    QTest::addColumn<int>("varis");  // where the selected tile stands afterwards
     QTest::addColumn<int>("yeniSecili");
     QTest::newRow("right into an empty slot") << 14 << int(Qt::Key_Right) << 15 << 15;
     QTest::newRow("down into an empty slot") << 3 << int(Qt::Key_Down) << 17 << 17;
@@ -421,7 +430,8 @@ private slots:
     uzerineGel(w->kendi(14));
     QTest::keyClick(w.get(), Qt::Key_Home);
     QTest::keyClick(w.get(), Qt::Key_F3);
-    for (int s = 0; s < RAF_YUVASI; ++s) QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }
 };
 

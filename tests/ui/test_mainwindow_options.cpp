@@ -11,27 +11,31 @@ using namespace kelvora;
 class TestMainWindowOptions : public QObject {
   Q_OBJECT
 
-private slots:
+ private slots:
   void options_data() {
     QTest::addColumn<QStringList>("argumanlar");
     QTest::addColumn<bool>("gecerli");
-    QTest::addColumn<double>("olcek");   // 0 when not given
+    QTest::addColumn<double>("olcek");  // 0 when not given
     QTest::addColumn<int>("bekleMs");
     QTest::addColumn<qlonglong>("tohum");  // -1 when not given
     QTest::addColumn<QString>("dosya");
     QTest::addColumn<bool>("dagit");
     QTest::newRow("defaults") << QStringList{} << true << 0.0 << 150 << -1LL << "" << false;
-    QTest::newRow("fractional scale") << QStringList{"--scale", "2.5"} << true << 2.5 << 150 << -1LL << "" << false;
+    QTest::newRow("fractional scale")
+        << QStringList{"--scale", "2.5"} << true << 2.5 << 150 << -1LL << "" << false;
     QTest::newRow("scale 4") << QStringList{"--scale=4"} << true << 4.0 << 150 << -1LL << "" << false;
-    QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << false << 0.0 << 0 << -1LL << "" << false;
+    QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << false << 0.0 << 0 << -1LL << ""
+                                   << false;
     QTest::newRow("scale above 4") << QStringList{"--scale", "5"} << false << 0.0 << 0 << -1LL << "" << false;
-    QTest::newRow("scale not a number") << QStringList{"--scale", "big"} << false << 0.0 << 0 << -1LL << "" << false;
+    QTest::newRow("scale not a number")
+        << QStringList{"--scale", "big"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("no pause") << QStringList{"--pause-ms", "0"} << true << 0.0 << 0 << -1LL << "" << false;
-    QTest::newRow("negative pause") << QStringList{"--pause-ms", "-3"} << false << 0.0 << 0 << -1LL << "" << false;
+    QTest::newRow("negative pause") << QStringList{"--pause-ms", "-3"} << false << 0.0 << 0 << -1LL << ""
+                                    << false;
     QTest::newRow("seed") << QStringList{"--seed", "7"} << true << 0.0 << 150 << 7LL << "" << false;
     QTest::newRow("bad seed") << QStringList{"--seed", "x"} << false << 0.0 << 0 << -1LL << "" << false;
-    QTest::newRow("screenshot with deal")
-        << QStringList{"--screenshot", "a.png", "--deal", "--seed", "3"} << true << 0.0 << 150 << 3LL << "a.png" << true;
+    QTest::newRow("screenshot with deal") << QStringList{"--screenshot", "a.png", "--deal", "--seed", "3"}
+                                          << true << 0.0 << 150 << 3LL << "a.png" << true;
     QTest::newRow("deal alone") << QStringList{"--deal"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("unknown option") << QStringList{"--fast"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("stray argument") << QStringList{"extra"} << false << 0.0 << 0 << -1LL << "" << false;

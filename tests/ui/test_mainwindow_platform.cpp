@@ -24,9 +24,9 @@ using namespace kelvora;
 /// Catches the URLs the desktop is asked to open.
 class BelgeYakalayici : public QObject {
   Q_OBJECT
-public:
+ public:
   QList<QUrl> acilanlar;
-public slots:
+ public slots:
   void ac(const QUrl& url) { acilanlar << url; }
 };
 
@@ -47,15 +47,15 @@ class TestMainWindowPlatform : public QObject {
     QTimer::singleShot(0, [&g] {
       auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!kutu) return;
-      g = {kutu->text(), kutu->windowTitle(), kutu->textFormat(), kutu->icon(), kutu->standardButtons(),
-           kutu->isModal()};
+      g = {kutu->text(), kutu->windowTitle(),     kutu->textFormat(),
+           kutu->icon(), kutu->standardButtons(), kutu->isModal()};
       kutu->button(QMessageBox::Ok)->click();
     });
   }
 
   QString ayarDosyasi() const { return ayarKlasoru.filePath(QStringLiteral("tovrek_okey.ini")); }
 
-private slots:
+ private slots:
   void initTestCase() {
     QVERIFY(ayarKlasoru.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
@@ -69,7 +69,8 @@ private slots:
     QTest::addColumn<QString>("gorulenBaslik");
     QTest::newRow("error") << 16 << "Tovrek_Oyun" << int(QMessageBox::Critical) << "Tovrek_Oyun";
     QTest::newRow("warning") << 48 << "Tovrek_Okey" << int(QMessageBox::Warning) << "Tovrek_Okey";
-    QTest::newRow("information") << 64 << "Tovrek_Okey -> " << int(QMessageBox::Information) << "Tovrek_Okey -> ";
+    QTest::newRow("information") << 64 << "Tovrek_Okey -> " << int(QMessageBox::Information)
+                                 << "Tovrek_Okey -> ";
     QTest::newRow("none, own title") << 0 << "" << int(QMessageBox::NoIcon) << "Kelvora";
   }
   void messageBoxes() {
