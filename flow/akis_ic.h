@@ -9,15 +9,15 @@
 
 namespace kelvora::akis {
 
-constexpr int OYUNCU = 4;        ///< seats at the table
-constexpr int INSAN = 4;         ///< the human's seat
-constexpr int EL_TASI = 14;      ///< tiles held between turns
-constexpr int ONBESINCI = 15;    ///< the slot of the drawn or taken tile
-constexpr int ZAR_YUZU = 6;      ///< faces of a die
-constexpr int ZAR_CARPANI = 5;   ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
-constexpr int YER_BASI = 58;     ///< the pile starts 58 positions after the indicator
+constexpr int OYUNCU = 4;       ///< seats at the table
+constexpr int INSAN = 4;        ///< the human's seat
+constexpr int EL_TASI = 14;     ///< tiles held between turns
+constexpr int ONBESINCI = 15;   ///< the slot of the drawn or taken tile
+constexpr int ZAR_YUZU = 6;     ///< faces of a die
+constexpr int ZAR_CARPANI = 5;  ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
+constexpr int YER_BASI = 58;    ///< the pile starts 58 positions after the indicator
 constexpr int EN_BUYUK_SAYI = 13;
-constexpr int DEKLARE_ESIGI = 2; ///< the deal lets a seat declare only while both sides are above this
+constexpr int DEKLARE_ESIGI = 2;  ///< the deal lets a seat declare only while both sides are above this
 
 // Pile bars: ten bars of five tiles each, 60 twips a tile, on one bottom edge.
 constexpr std::string_view BALYA_YAZISI = "OKEY OYUNU";  ///< one banner character per bar
@@ -25,12 +25,12 @@ static_assert(BALYA_YAZISI.size() == 10);
 constexpr int BALYA_TABANI = 1950;
 constexpr int TAS_BOYU = 60;
 constexpr int BALYA_TASI = 5;
-constexpr int TAM_BALYA = BALYA_TASI * TAS_BOYU;      ///< 300
-constexpr int ILK_BALYA = 360;                        ///< bar 0 of the start layout
-constexpr int SON_BALYA = 180;                        ///< bar 9 of the start layout
+constexpr int TAM_BALYA = BALYA_TASI * TAS_BOYU;  ///< 300
+constexpr int ILK_BALYA = 360;                    ///< bar 0 of the start layout
+constexpr int SON_BALYA = 180;                    ///< bar 9 of the start layout
 constexpr std::array<int, 10> BALYA_SOLU = {420, 660, 915, 1155, 1410, 1665, 1905, 2160, 2415, 2640};
 constexpr int BALYA_ENI = 195;
-constexpr int DAR_BALYA = 8;                          ///< the one bar that is narrower
+constexpr int DAR_BALYA = 8;  ///< the one bar that is narrower
 constexpr int DAR_BALYA_ENI = 180;
 
 constexpr std::string_view PENCERE_BASLIGI = "Kelvora";

@@ -31,7 +31,9 @@ bool onbesTasi(const Masa& m, int p) {
 }
 
 /// The number text a tile shows: "S" for the false joker.
-std::string sayiYazisi(const Kod& kod) { return kod.size() == 1 ? std::string("S") : kod.substr(1); }
+std::string sayiYazisi(const Kod& kod) {
+  return kod.size() == 1 ? std::string("S") : kod.substr(1);
+}
 
 /// A drawn or taken tile goes to the highest-numbered empty rack slot.
 void rafaAl(Masa& m, const Kod& kod) {
@@ -105,8 +107,9 @@ void sonrakini(Masa& m, int no) {
   TasGorunum& sol = m.attas[m.sira];
   const Kod yert = tasbul(m, sol, sol.yazi);
   if (solalkon(m, m.sira, yert)) {
-    m.port->messageBox(m.isimler[m.sira] + std::string(SOLDAN_ALDI) + sayiYazisi(yert) + std::string(ALDI_SONU),
-                       SIMGE_YOK, "");
+    m.port->messageBox(
+        m.isimler[m.sira] + std::string(SOLDAN_ALDI) + sayiYazisi(yert) + std::string(ALDI_SONU), SIMGE_YOK,
+        "");
     soldanal(m, m.sira);
   } else {
     yerdencek(m, m.sira);

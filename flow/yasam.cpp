@@ -15,9 +15,13 @@ using namespace akis;
 
 namespace {
 
-void saatiSifirla(Masa& m) { m.saat = m.dakika = m.saniye = 0; }
+void saatiSifirla(Masa& m) {
+  m.saat = m.dakika = m.saniye = 0;
+}
 
-std::string ikiHane(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string ikiHane(int n) {
+  return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 }  // namespace
 
@@ -73,8 +77,8 @@ void saattik(Masa& m) {
   } else {
     ++m.saniye;
   }
-  m.pencereBasligi = std::string(SAAT_BASLIGI) + ikiHane(m.saat) + ":" + ikiHane(m.dakika) + ":" +
-                     ikiHane(m.saniye);
+  m.pencereBasligi =
+      std::string(SAAT_BASLIGI) + ikiHane(m.saat) + ":" + ikiHane(m.dakika) + ":" + ikiHane(m.saniye);
 }
 
 // yeniparti: the seat names, with the turn marker on sira

@@ -1,11 +1,12 @@
 // The two sides' scores: puandus, the score query and the human's declaration.
 // Players 1 and 3 form one side, 2 and 4 the other; partners always hold the same score.
 
+#include "scoring/puan.h"
+
 #include <string>
 
 #include "flow/akis.h"
 #include "rack/raf.h"
-#include "scoring/puan.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -19,7 +20,9 @@ constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptlm !";
 constexpr int INSAN = 4;
 
 /// The side of player p: 1 for players 1 and 3, 2 for players 2 and 4.
-constexpr int taraf(int p) { return p % 2 == 1 ? 1 : 2; }
+constexpr int taraf(int p) {
+  return p % 2 == 1 ? 1 : 2;
+}
 
 void tarafaYaz(Masa& m, int t, int puan) {
   m.puanlar[t][2] = puan;
@@ -27,8 +30,8 @@ void tarafaYaz(Masa& m, int t, int puan) {
 }
 
 std::string skorYazisi(const Masa& m) {
-  return "Puanlar : " + m.isimler[1] + "-" + m.isimler[3] + " : " + std::to_string(m.puanlar[1][2]) +
-         " <> " + m.isimler[2] + "-" + m.isimler[4] + " : " + std::to_string(m.puanlar[2][2]);
+  return "Puanlar : " + m.isimler[1] + "-" + m.isimler[3] + " : " + std::to_string(m.puanlar[1][2]) + " <> " +
+         m.isimler[2] + "-" + m.isimler[4] + " : " + std::to_string(m.puanlar[2][2]);
 }
 
 std::string kazananYazisi(const Masa& m, int t) {
@@ -53,7 +56,9 @@ void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
   for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = BASLANGIC_PUANI;
 }
 
-void puanmenu(Masa& m) { puandus(m, 1, 0, std::string(SKOR)); }
+void puanmenu(Masa& m) {
+  puandus(m, 1, 0, std::string(SKOR));
+}
 
 // gostergeBirak: the human shows the indicator's twin, once a hand and before any draw
 void gostergeBirak(Masa& m) {

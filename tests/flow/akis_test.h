@@ -39,7 +39,9 @@ inline Sayim say(const std::vector<std::string>& v) {
 }
 
 /// The position in taslar of pile entry j (1..48) for the indicator at g.
-inline int yerKonumu(int g, int j) { return j <= 49 - g ? g + 57 + j : j - (49 - g); }
+inline int yerKonumu(int g, int j) {
+  return j <= 49 - g ? g + 57 + j : j - (49 - g);
+}
 
 /// A taslar with the indicator at g, the first player's 15, three blocks of 14 and the pile:
 /// `yerBasi` first, then every tile not yet placed, in the fixed order.
@@ -94,7 +96,9 @@ inline Sayim raftakiler(const Masa& m) {
   return say(v);
 }
 
-inline Sayim insanEli(const Masa& m) { return say(Dizi(m.eller[4].begin() + 1, m.eller[4].end())); }
+inline Sayim insanEli(const Masa& m) {
+  return say(Dizi(m.eller[4].begin() + 1, m.eller[4].end()));
+}
 
 /// Fails the test unless all 106 tiles are where the state says and the rack shows the human's hand.
 inline void tasSayimi(const Masa& m, const std::string& nerede) {

@@ -106,7 +106,8 @@ TEST_F(DagitTest, FirstPlayerGetsFifteenThenTheOthersInSeatOrder) {
     int blok = 0;
     for (int p = 1; p <= 4; ++p) {
       if (p == ilk) continue;
-      for (int s = 1; s <= 14; ++s) EXPECT_EQ(kayit.eller[p][s], d[10 + 15 + 14 * blok + s]) << "player " << p;
+      for (int s = 1; s <= 14; ++s)
+        EXPECT_EQ(kayit.eller[p][s], d[10 + 15 + 14 * blok + s]) << "player " << p;
       EXPECT_EQ(kayit.eller[p][15], "") << "player " << p;
       ++blok;
     }
@@ -149,10 +150,10 @@ TEST_F(DagitTest, HumanFirstGetsFifteenOnTheRackAndNobodyMoves) {
 // The indicator's twin in a hand: a computer seat declares at once, the human may later.
 struct DeklareSatiri {
   const char* ad;
-  int sahip;        // the seat dealt the twin (human first: others are 1, 2, 3)
-  int puan1, puan2; // scores of players 1 and 2 before the deal
-  bool ilan;        // a computer seat declares
-  bool bende;       // gostergebende after the deal
+  int sahip;         // the seat dealt the twin (human first: others are 1, 2, 3)
+  int puan1, puan2;  // scores of players 1 and 2 before the deal
+  bool ilan;         // a computer seat declares
+  bool bende;        // gostergebende after the deal
 };
 
 TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
@@ -173,8 +174,10 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
     m.puanlar[2][2] = m.puanlar[4][2] = s.puan2;
     Dizi ilk = sakinIlk();
     auto digerleri = sakinDigerleri();
-    if (s.sahip == 4) ilk[14] = "r12";
-    else digerleri[s.sahip - 1][13] = "r12";
+    if (s.sahip == 4)
+      ilk[14] = "r12";
+    else
+      digerleri[s.sahip - 1][13] = "r12";
     m.sira = 3;
     dagitimYaz(test::diziKur(SAKIN_G, "r12", ilk, digerleri), SAKIN_D1, SAKIN_D2);
     dagit(m);
@@ -186,8 +189,8 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
       const int kaybeden = s.sahip % 2 == 1 ? s.puan2 - 2 : s.puan1 - 2;
       const int a = s.sahip % 2 == 1 ? s.puan1 : kaybeden;
       const int b = s.sahip % 2 == 1 ? kaybeden : s.puan2;
-      EXPECT_EQ(kutular[0].metin, "Puanlar : Kemso-Tirvani : " + std::to_string(a) +
-                                      " <> Balno-Selmo : " + std::to_string(b));
+      EXPECT_EQ(kutular[0].metin,
+                "Puanlar : Kemso-Tirvani : " + std::to_string(a) + " <> Balno-Selmo : " + std::to_string(b));
       EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> " + m.isimler[s.sahip] + " Gösterge Yaptl !");
       EXPECT_EQ(kutular[0].simge, SIMGE_BILGI);
     } else {

@@ -16,8 +16,10 @@ struct ElTest : AkisTest {
   /// The human's turn: take or draw, maybe declare, then discard a tile he is allowed to.
   void insanOynar() {
     if (m.eller[4][15].empty()) {
-      if (!m.attas[4].yazi.empty() && insan() % 3 == 0) attasCiftTik(m, 4);
-      else yertasCiftTik(m);
+      if (!m.attas[4].yazi.empty() && insan() % 3 == 0)
+        attasCiftTik(m, 4);
+      else
+        yertasCiftTik(m);
       if (!m.oyunda) return;
       test::tasSayimi(m, "after the human's draw or take");
     }

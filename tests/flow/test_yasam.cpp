@@ -69,9 +69,9 @@ TEST_F(YasamTest, MarkerOnTheSeatWhoseTurnItIs) {
 }
 
 TEST_F(YasamTest, HandClockInTheTitle) {
-  const std::pair<int, const char*> satirlar[] = {
-      {1, "00:00:01"}, {59, "00:00:59"}, {60, "00:01:00"}, {3600, "01:00:00"}, {3661, "01:01:01"},
-      {360000, "100:00:00"}};
+  const std::pair<int, const char*> satirlar[] = {{1, "00:00:01"},    {59, "00:00:59"},
+                                                  {60, "00:01:00"},   {3600, "01:00:00"},
+                                                  {3661, "01:01:01"}, {360000, "100:00:00"}};
   for (const auto& [saniye, yazi] : satirlar) {
     m.saat = m.dakika = m.saniye = 0;
     for (int i = 0; i < saniye; ++i) saattik(m);

@@ -82,8 +82,8 @@ TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
       EXPECT_EQ(m.puanlar[3][2], s.sonA) << "partners hold the same score";
       EXPECT_EQ(m.puanlar[4][2], s.sonB);
     } else {
-      EXPECT_EQ(kutular[0].metin, s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandl "
-                                                 : "Balno  ve Selmo Oyunu Kazandl ");
+      EXPECT_EQ(kutular[0].metin,
+                s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandl " : "Balno  ve Selmo Oyunu Kazandl ");
       EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti,  Başlık");
       for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30) << "a new game";
     }
@@ -179,8 +179,10 @@ TEST_F(PuanTest, DeclarationAfterATakeButNotAfterADraw) {
     birakmayaHazirla(0);
     attasBirak(m, 1);
     ASSERT_EQ(m.sira, 4);
-    if (cek) yertasCiftTik(m);
-    else attasCiftTik(m, 4);
+    if (cek)
+      yertasCiftTik(m);
+    else
+      attasCiftTik(m, 4);
     ASSERT_EQ(m.eller[4][15].empty(), false);
     port.temizle();
     birakmayaHazirla(14);  // the twin was dealt to slot 14
