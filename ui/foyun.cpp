@@ -15,6 +15,8 @@
 #include "settings/ayar.h"
 #include "ui/geometri.h"
 #include "ui/gorunum.h"
+#include "ui/hakkinda_dialog.h"
+#include "ui/secenek_dialog.h"
 
 namespace kelvora {
 
@@ -206,6 +208,14 @@ void Foyun::menuyuKur() {
     puanmenu(m_);
     senkronla();
   });
+  connect(menu(Menu::Secenek), &QAction::triggered, this, [this] {
+    secenekmenu(m_, [this] { secenekDialogGoster(this, m_); });
+    senkronla();
+  });
+  connect(menu(Menu::Hakkinda), &QAction::triggered, this, [this] {
+    hakkindaGoster(this);
+    senkronla();
+  });
   connect(menu(Menu::Yardim), &QAction::triggered, this, [this] {
     yardimac(m_);
     senkronla();
@@ -284,6 +294,7 @@ bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
 void Foyun::basildi(TasWidget* kaynak, QPoint yerel, QPoint genel) {
   kaynak_ = kaynak->no();
   surukleniyor_ = false;
+  yuzen_->hide();  // a drag whose release went elsewhere leaves no copy behind
   basilanYer_ = genel;
   tutamac_ = yerel;
 }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -15,6 +16,8 @@
 #include "table/recording_platform.h"
 #include "table/tas.h"
 #include "ui/foyun.h"
+#include "ui/hakkinda_dialog.h"
+#include "ui/secenek_dialog.h"
 #include "ui/tas_widget.h"
 
 using namespace kelvora;
@@ -281,6 +284,39 @@ class TestMainWindow : public QObject {
     w->menu(Menu::Yardim)->trigger();
     QCOMPARE(port->acilanBelgeler, std::vector<std::string>{"index.html"});
     QVERIFY(port->mesajlar().empty());
+  }
+
+  void optionsMenuRunsTheDialogThenRepaintsTheTable() {
+    taskoy(*m, m->kendi[0], "b5");
+    w->senkronla();
+    QString baslik;
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<Fsecenek*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      baslik = d->windowTitle();
+      // What a save in the dialog leaves in the store: a new name, "b" tiles in blue.
+      port->ayarlar[{"Isim", "1"}] = "Yeni";
+      port->ayarlar[{"Renk", "1"}] = std::to_string(0xFF0000);
+      d->kapat()->click();
+    });
+    w->menu(Menu::Secenek)->trigger();
+    QCOMPARE(baslik, QStringLiteral("Seçenekler"));
+    QCOMPARE(w->isim(1)->text(), QStringLiteral("Yeni"));
+    QCOMPARE(w->kendi(0)->gorunum().onrenk, 0xFF0000);
+    QCOMPARE(w->kendi(0)->accessibleName(), QStringLiteral("siyah 5"));
+  }
+
+  void aboutMenuShowsTheAboutBox() {
+    QString baslik;
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<Frmhak*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      baslik = d->windowTitle();
+      d->cmdOK()->click();
+    });
+    w->menu(Menu::Hakkinda)->trigger();
+    QCOMPARE(baslik, QStringLiteral("Tovrek_Okey Hakkında"));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 
   void pointerOverATileHighlightsIt() {
