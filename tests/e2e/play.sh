@@ -112,7 +112,7 @@ settle() {
   HAND_OVER=0
   while :; do
     alive
-    [ "$(now)" -lt "$deadline" ] || fail "$1: the computer seats did not hand the turn back"
+    [ "$(now)" -lt "$deadline" ] || fail "$1: no settled human turn (rack ${rack:-?} tiles, wanted $2; marker on seat ${marker:-?})"
     if close_boxes; then before=""; sleep 0.05; continue; fi
     case "$(title)" in *"F2 ile"*) HAND_OVER=1 ;; esac
     shot "$1"
