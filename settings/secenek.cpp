@@ -3,6 +3,7 @@
 #include "settings/secenek.h"
 
 #include <cassert>
+#include <optional>
 
 #include "settings/ayar.h"
 #include "settings/renk.h"
@@ -77,8 +78,26 @@ void SecenekModel::kutuTikla(int index, const std::function<void()>& renkSecimi)
   kaydetAcik_ = true;
 }
 
+std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilacaklar() const {
+  std::array<Ayar, AYAR_SAYISI> a;
+  const std::string isim(BOLUM_ISIM), renk(BOLUM_RENK);
+  for (int i = 1; i <= ISIM_SAYISI; ++i) a[i - 1] = {isim, std::to_string(i), isimler_[i]};
+  for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
+    a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
+  a[AYAR_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI), std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
+  return a;
+}
+
+/// The text ayaryukle would take for a key that is not stored.
+std::string SecenekModel::varsayilan(int sira) {
+  if (sira < ISIM_SAYISI) return std::string(VARSAYILAN_ISIMLER[sira + 1]);
+  return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
+}
+
 // A store that cannot be written keeps "Kaydet" enabled and says why, so a failed save
-// never looks like a done one.
+// never looks like a done one. A store may also keep the writes it could not flush where
+// later reads see them (QSettings does), so the old texts are written back: the table,
+// reloaded when the dialog closes, then shows what is really stored.
 bool SecenekModel::kaydet() {
   for (int i = 1; i <= ISIM_SAYISI; ++i) {
     if (isimler_[i].empty()) {
@@ -86,13 +105,14 @@ bool SecenekModel::kaydet() {
       return false;
     }
   }
-  const std::string isim(BOLUM_ISIM), renk(BOLUM_RENK);
-  for (int i = 1; i <= ISIM_SAYISI; ++i) m_.port->writeSetting(isim, std::to_string(i), isimler_[i]);
-  for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
-    m_.port->writeSetting(renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk));
-  m_.port->writeSetting(renk, std::to_string(ARTALAN_RENGI), std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk));
+  const auto yeni = yazilacaklar();
+  std::array<std::optional<std::string>, AYAR_SAYISI> eski;
+  for (int i = 0; i < AYAR_SAYISI; ++i) eski[i] = m_.port->readSetting(yeni[i].bolum, yeni[i].anahtar);
+  for (const auto& a : yeni) m_.port->writeSetting(a.bolum, a.anahtar, a.deger);
   std::string neden;
   if (!m_.port->flushSettings(neden)) {
+    for (int i = 0; i < AYAR_SAYISI; ++i)
+      m_.port->writeSetting(yeni[i].bolum, yeni[i].anahtar, eski[i].value_or(varsayilan(i)));
     mesaj(std::string(KAYIT_HATASI) + neden, SIMGE_HATA);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/ayar.h"
 #include "table/masa.h"
 
 namespace kelvora {
@@ -46,6 +47,15 @@ public:
   bool kaydet();
 
 private:
+  /// One text of the store: section, key, value.
+  struct Ayar {
+    std::string bolum, anahtar, deger;
+  };
+  static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI;  ///< "Isim" 1..4, "Renk" 1..5, in the order they are written
+
+  /// What "Kaydet" writes, in order.
+  std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;
+  static std::string varsayilan(int sira);
   // secenekdoldur: fill the boxes and swatches from isimler and renkler
   void secenekdoldur();
   /// The swatches from renkler: tile colours on the face colour.

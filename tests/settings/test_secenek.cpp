@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "settings/ayar.h"
 #include "settings/renk.h"
 #include "settings/secenek.h"
 #include "support/masa_test.h"
@@ -209,6 +210,40 @@ TEST_F(SecenekTest, AFailedSaveSaysWhyAndKeepsKaydetEnabled) {
   port.ayarYazmaHatasi = false;
   EXPECT_TRUE(d->kaydet()) << "it can be tried again";
   EXPECT_EQ(port.ayarlar.at({"Isim", "4"}), "Yeni");
+}
+
+/// A store that keeps what it could not flush where reads see it, as QSettings does.
+struct TutanPlatform : RecordingPlatform {
+  void writeSetting(const std::string& bolum, const std::string& anahtar, const std::string& deger) override {
+    ayarlar[{bolum, anahtar}] = deger;
+  }
+  bool flushSettings(std::string& neden) override {
+    neden = "disk dolu";
+    return false;
+  }
+};
+
+TEST(SecenekKayit, AFailedSaveLeavesNoUnsavedTextForTheNextLoad) {
+  TutanPlatform port;
+  port.ayarlar[{"Isim", "4"}] = "Eski";
+  port.ayarlar[{"Renk", "1"}] = "255";
+  Masa m;
+  m.port = &port;
+  secenekmenu(m, [&] {
+    SecenekModel d(m);
+    d.isimDegisti(4, "Yeni");
+    d.isimDegisti(1, "Ali");
+    d.kutuTikla(1, [&] { m.secrenk = 0x808000; });
+    EXPECT_FALSE(d.kaydet());
+    EXPECT_TRUE(d.kaydetAcik());
+  });
+  ASSERT_EQ(port.mesajlar().size(), 1u);
+  EXPECT_EQ(port.mesajlar()[0].metin, "Ayarlar kaydedilemedi: disk dolu");
+  EXPECT_EQ(m.isimler[4], "Eski");
+  EXPECT_EQ(m.isimler[1], "Kemso") << "a key that was missing reads as its default";
+  EXPECT_EQ(m.renkler[1], 255);
+  EXPECT_EQ(m.renkler[2], 192);
+  EXPECT_EQ(m.isim[4].yazi, "Eski");
 }
 
 }  // namespace
