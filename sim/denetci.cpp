@@ -20,7 +20,7 @@ std::string kodYazisi(int no) { return no == 0 ? std::string("S") : kodYap((no -
 /// Counts a code; "" is no tile. Returns false for a code outside the 53.
 bool say(Sayim& sayim, const std::string& kod) {
   if (kod.empty()) return true;
-  const int no = kodNo(kod);
+  const int no = kodIndeksi(kod);
   if (no < 0) return false;
   ++sayim[no];
   return true;
@@ -73,7 +73,7 @@ std::string listeHatasi(const std::string* ilk, int sayi, bool sahteOlur) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodNo(b) < 0 || (b == "S" && !sahteOlur)) {
+    } else if (kodIndeksi(b) < 0 || (b == "S" && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
@@ -106,7 +106,7 @@ bool onbesTutar(Denetci::Adim adim) {
 
 // The same 53 codes as gecerliKod, read in one pass: the checks read every code of the
 // table after every step.
-int kodNo(std::string_view kod) {
+int kodIndeksi(std::string_view kod) {
   if (kod.size() == 1) return kod[0] == 'S' ? 0 : -1;
   if (kod.size() < 2 || kod.size() > 3) return -1;
   const int renk = renkNo(kod[0]);

@@ -19,7 +19,7 @@ struct DenetimHatasi : std::runtime_error {
 };
 
 /// Index of a tile code: 0 for "S", 1..52 for b1..g13, -1 for anything else.
-int kodNo(std::string_view kod);
+int kodIndeksi(std::string_view kod);
 constexpr int KOD_SAYISI = 53;
 
 /// The code a tile view shows, read without touching the view; "" for an empty view,

@@ -19,7 +19,7 @@ TEST(KodNo, AgreesWithTheValidCodesAndNumbersThemApart) {
   for (int c = 1; c <= 4; ++c)
     for (int n = 0; n <= 15; ++n) adaylar.push_back(kodYap(c, n));
   for (const auto& k : adaylar) {
-    const int no = kodNo(k);
+    const int no = kodIndeksi(k);
     EXPECT_EQ(no >= 0, gecerliKod(k)) << '"' << k << '"';
     if (no < 0) continue;
     ASSERT_LT(no, KOD_SAYISI);

@@ -1,0 +1,144 @@
+// Fuzzes a computer seat's turn: the hand analysis, the arrangement and elkontrol, and
+// the take-from-left decision on fuzzed lists. Every hand is one a real deal can give:
+// fifteen of the 106 tiles besides the indicator. The analysis must place each tile
+// exactly once, the arrangement must keep the hand's tiles, and every call returns.
+
+#include <map>
+
+#include "computer/bilgisayar.h"
+#include "fuzz/fuzz_ortak.h"
+#include "settings/ayar.h"
+#include "table/recording_platform.h"
+
+namespace kelvora::fuzz {
+namespace {
+
+using El = std::array<std::string, 16>;
+using Sayim = std::map<std::pair<int, int>, int>;  ///< (colour, number) -> tiles
+
+/// The faces the analysis must account for; the okeys are counted apart.
+Sayim yuzler(const El& el, const std::string& okeytas, int& okey) {
+  Sayim s;
+  okey = 0;
+  for (int k = 1; k <= 15; ++k) {
+    if (el[k] == okeytas) {
+      ++okey;
+      continue;
+    }
+    const std::string& y = yuz(el[k], okeytas);
+    ++s[{renkNo(y[0]), kodSayisi(y)}];
+  }
+  return s;
+}
+
+/// Runs, sets and loose tiles of the analysis, together.
+Sayim yerlesenler(const Cozumleme& c) {
+  Sayim s;
+  for (int col = 1; col <= RENK_ADEDI; ++col) {
+    for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
+      const Kosu& k = c.kosular[col][r];
+      FUZZ_YASA(k.uzunluk >= 3);
+      for (int p = 1; p <= k.uzunluk; ++p) ++s[{col, k.sayi[p]}];
+    }
+    for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
+      if (c.bostaki[col][i] != 0) ++s[{col, c.bostaki[col][i]}];
+  }
+  for (int n = 1; n <= SAYI_ADEDI; ++n) {
+    const Haneler& per = c.perler[n];
+    if (per.n < 3) continue;
+    for (int i = 0; i < per.n; ++i) ++s[{per.rakam(i), n}];
+  }
+  return s;
+}
+
+std::map<std::string, int> coklu(const std::string* ilk, int n) {
+  std::map<std::string, int> m;
+  for (int i = 0; i < n; ++i) ++m[ilk[i]];
+  return m;
+}
+
+Masa masaKur(RecordingPlatform& port) {
+  Masa m;
+  m.port = &port;
+  for (int p = 1; p <= 4; ++p) {
+    m.isimler[p] = std::string(VARSAYILAN_ISIMLER[p]);
+    m.puanlar[p][2] = 30;
+  }
+  m.renkler = VARSAYILAN_RENKLER;
+  m.oyunda = true;
+  return m;
+}
+
+void listeleriDoldur(Bayt& b, Masa& m, int oo) {
+  const int bos = b.al() % 16;
+  for (int i = 1; i <= bos; ++i) m.bostaslar[oo][i] = kod(b.al() % KOD_ADEDI);
+  const int bek = b.al() % 36;
+  for (int i = 1; i <= bek; ++i) m.beklenen[oo][i] = kod(b.al() % (KOD_ADEDI - 1));
+}
+
+}  // namespace
+}  // namespace kelvora::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
+  using namespace kelvora;
+  using namespace kelvora::fuzz;
+  Bayt b{veri, boy};
+  Deste deste;
+  const int gosterge = b.al() % (KOD_ADEDI - 1);  // never the false joker
+  deste.cikar(gosterge);
+  const std::string okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
+  const int oo = 1 + b.al() % 3;
+  const int alinanYeri = b.al() % 16;  // 0: drew from the pile, else the slot of the tile taken
+  El el{};
+  for (int k = 1; k <= 15; ++k) el[k] = deste.cek(b.al());
+
+  // The analysis alone: every tile once, in a run, a set or the loose lists.
+  int okey = 0;
+  const Sayim beklenen = yuzler(el, okeytas, okey);
+  const Cozumleme c = elcozumle(el, okeytas);
+  FUZZ_YASA(c.okey == okey);
+  FUZZ_YASA(yerlesenler(c) == beklenen);
+  FUZZ_YASA(c.beklenenSayisi >= 0 && c.beklenenSayisi <= BEKLENEN_KAPASITE);
+  for (int i = 1; i <= c.beklenenSayisi; ++i) FUZZ_YASA(c.beklenen[i] >= 1 && c.beklenen[i] <= TAS_CESIDI);
+
+  RecordingPlatform port(boy);
+  port.keepLog = false;
+  Masa m = masaKur(port);
+  m.okeytas = okeytas;
+  m.eller[oo] = el;
+  m.alinan[oo] = alinanYeri ? el[alinanYeri] : "";
+  listeleriDoldur(b, m, oo);
+
+  // The decision reads the lists and changes nothing; only the okey is announced.
+  const std::string yert = deste.toplam > 0 ? deste.cek(b.al()) : okeytas;
+  const Masa once = m;
+  (void)solalkon(m, oo, yert);
+  FUZZ_YASA(m.eller[oo] == once.eller[oo] && m.bostaslar[oo] == once.bostaslar[oo]);
+  FUZZ_YASA(port.mesajSayisi.empty() == (yert != okeytas));
+  port.mesajSayisi.clear();
+
+  // The arrangement: the same fifteen tiles in a new order, a discard in slot 15, and
+  // no report of an arrangement that lost tiles.
+  const Bitis bitis = duzenle(m, oo);
+  FUZZ_YASA(coklu(&m.eller[oo][1], 15) == coklu(&el[1], 15));
+  FUZZ_YASA(!m.eller[oo][15].empty());
+  FUZZ_YASA(port.mesajSayisi.empty());
+  for (int i = 1; i <= BOSTAS_KAPASITE; ++i) FUZZ_YASA(m.bostaslar[oo][i].empty() || gecerliKod(m.bostaslar[oo][i]));
+  for (int i = 1; i <= BEKLENEN_KAPASITE; ++i)
+    FUZZ_YASA(m.beklenen[oo][i].empty() || (gecerliKod(m.beklenen[oo][i]) && m.beklenen[oo][i] != "S"));
+  if (bitis == Bitis::Okey) FUZZ_YASA(okey > 0);
+
+  // The whole turn: it finishes the hand with one score box, or leaves the hand whole.
+  Masa tur = once;
+  elkontrol(tur, oo);
+  if (bitis == Bitis::Yok) {
+    FUZZ_YASA(tur.oyunda);
+    FUZZ_YASA(coklu(&tur.eller[oo][1], 15) == coklu(&el[1], 15));
+  } else {
+    FUZZ_YASA(!tur.oyunda);
+    int kutular = 0;
+    for (const auto& [yazi, sayi] : port.mesajSayisi) kutular += sayi;
+    FUZZ_YASA(kutular == 1);
+  }
+  return 0;
+}

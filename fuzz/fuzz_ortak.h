@@ -1,0 +1,66 @@
+#pragma once
+// What both fuzz targets share: reading tiles out of the fuzzer's bytes, and a check
+// that stops the run with a message whatever the build's NDEBUG says.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "table/tas.h"
+
+namespace kelvora::fuzz {
+
+constexpr int KOD_ADEDI = 53;  ///< b1..g13 and "S"
+
+/// The fuzzer's bytes, read one at a time; past the end every byte is 0.
+struct Bayt {
+  const uint8_t* veri;
+  size_t boy;
+  size_t i = 0;
+  uint8_t al() { return i < boy ? veri[i++] : 0; }
+  bool bitti() const { return i >= boy; }
+};
+
+/// Code number k (0..52): b1..g13, then "S".
+inline std::string kod(int k) { return k == KOD_ADEDI - 1 ? std::string("S") : kodYap(k / 13 + 1, k % 13 + 1); }
+
+/// The 106 tiles of a hand's set, drawn without putting back: two of every code.
+struct Deste {
+  std::array<int, KOD_ADEDI> kalan;
+  int toplam = 2 * KOD_ADEDI;
+  Deste() { kalan.fill(2); }
+  /// Removes one copy of code k; false when none is left.
+  bool cikar(int k) {
+    if (kalan[k] == 0) return false;
+    --kalan[k];
+    --toplam;
+    return true;
+  }
+  /// The tile the byte points at among those left.
+  std::string cek(uint8_t b) {
+    int n = b % toplam;
+    for (int k = 0; k < KOD_ADEDI; ++k) {
+      if (n < kalan[k]) {
+        cikar(k);
+        return kod(k);
+      }
+      n -= kalan[k];
+    }
+    std::abort();
+  }
+};
+
+[[noreturn]] inline void dur(const char* ne) {
+  std::fprintf(stderr, "invariant broken: %s\n", ne);
+  std::abort();
+}
+
+#define FUZZ_YASA(kosul) \
+  do {                   \
+    if (!(kosul)) ::kelvora::fuzz::dur(#kosul); \
+  } while (0)
+
+}  // namespace kelvora::fuzz
