@@ -236,6 +236,14 @@ TEST_F(TurTest, DropOfNoHeldTileDoesNothing) {
     EXPECT_EQ(durum(), once);
     EXPECT_TRUE(port.log.empty()) << "no box, no beep";
   }
+
+  SCOPED_TRACE("highlighted slot 5 empty, slot 0 holds a tile");
+  sakinDagit(3);
+  std::swap(m.kendi[5], m.kendi[20]);
+  vurgula(5);
+  const std::string once = durum();
+  attasBirak(m, 1);
+  EXPECT_EQ(durum(), once) << "the drop does not fall back on slot 0";
 }
 
 // The history holds 50 discards; a 51st forgets the oldest, so a take still blanks the

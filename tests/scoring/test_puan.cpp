@@ -152,6 +152,11 @@ TEST_F(GostergeTest, RefusedDeclarationsChangeNothing) {
       {"another tile: r6", [](Masa& m) { m.kendi[0].yazi = "6"; }},
       {"r5's number in another colour", [](Masa& m) { m.kendi[0].onrenk = m.renkler[1]; }},
       {"an empty slot", [](Masa& m) { m.kendi[0].yazi = ""; }},
+      {"the highlighted tile is not the twin",
+       [](Masa& m) {
+         m.kendi[0].arkarenk = m.renkler[5];
+         m.kendi[1].arkarenk = SECIM_RENGI;
+       }},
   };
   for (const auto& s : satirlar) {
     kur();
