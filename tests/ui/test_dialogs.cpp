@@ -15,6 +15,7 @@
 
 #include "table/masa.h"
 #include "table/recording_platform.h"
+#include "ui/gorunum.h"
 #include "ui/hakkinda_dialog.h"
 #include "ui/renk_dialog.h"
 #include "ui/secenek_dialog.h"
@@ -305,6 +306,17 @@ private slots:
     h.show();
     QVERIFY(QTest::qWaitForWindowExposed(&h));
     hicbirYaziKesilmez(h);
+  }
+
+  void theAboutBoxShowsTheProgramsIcon() {
+    QVERIFY(!programSimgesi(32).isNull());  // drawn while the program has no icon
+    QApplication::setWindowIcon(pencereSimgesi());
+    Frmhak d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    resim(d, "hakkinda_simge");
+    QCOMPARE(d.picIcon()->pixmap().toImage(), pencereSimgesi().pixmap(32, 32).toImage());
+    QApplication::setWindowIcon(QIcon());
   }
 
   void theAboutBox() {
