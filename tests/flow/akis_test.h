@@ -110,8 +110,12 @@ inline void tasSayimi(const Masa& m, const std::string& nerede) {
 /// Checks the tile count at every step of the hand that the observer hooks report.
 struct SayimGozcusu : Olaylar {
   int adim = 0;
+  int alma = 0;  ///< takes from the left seen
   void dealt(const Masa& m) override { kontrol(m, "dealt"); }
-  void took(const Masa& m, int p, const std::string&) override { kontrol(m, "took by " + std::to_string(p)); }
+  void took(const Masa& m, int p, const std::string&) override {
+    ++alma;
+    kontrol(m, "took by " + std::to_string(p));
+  }
   void drew(const Masa& m, int p, const std::string&) override { kontrol(m, "drew by " + std::to_string(p)); }
   void discarded(const Masa& m, int p, const std::string&) override {
     kontrol(m, "discarded by " + std::to_string(p));

@@ -69,6 +69,7 @@ TEST_F(ElTest, EveryTileStaysAccountedForThroughWholeHands) {
     }
   }
   EXPECT_GT(sayim.adim, 100);
+  EXPECT_GT(sayim.alma, 0) << "the hands took from the left too";
 }
 
 }  // namespace
