@@ -306,7 +306,10 @@ void Foyun::suruklendi(QPoint genel) {
     surukleniyor_ = true;
     const QRect yer = kendi(kaynak_)->geometry();
     yuzen_->resize(yer.size() + QSize(TasWidget::GOLGE_PAYI, TasWidget::GOLGE_PAYI));
-    yuzen_->goster(m_.kendi[static_cast<size_t>(kaynak_)], kendi(kaynak_)->accessibleName());
+    // The lifted tile shows its plain face; the highlight stays on the rack.
+    TasGorunum kopya = m_.kendi[static_cast<size_t>(kaynak_)];
+    kopya.arkarenk = m_.renkler[ARTALAN_RENGI];
+    yuzen_->goster(kopya, kendi(kaynak_)->accessibleName());
     yuzen_->show();
     yuzen_->raise();
   }

@@ -62,6 +62,9 @@ void QtPlatform::messageBox(const std::string& text, int icon, const std::string
   QMessageBox kutu(simgesi(icon), baslik, metin(text), QMessageBox::Ok, pencere_);
   kutu.setTextFormat(Qt::PlainText);
   kutu.exec();
+  // The box's own loop has run until now; one more round without input lets the window
+  // repaint the area the box covered before the game goes on in a pause.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtPlatform::repaintNow() {
