@@ -17,7 +17,7 @@ fi
 shift
 KELVORA=$1 SHOTCHECK=$2 OUT=$3
 
-SCALE=2          # big enough that a caption is many pixels, small enough for the screen
+SCALE=${E2E_SCALE:-2}          # big enough that a caption is many pixels, small enough for the screen
 SEED=${E2E_SEED:-1}   # seed 1 deals a computer seat the indicator's twin: a message box at once
 ROUNDS=3         # human turns to play
 STEP_WAIT=20     # seconds any one step may take
@@ -145,7 +145,10 @@ bars_drawn_right() {
 }
 
 # Screen position (pixels) of the centre of a box given in twips inside the table.
-centre() { echo $(( table_x + ($1 + $3 / 2) * SCALE / 15 )) $(( table_y + ($2 + $4 / 2) * SCALE / 15 )); }
+centre() {
+  awk -v x="$table_x" -v y="$table_y" -v s="$SCALE" -v l="$1" -v t="$2" -v w="$3" -v h="$4" \
+    'BEGIN { printf "%d %d\n", x + (l + w / 2) * s / 15, y + (t + h / 2) * s / 15 }'
+}
 park() { xdotool mousemove 1 1; }   # off the window, where no hover or tooltip can interfere
 
 slot_centre() {
@@ -200,7 +203,7 @@ for round in $(seq 1 "$ROUNDS"); do
   from=${slots%%1*}; from=${#from}
   read -r sx sy < <(slot_centre "$from")
   read -r ax ay < <(centre 5070 2850 450 510)
-  above=$(( table_y + 3650 * SCALE / 15 ))
+  read -r _ above < <(centre 0 3650 0 0)   # the row between the names and the rack
   xdotool mousemove --sync "$sx" "$sy"; sleep 0.05
   xdotool mousedown 1
   for i in 1 2 3 4 5; do xdotool mousemove --sync "$sx" $(( sy + (above - sy) * i / 5 )); sleep 0.02; done
