@@ -195,6 +195,7 @@ void Foyun::baglaRaf(TasWidget* t) {
 }
 
 void Foyun::menuyuKur() {
+  menuBar()->setAccessibleName(yazi("Menü"));
   for (int k = 0; k < MENU_SAYISI; ++k) {
     QAction* a = menuBar()->addAction(yazi(MENU_YAZILARI[k]));
     a->setObjectName(yazi(MENU_ADLARI[k]));
