@@ -15,8 +15,4 @@ constexpr int EL_TUR_SINIRI = 1000;           ///< seat-4 turns after which a ha
 constexpr std::string_view BITIS_NORMAL = "normal";
 constexpr std::string_view BITIS_OKEY = "okey";
 
-/// The title words of a seat's finish (after its name), as a computer seat shows them.
-constexpr std::string_view BITTI_SOZU = " Bitti !";
-constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
-
 }  // namespace kelvora::sim

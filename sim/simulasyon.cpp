@@ -43,12 +43,12 @@ void Simulasyon::elOyna() {
   for (int tur = 0; m.oyunda; ++tur) {
     if (tur == EL_TUR_SINIRI) hata("the hand does not end");
     if (m.sira != INSAN) hata("the turn cycle stopped on seat " + std::to_string(m.sira));
-    insanSirasi();
+    insanOyna();
   }
 }
 
 // A computer seat declares the indicator's twin at once; seat 4 does the same by its drop.
-void Simulasyon::insanSirasi() {
+void Simulasyon::insanOyna() {
   if (m.gostergebende && !m.gostergeyapildi && !m.tascekildi) gostergeYap();
   if (denetci_) denetci_->denetle(m, Denetci::Adim::InsanSirasi, INSAN);
   if (m.eller[INSAN][15].empty()) {

@@ -36,6 +36,9 @@ public:
 
   /// One hand: the deal command, then seat 4's turns until the hand is over.
   void elOyna();
+  /// Seat 4's turn on the table as it stands (sira 4, a hand in play): take or draw,
+  /// arrange, then finish or discard; the computer turns that follow run inside it.
+  void insanOyna();
 
   const Sayac& sayac() const { return sayac_; }
 
@@ -48,7 +51,6 @@ private:
   IzYazici* iz_ = nullptr;
   Denetci* denetci_ = nullptr;
 
-  void insanSirasi();
   void gostergeYap();
   void tasAl();
   void at();

@@ -9,6 +9,7 @@
 #include "sim/denetci.h"
 #include "sim/iz.h"
 #include "sim/simulasyon.h"
+#include "table/tas.h"
 
 namespace kelvora::sim {
 namespace {
@@ -38,6 +39,47 @@ TEST(Simulasyon, TheSummaryAgreesWithWhatTheGameShowed) {
   EXPECT_GT(s.tur, 4 * EL) << "every hand has turns";
   EXPECT_FALSE(sim.m.oyunda);
   EXPECT_TRUE(sim.m.mnudagit);
+}
+
+/// Seat 4's turn with a hand whose only discard candidate is the tile just taken from the
+/// left: the okey g13 (indicator g12), runs b1-b3, r4-r6, y7-y9, b9-b12, and r12 taken.
+struct AlinanTest : ::testing::Test {
+  std::ostringstream izCikisi;
+  IzYazici iz{izCikisi};
+  Simulasyon sim{21};
+  Masa& m = sim.m;
+
+  AlinanTest() {
+    sim.izEkle(iz);
+    do {
+      if (m.oyunda) bitir(m);
+      dagitkomutu(m);
+    } while (!m.oyunda || m.sira != 4 || m.atsayi[4] != 0);
+    const char* el[] = {"g13", "b1", "b2", "b3", "r4", "r5", "r6", "y7", "y8", "y9", "b9", "b10", "b11", "b12", "r12"};
+    const bool oyunda = m.oyunda;
+    m.oyunda = false;  // lay the rack out silently
+    for (auto& v : m.kendi) v = {"", SIYAH, m.renkler[5]};
+    for (int s = 1; s <= 15; ++s) {
+      m.eller[4][s] = el[s - 1];
+      taskoy(m, m.kendi[s - 1], el[s - 1]);
+    }
+    m.oyunda = oyunda;
+    m.okeytas = "g13";
+    m.alinan[4] = "r12";
+    izCikisi.str("");
+  }
+};
+
+TEST_F(AlinanTest, TheRefusedTileIsReplacedByAnotherAndTheTraceSaysSo) {
+  sim.insanOyna();
+  EXPECT_EQ(sim.port.mesajSayisi["Bu Tasl Simdi Çektin Adamlm, Olsa Tükkan Senin"], 1);
+  EXPECT_EQ(sim.sayac().reddedilen, 1);
+  EXPECT_EQ(m.atsayi[4], 1) << "one discard, not two";
+  const std::string iz = izCikisi.str();
+  EXPECT_NE(iz.find(R"({"ev":"discard","player":4,"tile":"g13","refused":true})"), std::string::npos) << iz;
+  // No other loose tile: the first other tile of the hand goes, and East takes the okey.
+  EXPECT_NE(iz.find(R"({"ev":"take","player":1,"tile":"g13"})"), std::string::npos) << iz;
+  EXPECT_EQ(iz.find(R"({"ev":"discard","player":4,"tile":"r12")"), std::string::npos) << "the tile just taken went";
 }
 
 /// Counts the hands in which seat 4 was dealt the indicator's twin, and whether it declared
