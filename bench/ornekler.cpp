@@ -28,7 +28,9 @@ struct KararToplayici : Olaylar {
     hedef.push_back(std::move(k));
   }
   void took(const Masa& m, int p, const std::string& t) override { not_al(m, p, t); }
-  void drew(const Masa& m, int p, const std::string&) override { not_al(m, p, sim::gorunenKod(m, m.attas[p])); }
+  void drew(const Masa& m, int p, const std::string&) override {
+    not_al(m, p, sim::gorunenKod(m, m.attas[p]));
+  }
 };
 
 /// Notes seat 4's rack at each of its arrangements: as it stands, then laid out in the arranged order.
@@ -64,8 +66,12 @@ std::vector<T> topla(int adet) {
 
 }  // namespace
 
-std::vector<Karar> kararlar(int adet) { return topla<Karar, KararToplayici>(adet); }
-std::vector<Raf> raflar(int adet) { return topla<Raf, RafToplayici>(adet); }
+std::vector<Karar> kararlar(int adet) {
+  return topla<Karar, KararToplayici>(adet);
+}
+std::vector<Raf> raflar(int adet) {
+  return topla<Raf, RafToplayici>(adet);
+}
 
 void kur(Masa& m, const Karar& k) {
   const int p = k.oyuncu;

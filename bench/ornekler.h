@@ -14,11 +14,11 @@ namespace kelvora::bench {
 /// A computer seat's turn just before it decides: what solalkon and elkontrol read.
 struct Karar {
   int oyuncu = 0;
-  Kod yert;                            ///< the tile on its left spot
+  Kod yert;  ///< the tile on its left spot
   Kod okeytas;
-  Kod alinan;                          ///< the tile it took, "" after a draw
-  std::array<Kod, 16> el{};            ///< eller(oyuncu, 0..15) before the arrangement
-  std::array<Kod, 36> beklenen{};      ///< its lists as the decision saw them
+  Kod alinan;                      ///< the tile it took, "" after a draw
+  std::array<Kod, 16> el{};        ///< eller(oyuncu, 0..15) before the arrangement
+  std::array<Kod, 36> beklenen{};  ///< its lists as the decision saw them
   std::array<Kod, 16> bostaslar{};
 };
 
@@ -30,7 +30,7 @@ struct Raf {
 };
 
 constexpr uint64_t ORNEK_TOHUMU = 2024;  ///< seed of the play the samples come from
-constexpr int ORNEK_SAYISI = 128;       ///< samples of each kind
+constexpr int ORNEK_SAYISI = 128;        ///< samples of each kind
 
 /// Computer decisions in the order play met them.
 std::vector<Karar> kararlar(int adet = ORNEK_SAYISI);

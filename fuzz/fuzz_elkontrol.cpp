@@ -123,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   FUZZ_YASA(coklu(&m.eller[oo][1], 15) == coklu(&el[1], 15));
   FUZZ_YASA(!m.eller[oo][15].empty());
   FUZZ_YASA(port.mesajSayisi.empty());
-  for (int i = 1; i <= BOSTAS_KAPASITE; ++i) FUZZ_YASA(m.bostaslar[oo][i].empty() || gecerliKod(m.bostaslar[oo][i]));
+  for (int i = 1; i <= BOSTAS_KAPASITE; ++i)
+    FUZZ_YASA(m.bostaslar[oo][i].empty() || gecerliKod(m.bostaslar[oo][i]));
   for (int i = 1; i <= BEKLENEN_KAPASITE; ++i)
     FUZZ_YASA(m.beklenen[oo][i].empty() || (gecerliKod(m.beklenen[oo][i]) && m.beklenen[oo][i] != "S"));
   if (bitis == Bitis::Okey) FUZZ_YASA(okey > 0);

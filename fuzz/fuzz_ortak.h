@@ -25,7 +25,9 @@ struct Bayt {
 };
 
 /// Code number k (0..52): b1..g13, then "S".
-inline std::string kod(int k) { return k == KOD_ADEDI - 1 ? std::string("S") : kodYap(k / 13 + 1, k % 13 + 1); }
+inline std::string kod(int k) {
+  return k == KOD_ADEDI - 1 ? std::string("S") : kodYap(k / 13 + 1, k % 13 + 1);
+}
 
 /// The 106 tiles of a hand's set, drawn without putting back: two of every code.
 struct Deste {
@@ -58,8 +60,8 @@ struct Deste {
   std::abort();
 }
 
-#define FUZZ_YASA(kosul) \
-  do {                   \
+#define FUZZ_YASA(kosul)                        \
+  do {                                          \
     if (!(kosul)) ::kelvora::fuzz::dur(#kosul); \
   } while (0)
 

@@ -15,7 +15,9 @@ constexpr std::string_view CEKILDI = "YOK";
 
 using Sayim = std::array<int, KOD_SAYISI>;
 
-std::string kodYazisi(int no) { return no == 0 ? std::string("S") : kodYap((no - 1) / 13 + 1, (no - 1) % 13 + 1); }
+std::string kodYazisi(int no) {
+  return no == 0 ? std::string("S") : kodYap((no - 1) / SAYI_SINIRI + 1, (no - 1) % SAYI_SINIRI + 1);
+}
 
 /// Counts a code; "" is no tile. Returns false for a code outside the 53.
 bool say(Sayim& sayim, const std::string& kod) {
@@ -29,8 +31,8 @@ bool say(Sayim& sayim, const std::string& kod) {
 std::string sayimHatasi(const Sayim& sayim, std::string_view nerede) {
   for (int no = 0; no < KOD_SAYISI; ++no)
     if (sayim[no] != HER_KODDAN)
-      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + kodYazisi(no) + ", expected " +
-             std::to_string(HER_KODDAN);
+      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + kodYazisi(no) +
+             ", expected " + std::to_string(HER_KODDAN);
   return {};
 }
 
@@ -41,7 +43,7 @@ std::string gecersiz(std::string_view nerede, const std::string& kod) {
 /// The okey of an indicator: same letter, the next number, 1 after 13.
 std::string okeyOlmali(const std::string& gosterge) {
   const int n = kodSayisi(gosterge);
-  return kodYap(renkNo(gosterge[0]), n == 13 ? 1 : n + 1);
+  return kodYap(renkNo(gosterge[0]), n == SAYI_SINIRI ? 1 : n + 1);
 }
 
 std::string tasDagilimiHatasi(const Masa& m) {
@@ -49,10 +51,12 @@ std::string tasDagilimiHatasi(const Masa& m) {
   for (int i = 1; i <= TAS_SAYISI; ++i)
     if (m.taslar[i].empty() || !say(sayim, m.taslar[i])) return gecersiz("the shuffled tiles", m.taslar[i]);
   if (auto h = sayimHatasi(sayim, "the shuffled tiles"); !h.empty()) return h;
-  if (m.gostergeno < 1 || m.gostergeno > 31) return "the indicator position " + std::to_string(m.gostergeno) + " is outside 1..31";
+  if (m.gostergeno < 1 || m.gostergeno > GOSTERGE_SINIRI)
+    return "the indicator position " + std::to_string(m.gostergeno) + " is outside 1..31";
   const std::string& gosterge = m.taslar[m.gostergeno];
   if (gosterge == "S") return "the indicator is a false joker";
-  if (m.okeytas != okeyOlmali(gosterge)) return "the okey " + m.okeytas + " does not follow the indicator " + gosterge;
+  if (m.okeytas != okeyOlmali(gosterge))
+    return "the okey " + m.okeytas + " does not follow the indicator " + gosterge;
   return {};
 }
 
@@ -82,16 +86,26 @@ std::string listeHatasi(const std::string* ilk, int sayi, bool sahteOlur) {
 
 const char* adimAdi(Denetci::Adim adim) {
   switch (adim) {
-    case Denetci::Adim::Dagitim: return "deal";
-    case Denetci::Adim::Gosterge: return "declaration";
-    case Denetci::Adim::Alma: return "take";
-    case Denetci::Adim::Cekme: return "draw";
-    case Denetci::Adim::Dizilis: return "arrangement";
-    case Denetci::Adim::Atis: return "discard";
-    case Denetci::Adim::Bitis: return "finish";
-    case Denetci::Adim::YerBitti: return "last pile tile";
-    case Denetci::Adim::Puan: return "score";
-    case Denetci::Adim::InsanSirasi: return "seat 4's turn";
+    case Denetci::Adim::Dagitim:
+      return "deal";
+    case Denetci::Adim::Gosterge:
+      return "declaration";
+    case Denetci::Adim::Alma:
+      return "take";
+    case Denetci::Adim::Cekme:
+      return "draw";
+    case Denetci::Adim::Dizilis:
+      return "arrangement";
+    case Denetci::Adim::Atis:
+      return "discard";
+    case Denetci::Adim::Bitis:
+      return "finish";
+    case Denetci::Adim::YerBitti:
+      return "last pile tile";
+    case Denetci::Adim::Puan:
+      return "score";
+    case Denetci::Adim::InsanSirasi:
+      return "seat 4's turn";
   }
   return "?";
 }
@@ -118,13 +132,13 @@ int kodIndeksi(std::string_view kod) {
     if (birinci != 1 || ikinci < 0 || ikinci > 3) return -1;
     sayi = 10 + ikinci;
   }
-  return (renk - 1) * 13 + sayi;
+  return (renk - 1) * SAYI_SINIRI + sayi;
 }
 
 std::string gorunenKod(const Masa& m, const TasGorunum& v) {
   if (v.yazi.empty()) return {};
   if (v.yazi == "S") return "S";
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= RENK_SAYISI; ++k)
     if (v.onrenk == m.renkler[k]) return std::string(1, RENK_HARFLERI[k]) + v.yazi;
   return "?";
 }
@@ -133,7 +147,8 @@ std::string taslarHatasi(const Masa& m) {
   Sayim sayim{};
   const std::string& gosterge = m.taslar[m.gostergeno];
   if (gosterge.empty() || !say(sayim, gosterge)) return gecersiz("the indicator", gosterge);
-  if (m.cekilen < 0 || m.cekilen > YER_SAYISI) return "tiles drawn " + std::to_string(m.cekilen) + " is outside 0..48";
+  if (m.cekilen < 0 || m.cekilen > YER_SAYISI)
+    return "tiles drawn " + std::to_string(m.cekilen) + " is outside 0..48";
   for (int i = 1; i <= YER_SAYISI; ++i) {
     const std::string& y = m.yerdeki[i];
     if (i <= m.cekilen) {
@@ -142,15 +157,17 @@ std::string taslarHatasi(const Masa& m) {
       return gecersiz("the undrawn pile", y);
     }
   }
-  for (int p = 1; p <= 4; ++p)
-    for (int s = 1; s <= 15; ++s)
+  for (int p = 1; p <= OYUNCU; ++p)
+    for (int s = 1; s <= ONBESINCI; ++s)
       if (!say(sayim, m.eller[p][s])) return gecersiz("the hands", m.eller[p][s]);
-  for (int p = 1; p <= 4; ++p) {
+  for (int p = 1; p <= OYUNCU; ++p) {
     if (m.atsayi[p] < 0 || m.atsayi[p] > ATILAN_KAPASITE)
-      return "player " + std::to_string(p) + " has " + std::to_string(m.atsayi[p]) + " discards, over the history";
+      return "player " + std::to_string(p) + " has " + std::to_string(m.atsayi[p]) +
+             " discards, over the history";
     for (int k = 1; k <= ATILAN_KAPASITE; ++k) {
       const std::string& a = m.atilan[p][k];
-      if (k > m.atsayi[p] && !a.empty()) return "player " + std::to_string(p) + "'s history holds a tile past its count";
+      if (k > m.atsayi[p] && !a.empty())
+        return "player " + std::to_string(p) + "'s history holds a tile past its count";
       if (!say(sayim, a)) return gecersiz("the discard histories", a);
     }
   }
@@ -158,21 +175,27 @@ std::string taslarHatasi(const Masa& m) {
 }
 
 std::string ellerHatasi(const Masa& m) {
-  for (int p = 1; p <= 4; ++p) {
+  for (int p = 1; p <= OYUNCU; ++p) {
     for (int s = 1; s <= 14; ++s)
-      if (m.eller[p][s].empty()) return "player " + std::to_string(p) + " has an empty slot " + std::to_string(s);
-    if (p != m.sira && !m.eller[p][15].empty())
-      return "player " + std::to_string(p) + " holds 15 tiles out of turn (turn of " + std::to_string(m.sira) + ")";
+      if (m.eller[p][s].empty())
+        return "player " + std::to_string(p) + " has an empty slot " + std::to_string(s);
+    if (p != m.sira && !m.eller[p][ONBESINCI].empty())
+      return "player " + std::to_string(p) + " holds 15 tiles out of turn (turn of " +
+             std::to_string(m.sira) + ")";
   }
   return {};
 }
 
 std::string listelerHatasi(const Masa& m) {
-  for (int p = 1; p <= 4; ++p) {
-    const auto ad = [p](std::string_view liste) { return "player " + std::to_string(p) + "'s " + std::string(liste); };
-    if (auto h = listeHatasi(&m.beklenen[p][1], static_cast<int>(m.beklenen[p].size()) - 1, false); !h.empty())
+  for (int p = 1; p <= OYUNCU; ++p) {
+    const auto ad = [p](std::string_view liste) {
+      return "player " + std::to_string(p) + "'s " + std::string(liste);
+    };
+    if (auto h = listeHatasi(&m.beklenen[p][1], static_cast<int>(m.beklenen[p].size()) - 1, false);
+        !h.empty())
       return ad("waiting list") + h;
-    if (auto h = listeHatasi(&m.bostaslar[p][1], static_cast<int>(m.bostaslar[p].size()) - 1, true); !h.empty())
+    if (auto h = listeHatasi(&m.bostaslar[p][1], static_cast<int>(m.bostaslar[p].size()) - 1, true);
+        !h.empty())
       return ad("loose list") + h;
   }
   return {};
@@ -183,7 +206,8 @@ std::string puanHatasi(const Masa& m) {
     const int puan = m.puanlar[p][2];
     if (puan != m.puanlar[p + 2][2])
       return "partners " + std::to_string(p) + " and " + std::to_string(p + 2) + " hold different scores";
-    if (puan < 1 || puan > BASLANGIC_PUANI) return "player " + std::to_string(p) + "'s score " + std::to_string(puan) + " is outside 1..30";
+    if (puan < 1 || puan > BASLANGIC_PUANI)
+      return "player " + std::to_string(p) + "'s score " + std::to_string(puan) + " is outside 1..30";
   }
   return {};
 }
@@ -196,17 +220,17 @@ std::string rafHatasi(const Masa& m) {
     if (!raf[s].empty()) ++tas;
   }
   std::array<std::string, RAF_YUVASI> el;
-  for (int s = 1; s <= 15; ++s) el[s - 1] = m.eller[INSAN][s];
+  for (int s = 1; s <= ONBESINCI; ++s) el[s - 1] = m.eller[INSAN][s];
   if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
     return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
-  for (int q = 1; q <= 4; ++q) {
+  for (int q = 1; q <= OYUNCU; ++q) {
     const auto& gecmis = m.atilan[onceki(q)];
     std::string son;
     for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
     const std::string gorunen = gorunenKod(m, m.attas[q]);
     if (gorunen != son)
-      return "discard spot " + std::to_string(q) + " shows \"" + gorunen + "\", its giver's latest untaken discard is \"" +
-             son + "\"";
+      return "discard spot " + std::to_string(q) + " shows \"" + gorunen +
+             "\", its giver's latest untaken discard is \"" + son + "\"";
   }
   return {};
 }
@@ -235,8 +259,9 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = listelerHatasi(m); !h.empty()) hata(adim, p, h);
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, "it is player " + std::to_string(m.sira) + "'s turn");
-    const bool onbes = !m.eller[p][15].empty();
-    yasa(onbes == onbesTutar(adim), adim, p, onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles");
+    const bool onbes = !m.eller[p][ONBESINCI].empty();
+    yasa(onbes == onbesTutar(adim), adim, p,
+         onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles");
   }
   if (adim == Adim::InsanSirasi)
     if (auto h = rafHatasi(m); !h.empty()) hata(adim, p, h);
@@ -248,43 +273,51 @@ void Denetci::dealt(const Masa& m) {
   ++el_;
   adim_ = 0;
   if (auto h = tasDagilimiHatasi(m); !h.empty()) hata(Adim::Dagitim, 0, h);
-  yasa(m.cekilen == 0 && !m.eller[m.sira][15].empty(), Adim::Dagitim, m.sira, "the first player does not hold 15 tiles");
-  for (int p = 1; p <= 4; ++p)
-    yasa(m.atsayi[p] == 0 && m.alinan[p].empty(), Adim::Dagitim, p, "the deal left a discard or a taken tile");
+  yasa(m.cekilen == 0 && !m.eller[m.sira][ONBESINCI].empty(), Adim::Dagitim, m.sira,
+       "the first player does not hold 15 tiles");
+  for (int p = 1; p <= OYUNCU; ++p)
+    yasa(m.atsayi[p] == 0 && m.alinan[p].empty(), Adim::Dagitim, p,
+         "the deal left a discard or a taken tile");
   denetle(m, Adim::Dagitim, 0);
 }
 
 void Denetci::took(const Masa& m, int p, const std::string& t) {
-  yasa(m.eller[p][15] == t && m.alinan[p] == t, Adim::Alma, p, "the taken tile " + t + " is not in slot 15");
+  yasa(m.eller[p][ONBESINCI] == t && m.alinan[p] == t, Adim::Alma, p,
+       "the taken tile " + t + " is not in slot 15");
   denetle(m, Adim::Alma, p);
 }
 
 void Denetci::drew(const Masa& m, int p, const std::string& t) {
-  yasa(m.eller[p][15] == t && m.alinan[p].empty(), Adim::Cekme, p, "the drawn tile " + t + " is not in slot 15");
+  yasa(m.eller[p][ONBESINCI] == t && m.alinan[p].empty(), Adim::Cekme, p,
+       "the drawn tile " + t + " is not in slot 15");
   denetle(m, Adim::Cekme, p);
 }
 
 void Denetci::arranged(const Masa& m, int p, const std::array<std::string, 16>& once) {
-  yasa(ayniTaslar(&once[1], &m.eller[p][1], 15), Adim::Dizilis, p, "the arrangement changed the tiles of the hand");
+  yasa(ayniTaslar(&once[1], &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
+       "the arrangement changed the tiles of the hand");
   denetle(m, Adim::Dizilis, p);
 }
 
 void Denetci::discarded(const Masa& m, int p, const std::string& t) {
-  yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p, "the discard " + t + " is not in the history");
-  yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p, "the discard " + t + " is not shown on the next spot");
+  yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
+       "the discard " + t + " is not in the history");
+  yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,
+       "the discard " + t + " is not shown on the next spot");
   denetle(m, Adim::Atis, p);
 }
 
 // The other side of ki loses miktar; at the end of a game everyone starts again at 30.
 void Denetci::scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) {
-  yasa(ki >= 1 && ki <= 4 && miktar >= 0, Adim::Puan, ki, "odd deduction of " + std::to_string(miktar));
+  yasa(ki >= 1 && ki <= OYUNCU && miktar >= 0, Adim::Puan, ki, "odd deduction of " + std::to_string(miktar));
   const bool birUcKazanir = ki % 2 == 1;
   const int olmaliA = birUcKazanir ? beklenenA_ : beklenenA_ - miktar;
   const int olmaliB = birUcKazanir ? beklenenB_ - miktar : beklenenB_;
   yasa(a == olmaliA && b == olmaliB, Adim::Puan, ki,
        "scores " + std::to_string(a) + "/" + std::to_string(b) + " after the deduction, expected " +
            std::to_string(olmaliA) + "/" + std::to_string(olmaliB));
-  yasa(bitti == (kazanan != 0) && kazanan >= 0 && kazanan <= 2, Adim::Puan, ki, "the game's end and its winner disagree");
+  yasa(bitti == (kazanan != 0) && kazanan >= 0 && kazanan <= 2, Adim::Puan, ki,
+       "the game's end and its winner disagree");
   yasa(bitti || (a >= 1 && b >= 1), Adim::Puan, ki, "a side ran out and the game goes on");
   beklenenA_ = bitti ? BASLANGIC_PUANI : a;
   beklenenB_ = bitti ? BASLANGIC_PUANI : b;

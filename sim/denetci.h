@@ -39,7 +39,7 @@ std::string puanHatasi(const Masa& m);
 std::string rafHatasi(const Masa& m);
 
 class Denetci : public Olaylar {
-public:
+ public:
   /// The moments the checks run at.
   enum class Adim { Dagitim, Gosterge, Alma, Cekme, Dizilis, Atis, Bitis, YerBitti, Puan, InsanSirasi };
 
@@ -56,10 +56,10 @@ public:
   void pileOut(const Masa& m) override { denetle(m, Adim::YerBitti, m.sira); }
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
 
-private:
-  int el_ = 0;               ///< hands dealt so far
-  long long adim_ = 0;       ///< steps of this hand so far
-  bool puanBilinir_ = false; ///< the expected scores below have been read once
+ private:
+  int el_ = 0;                         ///< hands dealt so far
+  long long adim_ = 0;                 ///< steps of this hand so far
+  bool puanBilinir_ = false;           ///< the expected scores below have been read once
   int beklenenA_ = 0, beklenenB_ = 0;  ///< scores of players 1 and 2 the next step must find
 
   [[noreturn]] void hata(Adim adim, int p, const std::string& ne) const;

@@ -4,16 +4,26 @@
 
 #include <cstdio>
 
+#include "sim/sim.h"
+
 namespace kelvora::sim {
 
 void jsonYazi(std::string& hedef, std::string_view s) {
   hedef += '"';
   for (const char c : s) {
     switch (c) {
-      case '"': hedef += "\\\""; break;
-      case '\\': hedef += "\\\\"; break;
-      case '\n': hedef += "\\n"; break;
-      case '\t': hedef += "\\t"; break;
+      case '"':
+        hedef += "\\\"";
+        break;
+      case '\\':
+        hedef += "\\\\";
+        break;
+      case '\n':
+        hedef += "\\n";
+        break;
+      case '\t':
+        hedef += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char kacis[8];
@@ -97,15 +107,19 @@ void IzYazici::declared(const Masa&, int p) {
   kapat();
 }
 
-void IzYazici::took(const Masa&, int p, const std::string& t) { oyuncuSatiri("take", p, t); }
+void IzYazici::took(const Masa&, int p, const std::string& t) {
+  oyuncuSatiri("take", p, t);
+}
 
-void IzYazici::drew(const Masa&, int p, const std::string& t) { oyuncuSatiri("draw", p, t); }
+void IzYazici::drew(const Masa&, int p, const std::string& t) {
+  oyuncuSatiri("draw", p, t);
+}
 
 void IzYazici::arranged(const Masa& m, int p, const std::array<std::string, 16>& once) {
   ac("turn");
   alan("player", static_cast<long long>(p));
-  kodlar("before", &once[1], 15, false);
-  kodlar("after", &m.eller[p][1], 15, false);
+  kodlar("before", &once[1], ONBESINCI, false);
+  kodlar("after", &m.eller[p][1], ONBESINCI, false);
   kodlar("beklenen", &m.beklenen[p][1], static_cast<int>(m.beklenen[p].size()) - 1, true);
   kodlar("bostaslar", &m.bostaslar[p][1], static_cast<int>(m.bostaslar[p].size()) - 1, true);
   kapat();
@@ -115,7 +129,7 @@ void IzYazici::discarded(const Masa&, int p, const std::string& t) {
   ac("discard");
   alan("player", static_cast<long long>(p));
   alan("tile", std::string_view(t));
-  if (p == 4 && yedekAtis) {
+  if (p == INSAN && yedekAtis) {
     alan("refused", true);
     yedekAtis = false;
   }

@@ -14,7 +14,7 @@
 namespace kelvora::sim {
 
 class IzYazici : public Olaylar {
-public:
+ public:
   explicit IzYazici(std::ostream& cikis) : cikis_(cikis) {}
 
   /// The next discard of seat 4 replaces one the discard refused; it is marked "refused".
@@ -30,7 +30,7 @@ public:
   void pileOut(const Masa& m) override;
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
 
-private:
+ private:
   std::ostream& cikis_;
   int el_ = 0;         ///< hands dealt so far
   std::string satir_;  ///< the line being built, reused

@@ -83,7 +83,8 @@ std::optional<Secenekler> oku(int argc, char** argv) {
 }
 
 int calistir(const Secenekler& s) {
-  const uint64_t tohum = s.tohum ? *s.tohum : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  const uint64_t tohum =
+      s.tohum ? *s.tohum : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   Simulasyon sim(tohum);
 
   std::ofstream dosya;
@@ -126,7 +127,9 @@ int calistir(const Secenekler& s) {
     }
   }
   // The summary keeps out of a trace written to standard output.
-  if (!s.sessiz) ozetYaz(izCikisi == &std::cout ? std::cerr : std::cout, sim.sayac(), sim.port.mesajSayisi, sure.count(), tohum);
+  if (!s.sessiz)
+    ozetYaz(izCikisi == &std::cout ? std::cerr : std::cout, sim.sayac(), sim.port.mesajSayisi, sure.count(),
+            tohum);
   return 0;
 }
 

@@ -12,7 +12,7 @@
 namespace kelvora::sim {
 
 class OlayZinciri : public Olaylar {
-public:
+ public:
   static constexpr int EN_COK = 4;  ///< observers one chain holds
 
   void ekle(Olaylar* o) {
@@ -48,7 +48,7 @@ public:
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->scored(m, ki, miktar, a, b, bitti, kazanan);
   }
 
-private:
+ private:
   std::array<Olaylar*, EN_COK> hepsi_{};
   int sayi_ = 0;
 };

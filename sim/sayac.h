@@ -13,10 +13,10 @@
 namespace kelvora::sim {
 
 class Sayac : public Olaylar {
-public:
-  int64_t el = 0;        ///< hands dealt
-  int64_t yerBitti = 0;  ///< hands ended by the last pile tile
-  int64_t tur = 0;       ///< turns played to their end: discards and finishes
+ public:
+  int64_t el = 0;          ///< hands dealt
+  int64_t yerBitti = 0;    ///< hands ended by the last pile tile
+  int64_t tur = 0;         ///< turns played to their end: discards and finishes
   int64_t reddedilen = 0;  ///< seat 4's discards the game refused (the tile just taken)
   std::array<std::array<int64_t, 2>, 5> bitis{};  ///< finishes by seat: [p][0] normal, [p][1] okey
   std::array<int64_t, 5> gosterge{};              ///< indicator declarations by seat
@@ -33,8 +33,8 @@ public:
 };
 
 /// The summary of a run. Two runs with one seed print the same apart from the speed line.
-void ozetYaz(std::ostream& cikis, const Sayac& sayac, const std::map<std::string, int>& mesajlar, double saniye,
-             uint64_t tohum);
+void ozetYaz(std::ostream& cikis, const Sayac& sayac, const std::map<std::string, int>& mesajlar,
+             double saniye, uint64_t tohum);
 
 /// The first words of the speed line, the one line two runs with one seed may differ in.
 constexpr const char* HIZ_SATIRI = "hands per second: ";

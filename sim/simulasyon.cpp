@@ -31,7 +31,9 @@ void Simulasyon::denetciEkle(Denetci& denetci) {
   zincir_.ekle(&denetci);
 }
 
-void Simulasyon::gozlemciEkle(Olaylar& gozlemci) { zincir_.ekle(&gozlemci); }
+void Simulasyon::gozlemciEkle(Olaylar& gozlemci) {
+  zincir_.ekle(&gozlemci);
+}
 
 void Simulasyon::hata(const std::string& ne) const {
   throw SimHatasi("hand " + std::to_string(sayac_.el) + ", seat 4's turn: " + ne);
@@ -51,7 +53,7 @@ void Simulasyon::elOyna() {
 void Simulasyon::insanOyna() {
   if (m.gostergebende && !m.gostergeyapildi && !m.tascekildi) gostergeYap();
   if (denetci_) denetci_->denetle(m, Denetci::Adim::InsanSirasi, INSAN);
-  if (m.eller[INSAN][15].empty()) {
+  if (m.eller[INSAN][ONBESINCI].empty()) {
     tasAl();
     if (!m.oyunda) return;  // the last pile tile ended the hand
   }
@@ -78,35 +80,38 @@ void Simulasyon::tasAl() {
   } else {
     yertasCiftTik(m);
   }
-  if (m.oyunda && m.eller[INSAN][15].empty()) hata(al ? "the take was refused" : "the draw was refused");
+  if (m.oyunda && m.eller[INSAN][ONBESINCI].empty())
+    hata(al ? "the take was refused" : "the draw was refused");
 }
 
 // The arrangement put its choice into slot 15. The discard refuses the tile just taken
 // from the left, which the computer rules allow as the only candidate; then seat 4
 // throws another loose tile, or failing that another tile of its hand.
 void Simulasyon::at() {
-  const Kod secilen = m.eller[INSAN][15];
+  const Kod secilen = m.eller[INSAN][ONBESINCI];
   const bool reddedilmeli = !m.alinan[INSAN].empty() && secilen == m.alinan[INSAN];
   sec(secilen);
   attasBirak(m, 1);
-  const bool kaldi = m.oyunda && !m.eller[INSAN][15].empty();
-  if (kaldi != reddedilmeli) hata(kaldi ? "the discard of " + secilen + " was refused" : "the discard of the tile just taken went through");
+  const bool kaldi = m.oyunda && !m.eller[INSAN][ONBESINCI].empty();
+  if (kaldi != reddedilmeli)
+    hata(kaldi ? "the discard of " + secilen + " was refused"
+               : "the discard of the tile just taken went through");
   if (!kaldi) return;
   ++sayac_.reddedilen;
   if (iz_) iz_->yedekAtis = true;
   sec(yedekTas());
   attasBirak(m, 1);
-  if (m.oyunda && !m.eller[INSAN][15].empty()) hata("the discard after a refusal was refused as well");
+  if (m.oyunda && !m.eller[INSAN][ONBESINCI].empty()) hata("the discard after a refusal was refused as well");
 }
 
 Kod Simulasyon::yedekTas() const {
   const Kod& alinan = m.alinan[INSAN];
-  for (int k = 1; k <= 15; ++k) {
+  for (int k = 1; k <= ONBESINCI; ++k) {
     const Kod& b = m.bostaslar[INSAN][k];
     if (b.empty()) break;
     if (b != alinan) return b;
   }
-  for (int k = 1; k <= 15; ++k)
+  for (int k = 1; k <= ONBESINCI; ++k)
     if (m.eller[INSAN][k] != alinan) return m.eller[INSAN][k];
   hata("every tile of the hand is the one just taken");
 }

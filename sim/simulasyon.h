@@ -23,7 +23,7 @@ struct SimHatasi : std::runtime_error {
 };
 
 class Simulasyon {
-public:
+ public:
   /// The program's start (formyukle) on a silent platform seeded with `tohum`.
   explicit Simulasyon(uint64_t tohum);
   Simulasyon(const Simulasyon&) = delete;
@@ -45,7 +45,7 @@ public:
   RecordingPlatform port;
   Masa m;
 
-private:
+ private:
   Sayac sayac_;
   OlayZinciri zincir_;
   IzYazici* iz_ = nullptr;

@@ -15,7 +15,8 @@ namespace {
 
 TEST(KodNo, AgreesWithTheValidCodesAndNumbersThemApart) {
   std::array<bool, KOD_SAYISI> gorulen{};
-  std::vector<std::string> adaylar = {"S", "", "s", "SS", "b", "b0", "b01", "b14", "b99", "x5", "B5", "b5 ", "b-1", "YOK", "r130"};
+  std::vector<std::string> adaylar = {"S",   "",   "s",  "SS",  "b",   "b0",  "b01", "b14",
+                                      "b99", "x5", "B5", "b5 ", "b-1", "YOK", "r130"};
   for (int c = 1; c <= 4; ++c)
     for (int n = 0; n <= 15; ++n) adaylar.push_back(kodYap(c, n));
   for (const auto& k : adaylar) {
@@ -71,17 +72,19 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
   };
   const Satir satirlar[] = {
       {"a tile changed into another",
-       [](DenetciTest& t) { t.m.eller[1][3] = t.m.eller[1][3] == "b1" ? "b2" : "b1"; }, taslarHatasi, "expected 2"},
-      {"a tile lost from a hand", [](DenetciTest& t) { t.m.eller[2][5].clear(); }, taslarHatasi, "expected 2"},
+       [](DenetciTest& t) { t.m.eller[1][3] = t.m.eller[1][3] == "b1" ? "b2" : "b1"; }, taslarHatasi,
+       "expected 2"},
+      {"a tile lost from a hand", [](DenetciTest& t) { t.m.eller[2][5].clear(); }, taslarHatasi,
+       "expected 2"},
       {"a code no tile has", [](DenetciTest& t) { t.m.eller[3][1] = "b14"; }, taslarHatasi, "b14"},
       {"a drawn pile position refilled", [](DenetciTest& t) { t.m.yerdeki[1] = t.m.taslar[t.m.gostergeno]; },
        taslarHatasi, "pile position 1"},
-      {"an undrawn pile tile gone", [](DenetciTest& t) { t.m.yerdeki[t.m.cekilen + 1] = "YOK"; }, taslarHatasi,
-       "YOK"},
+      {"an undrawn pile tile gone", [](DenetciTest& t) { t.m.yerdeki[t.m.cekilen + 1] = "YOK"; },
+       taslarHatasi, "YOK"},
       {"a discard kept in the history and in the hand",
        [](DenetciTest& t) { t.m.atilan[1][++t.m.atsayi[1]] = t.m.eller[1][1]; }, taslarHatasi, "expected 2"},
-      {"an empty slot in a hand",
-       [](DenetciTest& t) { std::swap(t.m.eller[2][4], t.m.eller[2][15]); }, ellerHatasi, "empty slot 4"},
+      {"an empty slot in a hand", [](DenetciTest& t) { std::swap(t.m.eller[2][4], t.m.eller[2][15]); },
+       ellerHatasi, "empty slot 4"},
       {"fifteen tiles out of turn", [](DenetciTest& t) { t.m.eller[1][15] = t.yerdenAl(); }, ellerHatasi,
        "out of turn"},
       {"a gap in a waiting list",
@@ -90,19 +93,31 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
          t.m.beklenen[1][2] = "b5";
        },
        listelerHatasi, "gap"},
-      {"a false joker waited for", [](DenetciTest& t) { t.m.beklenen[2] = {"", "S"}; }, listelerHatasi, "\"S\""},
-      {"an odd code among the loose tiles", [](DenetciTest& t) { t.m.bostaslar[3] = {"", "g0"}; }, listelerHatasi,
-       "g0"},
+      {"a false joker waited for",
+       [](DenetciTest& t) {
+         t.m.beklenen[2] = {"", "S"};
+       },
+       listelerHatasi, "\"S\""},
+      {"an odd code among the loose tiles",
+       [](DenetciTest& t) {
+         t.m.bostaslar[3] = {"", "g0"};
+       },
+       listelerHatasi, "g0"},
       {"partners apart", [](DenetciTest& t) { t.m.puanlar[3][2] = t.m.puanlar[1][2] - 1; }, puanHatasi,
        "different"},
-      {"a score above the start", [](DenetciTest& t) { t.m.puanlar[2][2] = t.m.puanlar[4][2] = 31; }, puanHatasi,
-       "outside"},
+      {"a score above the start", [](DenetciTest& t) { t.m.puanlar[2][2] = t.m.puanlar[4][2] = 31; },
+       puanHatasi, "outside"},
       {"a side at nothing", [](DenetciTest& t) { t.m.puanlar[1][2] = t.m.puanlar[3][2] = 0; }, puanHatasi,
        "outside"},
-      {"the rack missing a tile", [](DenetciTest& t) {
+      {"the rack missing a tile",
+       [](DenetciTest& t) {
          for (auto& v : t.m.kendi)
-           if (!v.yazi.empty()) { v.yazi.clear(); break; }
-       }, rafHatasi, "rack"},
+           if (!v.yazi.empty()) {
+             v.yazi.clear();
+             break;
+           }
+       },
+       rafHatasi, "rack"},
       {"a spot that lost its tile", [](DenetciTest& t) { t.m.attas[4].yazi.clear(); }, rafHatasi, "spot 4"},
   };
   const Masa saglam = m;

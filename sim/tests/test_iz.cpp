@@ -36,8 +36,10 @@ TEST_F(IzTest, EachEventIsOneLineWithItsFields) {
     m.eller[2][s] = s == 15 ? "" : once[s];
   }
   once[15] = "S";
-  const std::string onceYazi = R"(["r1","r2","r3","r4","r5","r6","r7","r8","r9","r10","r11","r12","r13","r1","S"])";
-  const std::string sonraYazi = R"(["r1","r2","r3","r4","r5","r6","r7","r8","r9","r10","r11","r12","r13","r1",""])";
+  const std::string onceYazi =
+      R"(["r1","r2","r3","r4","r5","r6","r7","r8","r9","r10","r11","r12","r13","r1","S"])";
+  const std::string sonraYazi =
+      R"(["r1","r2","r3","r4","r5","r6","r7","r8","r9","r10","r11","r12","r13","r1",""])";
   struct Satir {
     const char* ad;
     std::function<void()> olay;
@@ -51,7 +53,8 @@ TEST_F(IzTest, EachEventIsOneLineWithItsFields) {
        R"({"ev":"turn","player":2,"before":)" + onceYazi + R"(,"after":)" + sonraYazi +
            R"(,"beklenen":["b8","b4"],"bostaslar":["S","y1"]})"},
       {"discard", [&] { iz.discarded(m, 1, "b5"); }, R"({"ev":"discard","player":1,"tile":"b5"})"},
-      {"finish", [&] { iz.finished(m, 2, "okey", 8); }, R"({"ev":"finish","player":2,"kind":"okey","amount":8})"},
+      {"finish", [&] { iz.finished(m, 2, "okey", 8); },
+       R"({"ev":"finish","player":2,"kind":"okey","amount":8})"},
       {"pileout", [&] { iz.pileOut(m); }, R"({"ev":"pileout"})"},
       {"score going on", [&] { iz.scored(m, 4, 2, 28, 30, false, 0); },
        R"({"ev":"score","ki":4,"miktar":2,"a":28,"b":30,"over":false,"winner":0})"},
@@ -69,16 +72,21 @@ TEST_F(IzTest, TheDealListsAllPositionsAndCountsTheHands) {
   m.okeytas = "b6";
   std::string taslar;
   for (int i = 1; i <= TAS_SAYISI; ++i) taslar += (i > 1 ? ",\"" : "\"") + m.taslar[i] + "\"";
-  EXPECT_EQ(yaz([&] { iz.dealt(m); }),
-            R"({"ev":"deal","hand":1,"dealer":4,"first":1,"taslar":[)" + taslar + R"(],"gostergeno":31,"okey":"b6"})" "\n");
+  EXPECT_EQ(yaz([&] { iz.dealt(m); }), R"({"ev":"deal","hand":1,"dealer":4,"first":1,"taslar":[)" + taslar +
+                                           R"(],"gostergeno":31,"okey":"b6"})"
+                                           "\n");
   EXPECT_NE(yaz([&] { iz.dealt(m); }).find(R"("hand":2,)"), std::string::npos);
 }
 
 TEST_F(IzTest, OnlySeatFoursReplacementDiscardIsMarkedRefused) {
   iz.yedekAtis = true;
-  EXPECT_EQ(yaz([&] { iz.discarded(m, 3, "b5"); }), R"({"ev":"discard","player":3,"tile":"b5"})" "\n");
-  EXPECT_EQ(yaz([&] { iz.discarded(m, 4, "r2"); }), R"({"ev":"discard","player":4,"tile":"r2","refused":true})" "\n");
-  EXPECT_EQ(yaz([&] { iz.discarded(m, 4, "r3"); }), R"({"ev":"discard","player":4,"tile":"r3"})" "\n");
+  EXPECT_EQ(yaz([&] { iz.discarded(m, 3, "b5"); }), R"({"ev":"discard","player":3,"tile":"b5"})"
+                                                    "\n");
+  EXPECT_EQ(yaz([&] { iz.discarded(m, 4, "r2"); }),
+            R"({"ev":"discard","player":4,"tile":"r2","refused":true})"
+            "\n");
+  EXPECT_EQ(yaz([&] { iz.discarded(m, 4, "r3"); }), R"({"ev":"discard","player":4,"tile":"r3"})"
+                                                    "\n");
 }
 
 TEST(JsonYazi, QuotesAndControlCharactersAreEscaped) {

@@ -55,7 +55,8 @@ struct AlinanTest : ::testing::Test {
       if (m.oyunda) bitir(m);
       dagitkomutu(m);
     } while (!m.oyunda || m.sira != 4 || m.atsayi[4] != 0);
-    const char* el[] = {"g13", "b1", "b2", "b3", "r4", "r5", "r6", "y7", "y8", "y9", "b9", "b10", "b11", "b12", "r12"};
+    const char* el[] = {"g13", "b1", "b2", "b3",  "r4",  "r5",  "r6", "y7",
+                        "y8",  "y9", "b9", "b10", "b11", "b12", "r12"};
     const bool oyunda = m.oyunda;
     m.oyunda = false;  // lay the rack out silently
     for (auto& v : m.kendi) v = {"", SIYAH, m.renkler[5]};
@@ -79,7 +80,8 @@ TEST_F(AlinanTest, TheRefusedTileIsReplacedByAnotherAndTheTraceSaysSo) {
   EXPECT_NE(iz.find(R"({"ev":"discard","player":4,"tile":"g13","refused":true})"), std::string::npos) << iz;
   // No other loose tile: the first other tile of the hand goes, and East takes the okey.
   EXPECT_NE(iz.find(R"({"ev":"take","player":1,"tile":"g13"})"), std::string::npos) << iz;
-  EXPECT_EQ(iz.find(R"({"ev":"discard","player":4,"tile":"r12")"), std::string::npos) << "the tile just taken went";
+  EXPECT_EQ(iz.find(R"({"ev":"discard","player":4,"tile":"r12")"), std::string::npos)
+      << "the tile just taken went";
 }
 
 /// Counts the hands in which seat 4 was dealt the indicator's twin, and whether it declared
