@@ -3,6 +3,7 @@
 // arrangement with its discard choice and the recognition of a finished hand.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,21 +35,58 @@ constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
 constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
 constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
 constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
+/// The codes of tile numbers 1..52 (entry 0 is "").
+extern const std::array<std::string, TAS_CESIDI + 1> TAS_KODLARI;
+
 /// The tile number of an ordinary code ("b5" -> 5, "r1" -> 14); 0 for "S", "" and anything else.
-int kodNo(std::string_view kod);
+inline int kodNo(std::string_view kod) {
+  if (kod.size() < 2 || kod.size() > 3) return 0;
+  int col = 0;
+  switch (kod[0]) {
+    case 'b': col = 1; break;
+    case 'r': col = 2; break;
+    case 'y': col = 3; break;
+    case 'g': col = 4; break;
+    default: return 0;
+  }
+  if (kod[1] < '1' || kod[1] > '9') return 0;
+  int n = kod[1] - '0';
+  if (kod.size() == 3) {
+    if (kod[2] < '0' || kod[2] > '9') return 0;
+    n = n * 10 + (kod[2] - '0');
+  }
+  return n <= SAYI_ADEDI ? tasNo(col, n) : 0;
+}
+
 /// The code of tile number no (1..52).
-const std::string& tasKodu(int no);
+inline const std::string& tasKodu(int no) {
+  assert(no >= 1 && no <= TAS_CESIDI);
+  return TAS_KODLARI[no];
+}
+
+/// Exact comparison of two tile codes, written out: codes are at most three characters.
+inline bool ayniKod(const std::string& a, const std::string& b) {
+  const size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n > 3) return a == b;
+  const char* x = a.data();
+  const char* y = b.data();
+  return (n < 1 || x[0] == y[0]) && (n < 2 || x[1] == y[1]) && (n < 3 || x[2] == y[2]);
+}
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 struct Haneler {
-  std::array<char, 8> h{};
+  std::array<char, 7> h{};
+  uint8_t maske = 0;  ///< bit c set when colour c is among the digits
   int n = 0;
   void ekle(int renk) {
-    if (n < static_cast<int>(h.size())) h[n++] = static_cast<char>('0' + renk);
+    if (n == static_cast<int>(h.size())) return;
+    h[n++] = static_cast<char>('0' + renk);
+    maske = static_cast<uint8_t>(maske | (1u << renk));
   }
   void bosalt() { *this = Haneler{}; }
   bool bos() const { return n == 0; }
-  bool tutar(int renk) const { return yazi().find(static_cast<char>('0' + renk)) != std::string_view::npos; }
+  bool tutar(int renk) const { return (maske >> renk) & 1u; }
   int rakam(int i) const { return h[i] - '0'; }  ///< the colour of digit i (0-based)
   std::string_view yazi() const { return {h.data(), static_cast<size_t>(n)}; }
 };
@@ -56,7 +94,7 @@ struct Haneler {
 /// A run: its numbers in stored order, falling from the top; a wrapped run starts with its 1.
 struct Kosu {
   std::array<int8_t, SAYI_ADEDI + 2> sayi{};  ///< positions 1..uzunluk
-  int uzunluk = 0;
+  int8_t uzunluk = 0;
 };
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
@@ -72,6 +110,8 @@ struct Cozumleme {
   /// stands for its decimal text, so "holds the text x" is "holds the number x".
   std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> bostaki{};
   std::array<int, RENK_ADEDI + 1> bostakiUzunlugu{};
+  /// How many non-blank loose entries of each number a colour holds.
+  std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> bostakiAdedi{};
   std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
   std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.

@@ -2,6 +2,7 @@
 // what the runs left, then long runs lending an end tile to a pair, and the list of the
 // tiles the seat waits for. The greedy order of these passes is the seats' style of play.
 
+#include <bit>
 #include <cassert>
 #include <string>
 #include <utility>
@@ -15,13 +16,6 @@ namespace {
 
 using Liste = std::array<int8_t, EL_ADEDI + 1>;
 
-const std::array<std::string, TAS_CESIDI + 1> KODLAR = [] {
-  std::array<std::string, TAS_CESIDI + 1> k{};
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
-  return k;
-}();
-
 void beklenenEkle(Cozumleme& c, int col, int n) {
   assert(c.beklenenSayisi < BEKLENEN_KAPASITE);
   if (c.beklenenSayisi < BEKLENEN_KAPASITE) c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
@@ -30,23 +24,30 @@ void beklenenEkle(Cozumleme& c, int col, int n) {
 void bostakiEkle(Cozumleme& c, int col, int n) {
   assert(c.bostakiUzunlugu[col] < EL_ADEDI);
   c.bostaki[col][++c.bostakiUzunlugu[col]] = static_cast<int8_t>(n);
+  ++c.bostakiAdedi[col][n];
 }
 
 /// Blanks the first loose entry of number n in every colour.
 void bostakiSil(Cozumleme& c, int n) {
   for (int col = 1; col <= RENK_ADEDI; ++col) {
-    for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i) {
-      if (c.bostaki[col][i] != n) continue;
-      c.bostaki[col][i] = 0;
-      break;
-    }
+    if (c.bostakiAdedi[col][n] == 0) continue;
+    int i = 1;
+    while (c.bostaki[col][i] != n) ++i;
+    c.bostaki[col][i] = 0;
+    --c.bostakiAdedi[col][n];
   }
 }
 
-bool bostakiTutar(const Cozumleme& c, int col, int n) {
-  for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
-    if (c.bostaki[col][i] == n) return true;
-  return false;
+bool bostakiTutar(const Cozumleme& c, int col, int n) { return c.bostakiAdedi[col][n] > 0; }
+
+/// Colour and number of a code's face; false for a slot that holds no tile.
+bool yuzunu(const std::string& kod, const std::string& okeytas, int& col, int& n) {
+  const std::string& f = kod.size() == 1 && kod[0] == 'S' ? okeytas : kod;
+  const int no = kodNo(f);
+  if (no == 0) return false;
+  col = renkNo(f[0]);
+  n = no - (col - 1) * SAYI_ADEDI;
+  return true;
 }
 
 /// Moves the non-zero entries to the front in order; returns how many there are.
@@ -61,15 +62,25 @@ int sikistir(Liste& l, int uzunluk) {
 // Step 1: the okeys are counted; every other tile goes by its face into its colour's list.
 void renklereAyir(Cozumleme& c, const std::array<std::string, 16>& el, const std::string& okeytas) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    if (!el[k].empty() && el[k] == okeytas) {
+    if (!el[k].empty() && ayniKod(el[k], okeytas)) {
       ++c.okey;
       continue;
     }
-    const int no = kodNo(yuz(el[k], okeytas));
-    if (no == 0) continue;  // not a tile: placed nowhere, and the arrangement's count shows it
-    const int col = tasRengi(no);
-    c.renkListesi[col][++c.renkUzunlugu[col]] = static_cast<int8_t>(tasSayisi(no));
+    int col = 0, n = 0;
+    if (!yuzunu(el[k], okeytas, col, n)) continue;  // not a tile: placed nowhere, and the count shows it
+    c.renkListesi[col][++c.renkUzunlugu[col]] = static_cast<int8_t>(n);
   }
+}
+
+/// The numbers of a colour list as bits; false when a number is there more than once.
+bool tekSayilar(const Liste& l, int u, uint16_t& maske) {
+  maske = 0;
+  for (int i = 1; i <= u; ++i) {
+    const uint16_t bit = static_cast<uint16_t>(1u << l[i]);
+    if (maske & bit) return false;
+    maske = static_cast<uint16_t>(maske | bit);
+  }
+  return true;
 }
 
 // Step 2: the second copy of a number is loose before any run is looked for.
@@ -95,6 +106,24 @@ void buyuktenKucuge(Cozumleme& c, int col) {
     int j = i - 1;
     for (; j >= 1 && l[j] < x; --j) l[j + 1] = l[j];
     l[j + 1] = x;
+  }
+}
+
+// Steps 2 and 3 for one colour. Without repeats (the usual list) the sorted list is read
+// off the bits of its numbers, from 13 down.
+void ayirVeSirala(Cozumleme& c, int col) {
+  Liste& l = c.renkListesi[col];
+  uint16_t maske = 0;
+  if (!tekSayilar(l, c.renkUzunlugu[col], maske)) {
+    tekrarlariAyir(c, col);
+    buyuktenKucuge(c, col);
+    return;
+  }
+  int i = 0;
+  while (maske != 0) {
+    const int n = 15 - std::countl_zero(maske);
+    l[++i] = static_cast<int8_t>(n);
+    maske = static_cast<uint16_t>(maske & ~(1u << n));
   }
 }
 
@@ -156,21 +185,28 @@ void perleriBul(Cozumleme& c) {
   }
 }
 
-/// The long runs that end on each number at the start of a lending pass.
+/// The long runs that end on each number at the start of a lending pass. A colour holds
+/// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
-  std::array<Haneler, SAYI_ADEDI + 1> renk{};  ///< the end-colour table
-  std::array<std::array<std::pair<int8_t, int8_t>, RENK_ADEDI>, SAYI_ADEDI + 1> kosu{};  ///< (colour, run)
-  std::array<int, SAYI_ADEDI + 1> adet{};
+  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                                ///< end colours, as bits
+  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;       ///< the run of each colour bit
   int uzunlar = 0;
 
   void ekle(int n, int col, int r) {
-    renk[n].ekle(col);
-    if (adet[n] < RENK_ADEDI) kosu[n][adet[n]++] = {static_cast<int8_t>(col), static_cast<int8_t>(r)};
+    renk[n] = static_cast<uint8_t>(renk[n] | (1u << col));
+    kosu[n][col] = static_cast<int8_t>(r);
+  }
+  Haneler yazi(int n) const {
+    Haneler h;
+    for (int col = 1; col <= RENK_ADEDI; ++col)
+      if ((renk[n] >> col) & 1u) h.ekle(col);
+    return h;
   }
 };
 
-UcTablosu uclariTopla(const Cozumleme& c) {
-  UcTablosu u;
+void uclariTopla(const Cozumleme& c, UcTablosu& u) {
+  u.renk.fill(0);
+  u.uzunlar = 0;
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
@@ -180,7 +216,6 @@ UcTablosu uclariTopla(const Cozumleme& c) {
       ++u.uzunlar;
     }
   }
-  return u;
 }
 
 /// A run gives up its end tile n.
@@ -195,11 +230,7 @@ void ucuVer(Kosu& k, int n) {
 }
 
 /// The end colours must bring a colour the pair lacks, or the "set" would hold two colours.
-bool yeniRenkGetirir(const Haneler& uc, const Haneler& cift) {
-  for (int i = 0; i < uc.n; ++i)
-    if (!cift.tutar(uc.rakam(i))) return true;
-  return false;
-}
+bool yeniRenkGetirir(uint8_t uc, const Haneler& cift) { return (uc & ~cift.maske) != 0; }
 
 // Step 7: a long run lends the end tile that turns a pair into a set. Exactly the runs
 // recorded for n lend it, even one that lent its other end earlier in the pass: its tile
@@ -209,18 +240,20 @@ void uclariOduncVer(Cozumleme& c) {
   bool ciftVar = false;
   for (int n = 1; n <= SAYI_ADEDI; ++n) ciftVar = ciftVar || !c.ciftler[n].bos();
   if (!ciftVar) return;  // nothing to lend to
+  UcTablosu u;
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
-    const UcTablosu u = uclariTopla(c);
+    uclariTopla(c, u);
     if (u.uzunlar == 0) return;
     for (int n = 1; n <= SAYI_ADEDI; ++n) {
       Haneler& cift = c.ciftler[n];
-      if (cift.bos() || u.renk[n].bos() || !yeniRenkGetirir(u.renk[n], cift)) continue;
-      Haneler per = u.renk[n];
+      if (cift.bos() || u.renk[n] == 0 || !yeniRenkGetirir(u.renk[n], cift)) continue;
+      Haneler per = u.yazi(n);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
       c.perler[n] = per;
       cift.bosalt();
       bostakiSil(c, n);
-      for (int j = 0; j < u.adet[n]; ++j) ucuVer(c.kosular[u.kosu[n][j].first][u.kosu[n][j].second], n);
+      for (int col = 1; col <= RENK_ADEDI; ++col)
+        if ((u.renk[n] >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     }
   }
 }
@@ -241,31 +274,18 @@ void ciftVePerBekle(Cozumleme& c) {
 
 }  // namespace
 
-int kodNo(std::string_view kod) {
-  if (kod.size() < 2 || kod.size() > 3) return 0;
-  const int col = renkNo(kod[0]);
-  if (col == 0 || kod[1] < '1' || kod[1] > '9') return 0;
-  int n = kod[1] - '0';
-  if (kod.size() == 3) {
-    if (kod[2] < '0' || kod[2] > '9') return 0;
-    n = n * 10 + (kod[2] - '0');
-  }
-  return n <= SAYI_ADEDI ? tasNo(col, n) : 0;
-}
-
-const std::string& tasKodu(int no) {
-  assert(no >= 1 && no <= TAS_CESIDI);
-  return KODLAR[no];
-}
+const std::array<std::string, TAS_CESIDI + 1> TAS_KODLARI = [] {
+  std::array<std::string, TAS_CESIDI + 1> k{};
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
+  return k;
+}();
 
 // elcozumle: the hand analysis
 Cozumleme elcozumle(const std::array<std::string, 16>& el, const std::string& okeytas) {
   Cozumleme c;
   renklereAyir(c, el, okeytas);
-  for (int col = 1; col <= RENK_ADEDI; ++col) {
-    tekrarlariAyir(c, col);
-    buyuktenKucuge(c, col);
-  }
+  for (int col = 1; col <= RENK_ADEDI; ++col) ayirVeSirala(c, col);
   for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, col);
   perleriBul(c);
   uclariOduncVer(c);

@@ -67,10 +67,23 @@ Dizim diz(const Cozumleme& c) {
   return d;
 }
 
+const std::string BOS_KOD;
+const std::string SAHTE_OKEY = "S";
+
 const std::string& dizilisKodu(const Masa& m, int no) {
-  static const std::string bos;
-  if (no == 0) return bos;
+  if (no == 0) return BOS_KOD;
   return no == Dizim::OKEY_YERI ? m.okeytas : tasKodu(no);
+}
+
+/// Writes a code into a slot of the table. Codes are a few characters long and the slot
+/// mostly holds one of the same length, so its characters are overwritten in place.
+inline void kodYaz(std::string& hedef, const std::string& kod) {
+  const size_t n = kod.size();
+  if (hedef.size() != n || n > 3) {
+    hedef = kod;
+    return;
+  }
+  for (size_t i = 0; i < n; ++i) hedef[i] = kod[i];
 }
 
 // Step 4: the report of an arrangement that does not hold fifteen tiles. The seat's hand
@@ -144,13 +157,13 @@ int adaySec(Masa& m, int oo, const Adaylar& a) {
   const std::string& alinan = m.alinan[oo];
   int farkli = 0;
   for (int i = a.n; i >= 1; --i)
-    if (tasKodu(a.no[i]) != alinan) farkli = i;
+    if (!ayniKod(tasKodu(a.no[i]), alinan)) farkli = i;
   m.port->reseed();
   int secilen = 1;
   for (int cekilis = 0; cekilis < (farkli ? CEKILIS_SINIRI : 1); ++cekilis) {
     secilen = static_cast<int>(m.port->random() * a.n) + 1;
     if (secilen < 1 || secilen > a.n) secilen = a.n;
-    if (tasKodu(a.no[secilen]) != alinan) return secilen;
+    if (!ayniKod(tasKodu(a.no[secilen]), alinan)) return secilen;
   }
   return farkli ? farkli : secilen;
 }
@@ -166,29 +179,29 @@ void atilacagiKoy(Dizim& d, int no) {
 // Step 8: the loose slots, the discard included, for the next take-from-left decision.
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   auto& b = m.bostaslar[oo];
-  for (int i = 1; i <= BOSTAS_KAPASITE; ++i) b[i].clear();
   int j = 0;
   for (int k = d.g + 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    if (no != 0 && no == okeyNo) b[++j] = "S";
-    else b[++j] = dizilisKodu(m, no);
+    kodYaz(b[++j], no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no));
   }
+  while (j < BOSTAS_KAPASITE) b[++j].clear();
 }
 
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   auto& b = m.beklenen[oo];
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) {
-    if (k <= c.beklenenSayisi) b[k] = tasKodu(c.beklenen[k]);
-    else b[k].clear();
+  int k = 0;
+  while (k < c.beklenenSayisi) {
+    ++k;
+    kodYaz(b[k], tasKodu(c.beklenen[k]));
   }
+  while (k < BEKLENEN_KAPASITE) b[++k].clear();
 }
 
 // Step 9: the new order; a false joker, kept under the okey's code, is "S" again.
 void geriYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    if (k > d.o && no != 0 && no == okeyNo) m.eller[oo][k] = "S";
-    else m.eller[oo][k] = dizilisKodu(m, no);
+    kodYaz(m.eller[oo][k], k > d.o && no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no));
   }
 }
 
@@ -202,6 +215,21 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   return bitis;
 }
 
+Bitis duzenleIc(Masa& m, int oo) {
+  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
+  beklenenYaz(m, oo, c);
+  Dizim d = diz(c);
+  const bool tam = d.t == EL_ADEDI;
+  Bitis bitis = Bitis::Yok;
+  if (tam) bitis = atilacagiSec(m, oo, c, d);
+  for (int k = 1; k <= EL_ADEDI; ++k) kodYaz(m.dizilis[k], dizilisKodu(m, d.tas[k]));
+  if (!tam) eksikDizimBildir(m, oo, c, d.t);
+  const int okeyNo = kodNo(m.okeytas);
+  bostaslariYaz(m, oo, d, okeyNo);
+  if (tam) geriYaz(m, oo, d, okeyNo);
+  return bitis;
+}
+
 }  // namespace
 
 // duzenle: the arrangement and discard choice of seat oo. An arrangement that misses
@@ -209,20 +237,10 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
 // the tile in slot 15 is discarded, and such a hand never finishes.
 Bitis duzenle(Masa& m, int oo) {
   assert(oo >= 1 && oo <= INSAN_KOLTUGU);
-  std::array<std::string, 16> once;
-  if (m.olay) once = m.eller[oo];
-  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
-  beklenenYaz(m, oo, c);
-  Dizim d = diz(c);
-  const bool tam = d.t == EL_ADEDI;
-  Bitis bitis = Bitis::Yok;
-  if (tam) bitis = atilacagiSec(m, oo, c, d);
-  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = dizilisKodu(m, d.tas[k]);
-  if (!tam) eksikDizimBildir(m, oo, c, d.t);
-  const int okeyNo = kodNo(m.okeytas);
-  bostaslariYaz(m, oo, d, okeyNo);
-  if (tam) geriYaz(m, oo, d, okeyNo);
-  if (m.olay) m.olay->arranged(m, oo, once);
+  if (!m.olay) return duzenleIc(m, oo);
+  const std::array<std::string, 16> once = m.eller[oo];
+  const Bitis bitis = duzenleIc(m, oo);
+  m.olay->arranged(m, oo, once);
   return bitis;
 }
 

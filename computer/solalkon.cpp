@@ -35,7 +35,7 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
 
 bool bekleniyor(const Masa& m, int yu, const std::string& yuzu) {
   for (int k = 1; k <= BEKLENEN_KAPASITE; ++k)
-    if (!m.beklenen[yu][k].empty() && m.beklenen[yu][k] == yuzu) return true;
+    if (!m.beklenen[yu][k].empty() && ayniKod(m.beklenen[yu][k], yuzu)) return true;
   return false;
 }
 
@@ -43,7 +43,7 @@ bool bekleniyor(const Masa& m, int yu, const std::string& yuzu) {
 
 bool solalkon(Masa& m, int yu, const std::string& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
-  if (yert == m.okeytas) {
+  if (ayniKod(yert, m.okeytas)) {
     m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(BILGISAYAR_BASLIGI));
     return true;
   }
