@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "table/masa.h"
+#include "table/tas.h"
 
 namespace kelvora {
 
@@ -41,15 +42,8 @@ extern const std::array<std::string, TAS_CESIDI + 1> TAS_KODLARI;
 /// The tile number of an ordinary code ("b5" -> 5, "r1" -> 14); 0 for "S", "" and anything else.
 inline int kodNo(std::string_view kod) {
   if (kod.size() < 2 || kod.size() > 3) return 0;
-  int col = 0;
-  switch (kod[0]) {
-    case 'b': col = 1; break;
-    case 'r': col = 2; break;
-    case 'y': col = 3; break;
-    case 'g': col = 4; break;
-    default: return 0;
-  }
-  if (kod[1] < '1' || kod[1] > '9') return 0;
+  const int col = renkNo(kod[0]);
+  if (col == 0 || kod[1] < '1' || kod[1] > '9') return 0;
   int n = kod[1] - '0';
   if (kod.size() == 3) {
     if (kod[2] < '0' || kod[2] > '9') return 0;

@@ -5,7 +5,6 @@
 #include <bit>
 #include <cassert>
 #include <string>
-#include <utility>
 
 #include "computer/bilgisayar.h"
 #include "table/tas.h"
@@ -59,7 +58,7 @@ int sikistir(Liste& l, int uzunluk) {
   return j;
 }
 
-// Step 1: the okeys are counted; every other tile goes by its face into its colour's list.
+// The okeys are counted; every other tile goes by its face into its colour's list.
 void renklereAyir(Cozumleme& c, const std::array<std::string, 16>& el, const std::string& okeytas) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     if (!el[k].empty() && ayniKod(el[k], okeytas)) {
@@ -83,7 +82,7 @@ bool tekSayilar(const Liste& l, int u, uint16_t& maske) {
   return true;
 }
 
-// Step 2: the second copy of a number is loose before any run is looked for.
+// The second copy of a number is loose before any run is looked for.
 void tekrarlariAyir(Cozumleme& c, int col) {
   Liste& l = c.renkListesi[col];
   const int u = c.renkUzunlugu[col];
@@ -98,7 +97,7 @@ void tekrarlariAyir(Cozumleme& c, int col) {
   c.renkUzunlugu[col] = sikistir(l, u);
 }
 
-// Step 3: from high to low; each number goes before the first smaller one placed.
+// From high to low; each number goes before the first smaller one placed.
 void buyuktenKucuge(Cozumleme& c, int col) {
   Liste& l = c.renkListesi[col];
   for (int i = 2; i <= c.renkUzunlugu[col]; ++i) {
@@ -109,7 +108,7 @@ void buyuktenKucuge(Cozumleme& c, int col) {
   }
 }
 
-// Steps 2 and 3 for one colour. Without repeats (the usual list) the sorted list is read
+// Repeats out, then sorted. Without repeats (the usual list) the sorted list is read
 // off the bits of its numbers, from 13 down.
 void ayirVeSirala(Cozumleme& c, int col) {
   Liste& l = c.renkListesi[col];
@@ -132,7 +131,7 @@ Kosu& yeniKosu(Cozumleme& c, int col) {
   return c.kosular[col][++c.kosuSayisi[col]];
 }
 
-// Step 5: falling stretches of three or more are runs; 13, 12 (and on) take the list's 1.
+// Falling stretches of three or more are runs; 13, 12 (and on) take the list's 1.
 void kosulariBul(Cozumleme& c, int col) {
   Liste l = c.renkListesi[col];
   const int u = c.renkUzunlugu[col];
@@ -166,7 +165,7 @@ void kosulariBul(Cozumleme& c, int col) {
   }
 }
 
-// Step 6: a loose number in three or four colours is a set, in two a pair. Green only
+// A loose number in three or four colours is a set, in two a pair. Green only
 // joins what a lower colour started.
 void perleriBul(Cozumleme& c) {
   for (int col = 1; col < RENK_ADEDI; ++col) {
@@ -232,7 +231,7 @@ void ucuVer(Kosu& k, int n) {
 /// The end colours must bring a colour the pair lacks, or the "set" would hold two colours.
 bool yeniRenkGetirir(uint8_t uc, const Haneler& cift) { return (uc & ~cift.maske) != 0; }
 
-// Step 7: a long run lends the end tile that turns a pair into a set. Exactly the runs
+// A long run lends the end tile that turns a pair into a set. Exactly the runs
 // recorded for n lend it, even one that lent its other end earlier in the pass: its tile
 // is in the new set, so it may not stay in the run too, and it is still three long. A run
 // that only came to end on n during the pass keeps its tile, which no set took.
@@ -258,7 +257,7 @@ void uclariOduncVer(Cozumleme& c) {
   }
 }
 
-// Step 8: a pair waits for its two missing colours, a set of three for its fourth.
+// A pair waits for its two missing colours, a set of three for its fourth.
 void ciftVePerBekle(Cozumleme& c) {
   for (int n = 1; n <= SAYI_ADEDI; ++n) {
     if (c.ciftler[n].bos()) continue;

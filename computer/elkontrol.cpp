@@ -2,8 +2,10 @@
 // sets, loose tiles), the check that it holds the whole hand, the choice of the discard,
 // the loose tiles kept for the next decision, the write-back and the finish.
 
+#include <array>
 #include <cassert>
 #include <string>
+#include <utility>
 
 #include "computer/bilgisayar.h"
 #include "flow/akis.h"
@@ -45,7 +47,7 @@ void perDiz(Dizim& d, const Haneler& per, int n) {
   for (int i = 2; i < per.n - 1; ++i) d.koy(tasNo(per.rakam(i), n));
 }
 
-// Step 3: okeys, runs, sets, then the loose tiles while slots are left.
+// The arranged hand: okeys, runs, sets, then the loose tiles while slots are left.
 Dizim diz(const Cozumleme& c) {
   Dizim d;
   for (int i = 0; i < c.okey; ++i) d.koy(Dizim::OKEY_YERI);
@@ -86,7 +88,7 @@ inline void kodYaz(std::string& hedef, const std::string& kod) {
   for (size_t i = 0; i < n; ++i) hedef[i] = kod[i];
 }
 
-// Step 4: the report of an arrangement that does not hold fifteen tiles. The seat's hand
+// The report of an arrangement that does not hold fifteen tiles. The seat's hand
 // is shown on the rack while the box is open; the human's own rack comes back after it.
 void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
   const auto raf = m.kendi;
@@ -101,7 +103,7 @@ void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
   if (m.oyunda) m.port->repaintNow();
 }
 
-// Step 5: the loose tiles of one colour worth throwing away. A number of a pair is not
+// The loose tiles of one colour worth throwing away. A number of a pair is not
 // free, and a falling pair of consecutive numbers (6 then 5) is never offered.
 void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
   const int k = d.l[col];
@@ -124,7 +126,7 @@ void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
   }
 }
 
-// Step 6, when nothing was offered: a colour's single loose tile, or else a colour's two.
+// When nothing was offered: a colour's single loose tile, or else a colour's two.
 void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
   for (int col = 1; col <= RENK_ADEDI; ++col)
     if (d.l[col] == 1) a.ekle(col, c.bostaki[col][1]);
@@ -136,7 +138,7 @@ void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
   }
 }
 
-// Step 6: at most one loose tile finishes, unless the hand is five groups of three; an
+// At most one loose tile finishes, unless the hand is five groups of three; an
 // okey in hand finishes only with nothing loose.
 Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
   if (d.L > 1) return Bitis::Yok;
@@ -149,7 +151,7 @@ Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
   return d.L == 0 ? Bitis::Okey : Bitis::Yok;
 }
 
-// Step 7: a random candidate, but not the tile just taken from the left. When every
+// A random candidate, but not the tile just taken from the left. When every
 // candidate is a copy of it the lottery would never end: after CEKILIS_SINIRI draws the
 // first candidate that differs is taken, and a copy only when none differs.
 int adaySec(Masa& m, int oo, const Adaylar& a) {
@@ -176,7 +178,7 @@ void atilacagiKoy(Dizim& d, int no) {
   }
 }
 
-// Step 8: the loose slots, the discard included, for the next take-from-left decision.
+// The loose slots, the discard included, for the next take-from-left decision.
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   auto& b = m.bostaslar[oo];
   int j = 0;
@@ -197,7 +199,7 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   while (k < BEKLENEN_KAPASITE) b[++k].clear();
 }
 
-// Step 9: the new order; a false joker, kept under the okey's code, is "S" again.
+// The new order; a false joker, kept under the okey's code, is "S" again.
 void geriYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
@@ -205,7 +207,7 @@ void geriYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   }
 }
 
-// Steps 5 to 7: the candidates, the finish test, and the discard moved into slot 15.
+// The candidates, the finish test, and the discard moved into slot 15.
 Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   Adaylar a;
   for (int col = 1; col <= RENK_ADEDI; ++col) renkAdaylari(c, d, col, a);
@@ -244,6 +246,7 @@ Bitis duzenle(Masa& m, int oo) {
   return bitis;
 }
 
+// elkontrol: a computer seat's discard turn, and its finish when the hand is done
 void elkontrol(Masa& m, int oo) {
   if (oo == INSAN_KOLTUGU) return;
   const Bitis b = duzenle(m, oo);
@@ -256,6 +259,7 @@ void elkontrol(Masa& m, int oo) {
   bitir(m);
 }
 
+// elgoster: show a seat's hand on the rack (the human's tiles give way to it)
 void elgoster(Masa& m, int mm) {
   for (auto& v : m.kendi) {
     v.yazi.clear();

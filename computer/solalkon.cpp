@@ -41,6 +41,7 @@ bool bekleniyor(const Masa& m, int yu, const std::string& yuzu) {
 
 }  // namespace
 
+// solalkon: take the left neighbour's discard (True) or draw from the pile (False)
 bool solalkon(Masa& m, int yu, const std::string& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
   if (ayniKod(yert, m.okeytas)) {
