@@ -30,7 +30,9 @@ struct Raf {
 };
 
 constexpr uint64_t ORNEK_TOHUMU = 2024;  ///< seed of the play the samples come from
-constexpr int ORNEK_SAYISI = 128;        ///< samples of each kind
+/// Samples of each kind: varied, yet few enough to stay in the cache as the live table does
+/// (thousands of 2 KB samples would time memory fetches instead of the game).
+constexpr int ORNEK_SAYISI = 128;
 
 /// Computer decisions in the order play met them.
 std::vector<Karar> kararlar(int adet = ORNEK_SAYISI);
