@@ -84,30 +84,14 @@ std::string listeHatasi(const std::string* ilk, int sayi, bool sahteOlur) {
   return {};
 }
 
+/// Step names for the messages, in the order of Denetci::Adim.
+constexpr std::array<const char*, 10> ADIM_ADLARI = {
+    "deal",    "declaration", "take",           "draw",  "arrangement",
+    "discard", "finish",      "last pile tile", "score", "seat 4's turn"};
+static_assert(static_cast<size_t>(Denetci::Adim::InsanSirasi) + 1 == ADIM_ADLARI.size());
+
 const char* adimAdi(Denetci::Adim adim) {
-  switch (adim) {
-    case Denetci::Adim::Dagitim:
-      return "deal";
-    case Denetci::Adim::Gosterge:
-      return "declaration";
-    case Denetci::Adim::Alma:
-      return "take";
-    case Denetci::Adim::Cekme:
-      return "draw";
-    case Denetci::Adim::Dizilis:
-      return "arrangement";
-    case Denetci::Adim::Atis:
-      return "discard";
-    case Denetci::Adim::Bitis:
-      return "finish";
-    case Denetci::Adim::YerBitti:
-      return "last pile tile";
-    case Denetci::Adim::Puan:
-      return "score";
-    case Denetci::Adim::InsanSirasi:
-      return "seat 4's turn";
-  }
-  return "?";
+  return ADIM_ADLARI[static_cast<size_t>(adim)];
 }
 
 /// Steps at which the seat concerned holds its fifteenth tile.
