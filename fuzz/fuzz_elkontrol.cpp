@@ -76,6 +76,35 @@ void listeleriDoldur(Bayt& b, Masa& m, int oo) {
   for (int i = 1; i <= bek; ++i) m.beklenen[oo][i] = kod(b.al() % (KOD_ADEDI - 1));
 }
 
+/// Fifteen tiles drawn one by one.
+El tekTek(Bayt& b, Deste& deste) {
+  El el{};
+  for (int k = 1; k <= 15; ++k) el[k] = deste.cek(b.al());
+  return el;
+}
+
+/// Fifteen tiles laid out mostly as groups, so that finishes, five groups of three, long
+/// runs lending an end and wrapped runs come up often: each group byte gives a run
+/// (13 wraps to 1) or a set of 3 to 6 tiles; a tile the set has no copy of is skipped.
+El gruplarla(Bayt& b, Deste& deste) {
+  constexpr int SAYI = 13;
+  El el{};
+  int n = 0;
+  for (int grup = 0; n < 15 && !b.bitti() && grup < 15; ++grup) {
+    const uint8_t g = b.al();
+    const bool kosu = g & 1;
+    const int boy = 3 + (g >> 1) % 4;
+    const int renk = b.al() % 4;
+    const int bas = b.al() % SAYI;
+    for (int i = 0; i < boy && n < 15; ++i) {
+      const int k = kosu ? renk * SAYI + (bas + i) % SAYI : ((renk + i) % 4) * SAYI + bas;
+      if (deste.cikar(k)) el[++n] = kod(k);
+    }
+  }
+  while (n < 15) el[++n] = deste.cek(b.al());
+  return el;
+}
+
 }  // namespace
 }  // namespace kelvora::fuzz
 
@@ -89,8 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   const std::string okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
   const int oo = 1 + b.al() % 3;
   const int alinanYeri = b.al() % 16;  // 0: drew from the pile, else the slot of the tile taken
-  El el{};
-  for (int k = 1; k <= 15; ++k) el[k] = deste.cek(b.al());
+  const El el = (b.al() & 1) ? gruplarla(b, deste) : tekTek(b, deste);
 
   // The analysis alone: every tile once, in a run, a set or the loose lists.
   int okey = 0;
