@@ -1,0 +1,40 @@
+# The command line of kelvora-sim: bad arguments are refused with the usage and exit 2;
+# a trace on standard output keeps the summary out of it; --quiet prints nothing.
+# Usage: cmake -DSIM=path/to/kelvora-sim -P command_line.cmake
+cmake_minimum_required(VERSION 3.21)
+
+function(run expected_rc)
+  execute_process(COMMAND ${SIM} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "kelvora-sim ${ARGN}: exit ${rc}, expected ${expected_rc}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+foreach(bad "--hands;0" "--hands;ten" "--hands" "--seed;-1" "--seed;12x" "--bogus")
+  run(2 ${bad})
+  if(NOT err MATCHES "usage: kelvora-sim")
+    message(FATAL_ERROR "kelvora-sim ${bad}: no usage shown:\n${err}")
+  endif()
+endforeach()
+
+run(0 --hands 3 --seed 5 --trace -)
+string(REGEX MATCHALL "{\"ev\":\"deal\"," deals "${out}")
+list(LENGTH deals n)
+if(NOT n EQUAL 3 OR out MATCHES "hands played")
+  message(FATAL_ERROR "a trace on standard output holds ${n} deals for 3 hands, or the summary:\n${out}")
+endif()
+if(NOT err MATCHES "hands played: 3\n")
+  message(FATAL_ERROR "the summary did not go to the error stream:\n${err}")
+endif()
+
+run(0 --hands 3 --seed 5 --quiet)
+if(NOT out STREQUAL "" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "--quiet printed:\n${out}${err}")
+endif()
+
+run(0 --help)
+if(NOT out MATCHES "usage: kelvora-sim")
+  message(FATAL_ERROR "--help shows no usage")
+endif()
