@@ -127,6 +127,15 @@ std::string gorunenKod(const Masa& m, const TasGorunum& v) {
   return "?";
 }
 
+bool gosterir(const Masa& m, const TasGorunum& v, std::string_view kod) {
+  if (v.yazi.empty()) return kod.empty();
+  if (v.yazi == "S") return kod == "S";
+  if (kod.size() < 2 || kod.substr(1) != v.yazi) return false;
+  for (int k = 1; k <= RENK_SAYISI; ++k)
+    if (v.onrenk == m.renkler[k]) return kod[0] == RENK_HARFLERI[k];
+  return false;
+}
+
 std::string taslarHatasi(const Masa& m) {
   Sayim sayim{};
   const std::string& gosterge = m.taslar[m.gostergeno];

@@ -129,7 +129,7 @@ void Simulasyon::insanBitir(Bitis bitis) {
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Simulasyon::sec(const Kod& kod) {
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    if (gorunenKod(m, m.kendi[s]) != kod) continue;
+    if (!gosterir(m, m.kendi[s], kod)) continue;
     kendiUzerinde(m, s);
     if (seciliyuva(m) != s) hata("the rack does not highlight slot " + std::to_string(s));
     return;
