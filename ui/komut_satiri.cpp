@@ -1,11 +1,28 @@
 #include "ui/komut_satiri.h"
 
 #include <QCommandLineParser>
-#include <cstring>
 
 namespace kelvora {
 
 namespace {
+
+constexpr const char* YARDIM = "help";
+
+// The command-line options QGuiApplication, QApplication and the X11 platform read for
+// themselves, with a value and without; they are accepted here and left to Qt.
+constexpr const char* QT_DEGERLI_SECENEKLERI =
+    "platform platformpluginpath platformtheme plugin qwindowgeometry qwindowicon qwindowtitle session "
+    "style stylesheet qmljsdebugger display geometry title icon name visual";
+constexpr const char* QT_BAYRAK_SECENEKLERI = "reverse widgetcount testability nograb dograb";
+
+/// Qt's options, known to the parser so that they are no error, and left out of the help.
+void qtSecenekleri(QCommandLineParser& a, const char* adlar, bool degerli) {
+  for (const QString& ad : QString::fromLatin1(adlar).split(u' ')) {
+    QCommandLineOption s(ad, QString(), degerli ? QStringLiteral("value") : QString());
+    s.setFlags(QCommandLineOption::HiddenFromHelp);
+    a.addOption(s);
+  }
+}
 
 std::optional<double> olcekDegeri(const QString& metin) {
   bool tamam = false;
@@ -18,7 +35,10 @@ std::optional<double> olcekDegeri(const QString& metin) {
 
 void secenekleriTanit(QCommandLineParser& a) {
   a.setApplicationDescription(QStringLiteral("Kelvora: Okey against three computer seats."));
-  a.addHelpOption();
+  // Qt's options are single-dash words; "-h" still asks for help.
+  a.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  a.addOption(
+      {{QStringLiteral("h"), QString::fromLatin1(YARDIM)}, QStringLiteral("Show this help and quit.")});
   a.addOption({QStringLiteral("scale"),
                QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed)."),
                QStringLiteral("F")});
@@ -34,6 +54,8 @@ void secenekleriTanit(QCommandLineParser& a) {
                               "at once and printed to stderr."),
                QStringLiteral("FILE")});
   a.addOption({QStringLiteral("deal"), QStringLiteral("With --screenshot: deal as F2 does first.")});
+  qtSecenekleri(a, QT_DEGERLI_SECENEKLERI, true);
+  qtSecenekleri(a, QT_BAYRAK_SECENEKLERI, false);
 }
 
 std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringList& argumanlar,
@@ -79,20 +101,22 @@ std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringLi
   return k;
 }
 
-std::optional<double> olcekOnOku(int argc, const char* const* argv) {
-  constexpr const char* SECENEK = "--scale";
-  const size_t uzunluk = std::strlen(SECENEK);
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    if (std::strcmp(a, "--") == 0) break;
-    if (std::strcmp(a, SECENEK) == 0) {
-      if (i + 1 < argc) return olcekDegeri(QString::fromLocal8Bit(argv[i + 1]));
-      return std::nullopt;
-    }
-    if (std::strncmp(a, SECENEK, uzunluk) == 0 && a[uzunluk] == '=')
-      return olcekDegeri(QString::fromLocal8Bit(a + uzunluk + 1));
-  }
-  return std::nullopt;
+bool yardimIstendi(const QCommandLineParser& a) {
+  return a.isSet(QString::fromLatin1(YARDIM));
+}
+
+QString yardimMetni(const QCommandLineParser& a, const QString& program) {
+  // Without an application object Qt writes a placeholder for the program's name.
+  QString metin = a.helpText();
+  metin.replace(QStringLiteral("<executable_name>"), program);
+  return metin;
+}
+
+QStringList argumanListesi(int argc, const char* const* argv) {
+  QStringList liste;
+  for (int i = 0; i < argc; ++i) liste << QString::fromLocal8Bit(argv[i]);
+  if (liste.isEmpty()) liste << QStringLiteral("kelvora");
+  return liste;
 }
 
 }  // namespace kelvora

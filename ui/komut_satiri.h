@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line.
+// The program's command line. It is read in full before any Qt application object exists,
+// so that --help and a wrong option are answered without a display.
 
 #include <QString>
 #include <QStringList>
@@ -23,16 +24,22 @@ struct KomutSatiri {
   bool dagit = false;      ///< --deal: deal as F2 does before the screenshot
 };
 
-/// Declares the options on a parser.
+/// Declares the options on a parser, Qt's own (-platform, -style…) among them, hidden from
+/// the help: QApplication takes those later from the same command line.
 void secenekleriTanit(QCommandLineParser& ayristirici);
 
 /// Reads the options of arguments (program name first). nullopt with `hata` set when they are wrong;
-/// --help is left to the caller (ayristirici.isSet("help")).
+/// --help is left to the caller (yardimIstendi).
 std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& ayristirici, const QStringList& argumanlar,
                                           QString& hata);
 
-/// The value of --scale, looked up before any Qt object exists (Qt reads the scale at start).
-/// nullopt when it is missing or outside 1..4.
-std::optional<double> olcekOnOku(int argc, const char* const* argv);
+/// Whether -h or --help was given (looked at even when the rest is wrong).
+bool yardimIstendi(const QCommandLineParser& ayristirici);
+
+/// The help text, with the program's name in its usage line.
+QString yardimMetni(const QCommandLineParser& ayristirici, const QString& program);
+
+/// argv as a list of strings, the program's name first.
+QStringList argumanListesi(int argc, const char* const* argv);
 
 }  // namespace kelvora

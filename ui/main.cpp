@@ -33,22 +33,27 @@ int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Qt reads the scale factor once, when the application starts.
-  if (const auto olcek = kelvora::olcekOnOku(argc, argv))
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(*olcek));
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kelvora"));
-  QApplication::setWindowIcon(kelvora::pencereSimgesi());
-
+  // The command line is read before QApplication exists: --help and a wrong option are
+  // answered without a display, and Qt reads the scale factor once, when it starts.
+  const QStringList argumanlar = kelvora::argumanListesi(argc, argv);
   QCommandLineParser ayristirici;
   kelvora::secenekleriTanit(ayristirici);
   QString hata;
-  const auto k = kelvora::secenekleriOku(ayristirici, QApplication::arguments(), hata);
-  if (ayristirici.isSet(QStringLiteral("help"))) ayristirici.showHelp(0);
+  const auto k = kelvora::secenekleriOku(ayristirici, argumanlar, hata);
+  if (kelvora::yardimIstendi(ayristirici)) {
+    std::fputs(qPrintable(kelvora::yardimMetni(ayristirici, argumanlar.first())), stdout);
+    return 0;
+  }
   if (!k) {
-    std::fprintf(stderr, "%s\n\n%s", qPrintable(hata), qPrintable(ayristirici.helpText()));
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(hata),
+                 qPrintable(kelvora::yardimMetni(ayristirici, argumanlar.first())));
     return 1;
   }
+  if (k->olcek) qputenv("QT_SCALE_FACTOR", QByteArray::number(*k->olcek));
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kelvora"));
+  QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
   kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty()});
   kelvora::Masa m;

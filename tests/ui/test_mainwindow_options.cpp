@@ -1,8 +1,9 @@
-// The program's command line.
+// The program's command line: read as a parser, and answered by the built program
+// without any display.
 
 #include <QCommandLineParser>
+#include <QProcess>
 #include <QtTest>
-#include <vector>
 
 #include "ui/komut_satiri.h"
 
@@ -39,6 +40,18 @@ class TestMainWindowOptions : public QObject {
     QTest::newRow("deal alone") << QStringList{"--deal"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("unknown option") << QStringList{"--fast"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("stray argument") << QStringList{"extra"} << false << 0.0 << 0 << -1LL << "" << false;
+    QTest::newRow("scale value missing")
+        << QStringList{"--scale"} << false << 0.0 << 0 << -1LL << "" << false;
+    QTest::newRow("option after --") << QStringList{"--", "--scale", "2"} << false << 0.0 << 0 << -1LL << ""
+                                     << false;
+    // Qt's own options stay Qt's: QApplication reads them from the same command line.
+    QTest::newRow("Qt's platform and style")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "--seed", "4"} << true << 0.0 << 150 << 4LL
+        << "" << false;
+    QTest::newRow("Qt's flags, double dash") << QStringList{"-reverse", "--platform", "xcb", "--scale", "2"}
+                                             << true << 2.0 << 150 << -1LL << "" << false;
+    QTest::newRow("own option with one dash")
+        << QStringList{"-pause-ms", "5"} << true << 0.0 << 5 << -1LL << "" << false;
   }
   void options() {
     QFETCH(QStringList, argumanlar);
@@ -67,30 +80,79 @@ class TestMainWindowOptions : public QObject {
   void helpListsEveryOption() {
     QCommandLineParser a;
     secenekleriTanit(a);
-    const QString yardim = a.helpText();
-    for (const char* s : {"--scale", "--pause-ms", "--seed", "--screenshot", "--deal", "--help"})
+    const QString yardim = yardimMetni(a, QStringLiteral("kelvora"));
+    for (const char* s : {"--scale", "--pause-ms", "--seed", "--screenshot", "--deal", "-h, --help"})
       QVERIFY2(yardim.contains(QLatin1String(s)), s);
+    QVERIFY2(
+        yardim.startsWith(QStringLiteral("Usage: ")) && !yardim.contains(QStringLiteral("<executable_name>")),
+        qPrintable(yardim));
+    QVERIFY2(!yardim.contains(QStringLiteral("platform")), "Qt's options are Qt's to describe");
   }
 
-  // The scale is read before Qt starts, straight from argv.
-  void scaleBeforeQtStarts_data() {
+  void helpIsAskedForEvenAmongWrongOptions_data() {
     QTest::addColumn<QStringList>("argumanlar");
-    QTest::addColumn<double>("olcek");  // 0: none
-    QTest::newRow("none") << QStringList{"--seed", "2"} << 0.0;
-    QTest::newRow("separate value") << QStringList{"--seed", "2", "--scale", "1.5"} << 1.5;
-    QTest::newRow("joined value") << QStringList{"--scale=3"} << 3.0;
-    QTest::newRow("out of range") << QStringList{"--scale", "9"} << 0.0;
-    QTest::newRow("value missing") << QStringList{"--scale"} << 0.0;
-    QTest::newRow("after --") << QStringList{"--", "--scale", "2"} << 0.0;
+    QTest::addColumn<bool>("yardim");
+    QTest::newRow("--help") << QStringList{"--help"} << true;
+    QTest::newRow("-h") << QStringList{"-h"} << true;
+    QTest::newRow("with a wrong option") << QStringList{"--fast", "--help"} << true;
+    QTest::newRow("not asked") << QStringList{"--seed", "1"} << false;
   }
-  void scaleBeforeQtStarts() {
+  void helpIsAskedForEvenAmongWrongOptions() {
     QFETCH(QStringList, argumanlar);
-    QFETCH(double, olcek);
-    std::vector<QByteArray> metinler{"kelvora"};
-    for (const QString& s : argumanlar) metinler.push_back(s.toLocal8Bit());
-    std::vector<const char*> argv;
-    for (const auto& m : metinler) argv.push_back(m.constData());
-    QCOMPARE(olcekOnOku(static_cast<int>(argv.size()), argv.data()).value_or(0.0), olcek);
+    QFETCH(bool, yardim);
+    QCommandLineParser a;
+    secenekleriTanit(a);
+    QString hata;
+    secenekleriOku(a, QStringList{"kelvora"} + argumanlar, hata);
+    QCOMPARE(yardimIstendi(a), yardim);
+  }
+
+  // The built program, started with no display at all: it answers from its command line
+  // before any window system is needed.
+  void programAnswersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<int>("cikis");
+    QTest::addColumn<QString>("cikti");    // on stdout
+    QTest::addColumn<QString>("hatalar");  // on stderr
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--screenshot <FILE>"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << "--pause-ms <N>"
+                        << "";
+    QTest::newRow("help with a scale") << QStringList{"--scale", "2", "--help"} << 0 << "--seed <S>"
+                                       << "";
+    QTest::newRow("unknown option") << QStringList{"--fast"} << 1 << ""
+                                    << "Unknown option 'fast'.";
+    QTest::newRow("scale out of range") << QStringList{"--scale", "9"} << 1 << ""
+                                        << "--scale wants a number";
+  }
+  void programAnswersWithoutADisplay() {
+    QFETCH(QStringList, argumanlar);
+    QFETCH(int, cikis);
+    QFETCH(QString, cikti);
+    QFETCH(QString, hatalar);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kelvora");
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + " is not built"));
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    for (const char* ad : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ortam.remove(QLatin1String(ad));
+    QProcess p;
+    p.setProcessEnvironment(ortam);
+    p.start(program, argumanlar);
+    QVERIFY(p.waitForFinished());
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(p.exitCode() == cikis, qPrintable(QStringLiteral("exit %1: %2").arg(p.exitCode()).arg(err)));
+    if (cikis == 0) {
+      for (const char* s :
+           {"--scale <F>", "--pause-ms <N>", "--seed <S>", "--screenshot <FILE>", "--deal", "--help"})
+        QVERIFY2(out.contains(QLatin1String(s)), qPrintable(out));
+      QVERIFY2(out.contains(cikti), qPrintable(out));
+      QVERIFY2(out.startsWith(QStringLiteral("Usage: ") + program), qPrintable(out));
+    } else {
+      QVERIFY2(out.isEmpty(), qPrintable(out));
+      QVERIFY2(err.startsWith(hatalar), qPrintable(err));
+      QVERIFY2(err.contains(QStringLiteral("--screenshot <FILE>")), "the help follows the error");
+    }
   }
 };
 
