@@ -31,6 +31,20 @@ constexpr int ISIM_PUNTO = 12;
 constexpr int BALYA_PIKSEL = 9;      ///< banner characters on the pile bars
 constexpr int GOSTERGE_PIKSEL = 10;  ///< caption of Frame1
 
+/// The wooden rack under the slots; it only paints.
+class RafZemini : public QWidget {
+ public:
+  explicit RafZemini(QWidget* sahip) : QWidget(sahip) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    // The seam: where the lower row's tiles begin, below their slots' one-pixel margin.
+    const qreal ek = twip(RAF_SATIRLARI[1]) - twip(RAF_ZEMINI.ust) + 1;
+    rafCiz(p, QRectF(rect()), ek);
+  }
+};
+
 QString yazi(const char* s) {
   return QString::fromUtf8(s);
 }
@@ -169,6 +183,11 @@ void Foyun::masayiKur() {
     l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
     isim_[static_cast<size_t>(p)] = l;
   }
+
+  // Made before the slots, so that it stays behind them.
+  auto* raf = new RafZemini(masa_);
+  raf->setObjectName(QStringLiteral("raf"));
+  raf->setGeometry(piksel(RAF_ZEMINI));
 
   for (int s = 0; s < RAF_YUVASI; ++s) {
     auto* t = tasKur(TasWidget::Rol::Raf, s, masa_, piksel(rafYuvasi(s)));

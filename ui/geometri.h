@@ -58,6 +58,10 @@ constexpr std::array<int, RAF_SUTUN_SAYISI> RAF_SUTUNLARI = {75,   495,  915,  1
                                                              3000, 3420, 3840, 4260, 4680, 5100, 5520};
 constexpr std::array<int, 2> RAF_SATIRLARI = {3795, 4275};
 
+/// The wooden rack behind the two rows: a little wider than the slots and with a lip below
+/// them, clear of the table's edges and of the row of names above.
+constexpr TwipKutu RAF_ZEMINI{45, 3735, 5955, 1140};
+
 /// Rack slot kendi(s), in the window.
 constexpr TwipKutu rafYuvasi(int s) {
   const int sutun = s % RAF_SUTUN_SAYISI;

@@ -21,14 +21,23 @@ constexpr qreal KOSE_YARICAPI = 3.0;                 ///< rounded corners of a t
 /// A model colour (red in the low byte) as a QColor; SECIM_RENGI is the palette's button colour.
 QColor renk(int32_t deger);
 
-/// The font of tile captions: bold sans, sized so that "13" fits a tile body of this size.
+/// The font of tile captions: bold sans, sized for a tile body of this size so that the
+/// widest caption ("10".."13") keeps a clear strip of face on either side.
 QFont tasYazisi(const QSizeF& govde);
 
 /// Paints one tile view into `govde`: face in the back colour, a thin border, the caption
 /// centred in the fore colour. The highlighted slot also gets a ring in the highlight colour.
 void tasCiz(QPainter& p, const QRectF& govde, const TasGorunum& v);
 
-/// The program's icon: a red thirteen on a tile.
+/// Paints the face-down pile into `alan`: a stack of tiles in the view's face colour, the
+/// top one with a ring pressed into its back. A caption, which play never gives it, would
+/// be written as on any tile.
+void desteCiz(QPainter& p, const QRectF& alan, const TasGorunum& v);
+
+/// Paints the wooden rack the two rows of slots stand on; `ek` is the seam between the rows.
+void rafCiz(QPainter& p, const QRectF& alan, qreal ek);
+
+/// The program's icon: the packaged picture, every size of it.
 QIcon pencereSimgesi();
 
 /// The spoken name of a tile view: "kırmızı 5", "sahte okey", or `bos` for an empty view.

@@ -39,7 +39,10 @@ void TasWidget::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(0, 0, 0, GOLGE_SAYDAMLIGI));
     p.drawRoundedRect(govde().translated(GOLGE_KAYMASI, GOLGE_KAYMASI), KOSE_YARICAPI, KOSE_YARICAPI);
   }
-  tasCiz(p, govde(), gorunum_);
+  if (rol_ == Rol::Yer)
+    desteCiz(p, QRectF(rect()), gorunum_);  // the stack takes the margin too: its top tile is a full one
+  else
+    tasCiz(p, govde(), gorunum_);
 }
 
 void TasWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -1,10 +1,13 @@
 // The real main window driven by real mouse and key events, with a recording platform:
-// message boxes are recorded, not shown, and the pause is empty.
+// message boxes are recorded, not shown, and the pause is empty. How the table looks (icon,
+// captions, rack, pile) is checked on the painted pixels.
 
 #include <QAction>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -12,10 +15,12 @@
 #include <memory>
 
 #include "flow/akis.h"
+#include "settings/ayar.h"
 #include "table/masa.h"
 #include "table/recording_platform.h"
 #include "table/tas.h"
 #include "ui/foyun.h"
+#include "ui/gorunum.h"
 #include "ui/hakkinda_dialog.h"
 #include "ui/secenek_dialog.h"
 #include "ui/tas_widget.h"
@@ -33,6 +38,40 @@ QString adi(const std::string& kod) {
 
 QRect twipKutu(int sol, int ust, int genislik, int yukseklik) {
   return QRect(sol / 15, ust / 15, genislik / 15, yukseklik / 15);
+}
+
+constexpr int SIMGE_BOYLARI[] = {32, 48, 64, 128, 256};
+
+QImage pikselleri(const QImage& i) {
+  return i.convertToFormat(QImage::Format_ARGB32_Premultiplied);  // as a pixmap keeps it
+}
+
+/// The packaged picture of the program, as the desktop entry installs it.
+QImage paketResmi(int boy) {
+  return pikselleri(QImage(
+      QStringLiteral(QT_TESTCASE_SOURCEDIR "/packaging/icons/hicolor/%1x%1/apps/kelvora.png").arg(boy)));
+}
+
+int renkFarki(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+bool masaYesili(const QColor& c) {
+  return renkFarki(c, QColor(0, 128, 0)) < 60;
+}
+
+/// Where a caption's ink lies, in device pixels: every pixel that differs from the face,
+/// rim and soft edges included. Looked for on the face only, inside the one-pixel border,
+/// clear of the rounded corners and above the shaded foot.
+QRect murekkep(const QImage& resim, const QRectF& govde, qreal olcek, const QColor& yuz) {
+  constexpr qreal AYAK = 0.78;  // the shading of the foot starts here
+  const QRectF alan(govde.left() + 1, govde.top() + KOSE_YARICAPI, govde.width() - 2,
+                    govde.height() * AYAK - KOSE_YARICAPI);
+  QRect kutu;
+  for (int y = qCeil(alan.top() * olcek); y < qFloor(alan.bottom() * olcek); ++y)
+    for (int x = qCeil(alan.left() * olcek); x < qFloor(alan.right() * olcek); ++x)
+      if (renkFarki(resim.pixelColor(x, y), yuz) > 60) kutu |= QRect(x, y, 1, 1);
+  return kutu;
 }
 
 }  // namespace
@@ -317,6 +356,93 @@ class TestMainWindow : public QObject {
     w->menu(Menu::Hakkinda)->trigger();
     QCOMPARE(baslik, QStringLiteral("Tovrek_Okey Hakkında"));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // The window carries the packaged picture in every size, and the about box shows it
+  // through the application's icon.
+  void iconIsThePackagedPicture() {
+    const QIcon simge = w->windowIcon();
+    for (const int boy : SIMGE_BOYLARI) {
+      const QImage paket = paketResmi(boy);
+      QVERIFY2(!paket.isNull(), "the packaged picture is missing");
+      QVERIFY(simge.availableSizes().contains(QSize(boy, boy)));
+      QCOMPARE(pikselleri(simge.pixmap(boy, boy).toImage()), paket);
+    }
+    QApplication::setWindowIcon(pencereSimgesi());
+    Frmhak d;
+    QCOMPARE(pikselleri(d.picIcon()->pixmap().toImage()), paketResmi(32));
+    QApplication::setWindowIcon(QIcon());
+  }
+
+  // The widest captions keep a clear strip of face on both sides, at every scale and in the
+  // narrow slot too, and they are not made small to get there.
+  void captionsKeepClearOfTheBorder_data() {
+    QTest::addColumn<qreal>("olcek");
+    QTest::addColumn<int>("yuva");
+    QTest::addColumn<QString>("yazi");
+    QTest::addColumn<int>("harf");  // the colour: black plain, yellow with its dark rim
+    for (const qreal olcek : {1.0, 1.5, 2.0, 3.0})
+      for (const int yuva : {3, 4})
+        for (const char* yazi : {"10", "11", "12", "13"})
+          for (const int harf : {1, 3})
+            QTest::addRow("scale %g, slot %d, %s in %d", olcek, yuva, yazi, harf)
+                << olcek << yuva << QString::fromLatin1(yazi) << harf;
+  }
+  void captionsKeepClearOfTheBorder() {
+    QFETCH(qreal, olcek);
+    QFETCH(int, yuva);
+    QFETCH(QString, yazi);
+    QFETCH(int, harf);
+    constexpr qreal EN_AZ_PAY = 3.0;        // logical pixels of face between ink and border
+    constexpr qreal EN_AZ_YUKSEKLIK = 0.3;  // of the tile's height
+    TasWidget* t = w->kendi(yuva);
+    const QRectF govde = t->govde();
+    QImage resim(t->size() * olcek, QImage::Format_ARGB32);
+    resim.setDevicePixelRatio(olcek);
+    resim.fill(QColor(0, 128, 0));
+    const TasGorunum tas{yazi.toStdString(), m->renkler[static_cast<size_t>(harf)],
+                         m->renkler[ARTALAN_RENGI]};
+    {
+      QPainter p(&resim);
+      tasCiz(p, govde, tas);
+    }
+    const QRect ink = murekkep(resim, govde, olcek, renk(tas.arkarenk));
+    QVERIFY2(!ink.isEmpty(), "no caption painted");
+    const qreal solPay = ink.left() / olcek - (govde.left() + 1);
+    const qreal sagPay = (govde.right() - 1) - (ink.right() + 1) / olcek;
+    QVERIFY2(solPay >= EN_AZ_PAY && sagPay >= EN_AZ_PAY,
+             qPrintable(QStringLiteral("clear face %1 px left, %2 px right").arg(solPay).arg(sagPay)));
+    QVERIFY2(ink.height() / olcek >= EN_AZ_YUKSEKLIK * govde.height(),
+             qPrintable(QStringLiteral("caption only %1 px high").arg(ink.height() / olcek)));
+  }
+
+  // Where four rack tiles meet, and around the two rows, the rack shows, never the table.
+  void noTableGreenShowsBetweenRackTiles() {
+    const QImage masa = w->masaAlani()->grab().toImage();
+    const QRect raf = w->kendi(0)->geometry().united(w->kendi(RAF_YUVASI - 1)->geometry());
+    for (int y = raf.top(); y <= raf.bottom(); ++y)
+      for (int x = raf.left(); x <= raf.right(); ++x)
+        QVERIFY2(!masaYesili(masa.pixelColor(x, y)),
+                 qPrintable(QStringLiteral("green at %1,%2").arg(x).arg(y)));
+  }
+
+  // The face-down pile is a stack, not a blank tile like an empty discard spot, and still
+  // shows nothing a player could read as a number: no ink far from its face colour.
+  void pileIsAFaceDownStack() {
+    dagit(3);
+    QVERIFY(m->attas[1].yazi.empty());
+    QVERIFY(m->yertas.yazi.empty());
+    QCOMPARE(m->yertas.arkarenk, m->attas[1].arkarenk);
+    const QImage yer = w->yertas()->grab().toImage();
+    const QImage bos = w->attas(1)->grab().toImage();
+    QCOMPARE(yer.size(), bos.size());
+    QVERIFY2(yer != bos, "the pile looks like an empty discard spot");
+    const QColor yuz = renk(m->yertas.arkarenk);
+    constexpr int ICERI = 6;  // the middle of the tile, clear of its edges
+    for (int y = ICERI; y < yer.height() - ICERI; ++y)
+      for (int x = ICERI; x < yer.width() - ICERI; ++x)
+        QVERIFY2(renkFarki(yer.pixelColor(x, y), yuz) <= 90,
+                 qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
   }
 
   void pointerOverATileHighlightsIt() {
