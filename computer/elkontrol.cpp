@@ -85,7 +85,19 @@ inline void kodYaz(std::string& hedef, const std::string& kod) {
     hedef = kod;
     return;
   }
-  for (size_t i = 0; i < n; ++i) hedef[i] = kod[i];
+  char* h = hedef.data();
+  const char* k = kod.data();
+  switch (n) {
+    case 3: h[2] = k[2]; [[fallthrough]];
+    case 2: h[1] = k[1]; [[fallthrough]];
+    case 1: h[0] = k[0]; break;
+    default: break;
+  }
+}
+
+/// Empties a slot; most slots past the written ones are empty already.
+inline void kodSil(std::string& hedef) {
+  if (!hedef.empty()) hedef.clear();
 }
 
 // The report of an arrangement that does not hold fifteen tiles. The seat's hand
@@ -186,7 +198,7 @@ void bostaslariYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
     const int no = d.tas[k];
     kodYaz(b[++j], no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no));
   }
-  while (j < BOSTAS_KAPASITE) b[++j].clear();
+  while (j < BOSTAS_KAPASITE) kodSil(b[++j]);
 }
 
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
@@ -196,7 +208,7 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
     ++k;
     kodYaz(b[k], tasKodu(c.beklenen[k]));
   }
-  while (k < BEKLENEN_KAPASITE) b[++k].clear();
+  while (k < BEKLENEN_KAPASITE) kodSil(b[++k]);
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
@@ -240,7 +252,10 @@ Bitis duzenleIc(Masa& m, int oo) {
 Bitis duzenle(Masa& m, int oo) {
   assert(oo >= 1 && oo <= INSAN_KOLTUGU);
   if (!m.olay) return duzenleIc(m, oo);
-  const std::array<std::string, 16> once = m.eller[oo];
+  // The hand before the arrangement, for the observer: a slot-by-slot overwrite of one
+  // kept buffer costs far less than copying fifteen strings anew every turn.
+  thread_local std::array<std::string, 16> once;
+  for (int k = 0; k <= EL_ADEDI; ++k) kodYaz(once[k], m.eller[oo][k]);
   const Bitis bitis = duzenleIc(m, oo);
   m.olay->arranged(m, oo, once);
   return bitis;

@@ -42,13 +42,15 @@ std::array<Kod, TAS_SAYISI + 1> siraliTaslar() {
 }
 
 // Every draw takes each remaining tile with equal chance: a hit on a taken position is thrown again.
+// The ordered list is built once; a flag per position marks the tiles already dealt out.
 void karistir(Masa& m) {
-  auto sirali = siraliTaslar();
+  static const std::array<Kod, TAS_SAYISI + 1> SIRALI = siraliTaslar();
+  std::array<bool, TAS_SAYISI + 1> alindi{};
   for (int u = 1; u <= TAS_SAYISI;) {
     const int r = rastgele(m, TAS_SAYISI);
-    if (sirali[r].empty()) continue;
-    m.taslar[u++] = sirali[r];
-    sirali[r].clear();
+    if (alindi[r]) continue;
+    m.taslar[u++] = SIRALI[r];
+    alindi[r] = true;
   }
 }
 

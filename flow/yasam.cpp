@@ -84,7 +84,10 @@ void saattik(Masa& m) {
 // yeniparti: the seat names, with the turn marker on sira
 void yeniparti(Masa& m) {
   assert(m.sira >= 1 && m.sira <= OYUNCU);
-  for (int p = 1; p <= OYUNCU; ++p) m.isim[p] = {m.isimler[p], SIYAH};
+  for (int p = 1; p <= OYUNCU; ++p) {
+    m.isim[p].yazi = m.isimler[p];  // assigned in place: the label keeps its buffer
+    m.isim[p].onrenk = SIYAH;
+  }
   m.isim[m.sira].onrenk = SARI;
   m.isim[m.sira].yazi += "*";
 }
