@@ -27,8 +27,8 @@ struct KararToplayici : Olaylar {
     k.bostaslar = m.bostaslar[p];
     hedef.push_back(std::move(k));
   }
-  void took(const Masa& m, int p, const std::string& t) override { not_al(m, p, t); }
-  void drew(const Masa& m, int p, const std::string&) override {
+  void took(const Masa& m, int p, const Kod& t) override { not_al(m, p, t); }
+  void drew(const Masa& m, int p, const Kod&) override {
     not_al(m, p, sim::gorunenKod(m, m.attas[p]));
   }
 };
@@ -38,7 +38,7 @@ struct RafToplayici : Olaylar {
   std::vector<Raf>& hedef;
   explicit RafToplayici(std::vector<Raf>& h) : hedef(h) {}
 
-  void arranged(const Masa& m, int p, const std::array<std::string, 16>&) override {
+  void arranged(const Masa& m, int p, const std::array<Kod, 16>&) override {
     if (p != 4) return;
     Raf duran{{}, 0, m.okeytas};
     for (int s = 0; s < RAF_YUVASI; ++s) {

@@ -24,7 +24,7 @@ struct Karar {
 
 /// A rack at the human's discard, with the slot of the tile he would drop.
 struct Raf {
-  std::array<std::string, RAF_YUVASI> yuvalar{};
+  std::array<Kod, RAF_YUVASI> yuvalar{};
   int dusen = 0;
   Kod okeytas;
 };

@@ -37,7 +37,7 @@ constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
 constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
 constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
 /// The codes of tile numbers 1..52 (entry 0 is "").
-extern const std::array<std::string, TAS_CESIDI + 1> TAS_KODLARI;
+extern const std::array<Kod, TAS_CESIDI + 1> TAS_KODLARI;
 
 /// The tile number of an ordinary code ("b5" -> 5, "r1" -> 14); 0 for "S", "" and anything else.
 inline int kodNo(std::string_view kod) {
@@ -53,20 +53,13 @@ inline int kodNo(std::string_view kod) {
 }
 
 /// The code of tile number no (1..52).
-inline const std::string& tasKodu(int no) {
+inline const Kod& tasKodu(int no) {
   assert(no >= 1 && no <= TAS_CESIDI);
   return TAS_KODLARI[no];
 }
 
-/// Exact comparison of two tile codes, written out: codes are at most three characters.
-inline bool ayniKod(const std::string& a, const std::string& b) {
-  const size_t n = a.size();
-  if (n != b.size()) return false;
-  if (n > 3) return a == b;
-  const char* x = a.data();
-  const char* y = b.data();
-  return (n < 1 || x[0] == y[0]) && (n < 2 || x[1] == y[1]) && (n < 3 || x[2] == y[2]);
-}
+/// Exact comparison of two tile codes.
+inline bool ayniKod(const Kod& a, const Kod& b) { return a == b; }
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 struct Haneler {
@@ -115,13 +108,13 @@ struct Cozumleme {
 
 /// The hand analysis of eller(p, 1..15) with the okey `okeytas`: groups, loose tiles and
 /// the waited-for list. Pure. A slot that holds no tile code is counted nowhere.
-Cozumleme elcozumle(const std::array<std::string, 16>& el, const std::string& okeytas);
+Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 
 /// What an arrangement found.
 enum class Bitis { Yok, Normal, Okey };
 
 // solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
-bool solalkon(Masa& m, int yu, const std::string& yert);
+bool solalkon(Masa& m, int yu, const Kod& yert);
 
 /// The arrangement of a discard turn for seat oo (any seat 1..4): analysis, dizilis,
 /// consistency check, discard choice into eller(oo, 15), bostaslar, write-back.

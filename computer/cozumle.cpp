@@ -40,8 +40,8 @@ void bostakiSil(Cozumleme& c, int n) {
 bool bostakiTutar(const Cozumleme& c, int col, int n) { return c.bostakiAdedi[col][n] > 0; }
 
 /// Colour and number of a code's face; false for a slot that holds no tile.
-bool yuzunu(const std::string& kod, const std::string& okeytas, int& col, int& n) {
-  const std::string& f = kod.size() == 1 && kod[0] == 'S' ? okeytas : kod;
+bool yuzunu(const Kod& kod, const Kod& okeytas, int& col, int& n) {
+  const Kod& f = kod.size() == 1 && kod[0] == 'S' ? okeytas : kod;
   const int no = kodNo(f);
   if (no == 0) return false;
   col = renkNo(f[0]);
@@ -59,7 +59,7 @@ int sikistir(Liste& l, int uzunluk) {
 }
 
 // The okeys are counted; every other tile goes by its face into its colour's list.
-void renklereAyir(Cozumleme& c, const std::array<std::string, 16>& el, const std::string& okeytas) {
+void renklereAyir(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     if (!el[k].empty() && ayniKod(el[k], okeytas)) {
       ++c.okey;
@@ -273,15 +273,15 @@ void ciftVePerBekle(Cozumleme& c) {
 
 }  // namespace
 
-const std::array<std::string, TAS_CESIDI + 1> TAS_KODLARI = [] {
-  std::array<std::string, TAS_CESIDI + 1> k{};
+const std::array<Kod, TAS_CESIDI + 1> TAS_KODLARI = [] {
+  std::array<Kod, TAS_CESIDI + 1> k{};
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
   return k;
 }();
 
 // elcozumle: the hand analysis
-Cozumleme elcozumle(const std::array<std::string, 16>& el, const std::string& okeytas) {
+Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   Cozumleme c;
   renklereAyir(c, el, okeytas);
   for (int col = 1; col <= RENK_ADEDI; ++col) ayirVeSirala(c, col);

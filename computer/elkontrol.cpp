@@ -69,35 +69,12 @@ Dizim diz(const Cozumleme& c) {
   return d;
 }
 
-const std::string BOS_KOD;
-const std::string SAHTE_OKEY = "S";
+const Kod BOS_KOD;
+const Kod SAHTE_OKEY = "S";
 
-const std::string& dizilisKodu(const Masa& m, int no) {
+const Kod& dizilisKodu(const Masa& m, int no) {
   if (no == 0) return BOS_KOD;
   return no == Dizim::OKEY_YERI ? m.okeytas : tasKodu(no);
-}
-
-/// Writes a code into a slot of the table. Codes are a few characters long and the slot
-/// mostly holds one of the same length, so its characters are overwritten in place.
-inline void kodYaz(std::string& hedef, const std::string& kod) {
-  const size_t n = kod.size();
-  if (hedef.size() != n || n > 3) {
-    hedef = kod;
-    return;
-  }
-  char* h = hedef.data();
-  const char* k = kod.data();
-  switch (n) {
-    case 3: h[2] = k[2]; [[fallthrough]];
-    case 2: h[1] = k[1]; [[fallthrough]];
-    case 1: h[0] = k[0]; break;
-    default: break;
-  }
-}
-
-/// Empties a slot; most slots past the written ones are empty already.
-inline void kodSil(std::string& hedef) {
-  if (!hedef.empty()) hedef.clear();
 }
 
 // The report of an arrangement that does not hold fifteen tiles. The seat's hand
@@ -168,7 +145,7 @@ Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
 // first candidate that differs is taken, and a copy only when none differs.
 int adaySec(Masa& m, int oo, const Adaylar& a) {
   if (a.n <= 1) return a.n;
-  const std::string& alinan = m.alinan[oo];
+  const Kod& alinan = m.alinan[oo];
   int farkli = 0;
   for (int i = a.n; i >= 1; --i)
     if (!ayniKod(tasKodu(a.no[i]), alinan)) farkli = i;
@@ -196,9 +173,9 @@ void bostaslariYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   int j = 0;
   for (int k = d.g + 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    kodYaz(b[++j], no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no));
+    b[++j] = no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no);
   }
-  while (j < BOSTAS_KAPASITE) kodSil(b[++j]);
+  while (j < BOSTAS_KAPASITE) b[++j].clear();
 }
 
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
@@ -206,16 +183,16 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   int k = 0;
   while (k < c.beklenenSayisi) {
     ++k;
-    kodYaz(b[k], tasKodu(c.beklenen[k]));
+    b[k] = tasKodu(c.beklenen[k]);
   }
-  while (k < BEKLENEN_KAPASITE) kodSil(b[++k]);
+  while (k < BEKLENEN_KAPASITE) b[++k].clear();
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
 void geriYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    kodYaz(m.eller[oo][k], k > d.o && no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no));
+    m.eller[oo][k] = k > d.o && no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no);
   }
 }
 
@@ -236,7 +213,7 @@ Bitis duzenleIc(Masa& m, int oo) {
   const bool tam = d.t == EL_ADEDI;
   Bitis bitis = Bitis::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
-  for (int k = 1; k <= EL_ADEDI; ++k) kodYaz(m.dizilis[k], dizilisKodu(m, d.tas[k]));
+  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = dizilisKodu(m, d.tas[k]);
   if (!tam) eksikDizimBildir(m, oo, c, d.t);
   const int okeyNo = kodNo(m.okeytas);
   bostaslariYaz(m, oo, d, okeyNo);
@@ -252,10 +229,7 @@ Bitis duzenleIc(Masa& m, int oo) {
 Bitis duzenle(Masa& m, int oo) {
   assert(oo >= 1 && oo <= INSAN_KOLTUGU);
   if (!m.olay) return duzenleIc(m, oo);
-  // The hand before the arrangement, for the observer: a slot-by-slot overwrite of one
-  // kept buffer costs far less than copying fifteen strings anew every turn.
-  thread_local std::array<std::string, 16> once;
-  for (int k = 0; k <= EL_ADEDI; ++k) kodYaz(once[k], m.eller[oo][k]);
+  const std::array<Kod, 16> once = m.eller[oo];
   const Bitis bitis = duzenleIc(m, oo);
   m.olay->arranged(m, oo, once);
   return bitis;

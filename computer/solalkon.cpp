@@ -33,7 +33,7 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
   return boslukDoldurur(a, n);
 }
 
-bool bekleniyor(const Masa& m, int yu, const std::string& yuzu) {
+bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
   for (int k = 1; k <= BEKLENEN_KAPASITE; ++k)
     if (!m.beklenen[yu][k].empty() && ayniKod(m.beklenen[yu][k], yuzu)) return true;
   return false;
@@ -42,13 +42,13 @@ bool bekleniyor(const Masa& m, int yu, const std::string& yuzu) {
 }  // namespace
 
 // solalkon: take the left neighbour's discard (True) or draw from the pile (False)
-bool solalkon(Masa& m, int yu, const std::string& yert) {
+bool solalkon(Masa& m, int yu, const Kod& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
   if (ayniKod(yert, m.okeytas)) {
     m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(BILGISAYAR_BASLIGI));
     return true;
   }
-  const std::string& yuzu = yuz(yert, m.okeytas);
+  const Kod& yuzu = yuz(yert, m.okeytas);
   const int no = kodNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use
   if (bekleniyor(m, yu, yuzu)) return true;
@@ -57,7 +57,7 @@ bool solalkon(Masa& m, int yu, const std::string& yert) {
   std::array<int, KOMSU_SINIRI> a{};
   int n = 0;
   for (int i = 1; i <= BOSTAS_KAPASITE; ++i) {
-    const std::string& e = m.bostaslar[yu][i];
+    const Kod& e = m.bostaslar[yu][i];
     if (e.empty()) break;
     const int f = kodNo(yuz(e, m.okeytas));
     if (f == 0 || tasRengi(f) != renk) continue;

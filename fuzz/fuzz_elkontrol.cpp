@@ -13,11 +13,11 @@
 namespace kelvora::fuzz {
 namespace {
 
-using El = std::array<std::string, 16>;
+using El = std::array<Kod, 16>;
 using Sayim = std::map<std::pair<int, int>, int>;  ///< (colour, number) -> tiles
 
 /// The faces the analysis must account for; the okeys are counted apart.
-Sayim yuzler(const El& el, const std::string& okeytas, int& okey) {
+Sayim yuzler(const El& el, const Kod& okeytas, int& okey) {
   Sayim s;
   okey = 0;
   for (int k = 1; k <= 15; ++k) {
@@ -25,7 +25,7 @@ Sayim yuzler(const El& el, const std::string& okeytas, int& okey) {
       ++okey;
       continue;
     }
-    const std::string& y = yuz(el[k], okeytas);
+    const Kod& y = yuz(el[k], okeytas);
     ++s[{renkNo(y[0]), kodSayisi(y)}];
   }
   return s;
@@ -51,7 +51,7 @@ Sayim yerlesenler(const Cozumleme& c) {
   return s;
 }
 
-std::map<std::string, int> coklu(const std::string* ilk, int n) {
+std::map<std::string, int> coklu(const Kod* ilk, int n) {
   std::map<std::string, int> m;
   for (int i = 0; i < n; ++i) ++m[ilk[i]];
   return m;
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   Deste deste;
   const int gosterge = b.al() % (KOD_ADEDI - 1);  // never the false joker
   deste.cikar(gosterge);
-  const std::string okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
+  const Kod okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
   const int oo = 1 + b.al() % 3;
   const int alinanYeri = b.al() % 16;  // 0: drew from the pile, else the slot of the tile taken
   const El el = (b.al() & 1) ? gruplarla(b, deste) : tekTek(b, deste);
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   listeleriDoldur(b, m, oo);
 
   // The decision reads the lists and changes nothing; only the okey is announced.
-  const std::string yert = deste.toplam > 0 ? deste.cek(b.al()) : okeytas;
+  const Kod yert = deste.toplam > 0 ? Kod(deste.cek(b.al())) : okeytas;
   const Masa once = m;
   (void)solalkon(m, oo, yert);
   FUZZ_YASA(m.eller[oo] == once.eller[oo] && m.bostaslar[oo] == once.bostaslar[oo]);

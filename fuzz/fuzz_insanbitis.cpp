@@ -15,12 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   constexpr int BOS_SECENEK = 64;  ///< byte values past the 53 codes leave a slot empty
   Bayt b{veri, boy};
   const int gosterge = b.al() % (KOD_ADEDI - 1);
-  const std::string okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
+  const Kod okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
   const int dusen = b.al() % RAF_YUVASI;
   // Layouts: any slot may hold a tile; or fifteen in a row from slot 0; or seven columns
   // of two with one more tile, as seven pairs stand.
   const int duzen = b.al() % 3;
-  std::array<std::string, RAF_YUVASI> raf{};
+  std::array<Kod, RAF_YUVASI> raf{};
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
     const bool yer = duzen == 0 || (duzen == 1 && s < 15) || (duzen == 2 && (s <= 7 || (s >= 14 && s < 21)));

@@ -31,17 +31,17 @@ struct Grup {
   int boy = 0;  ///< size, 3..14
 };
 
-Tas tasOku(const std::string& kod, const std::string& okeytas) {
-  const std::string& yz = yuz(kod, okeytas);
+Tas tasOku(const Kod& kod, const Kod& okeytas) {
+  const Kod& yz = yuz(kod, okeytas);
   return {kod[0], yz.empty() ? '\0' : yz[0], kodSayisi(yz), kod == okeytas};
 }
 
 /// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.
-bool yediCift(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas) {
+bool yediCift(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas) {
   for (int k = 0; k < CIFT_SUTUNU; ++k) {
     const int alt = k + SIRA_YUVASI;
-    const std::string& a = raf[k];
-    const std::string& b = raf[alt];
+    const Kod& a = raf[k];
+    const Kod& b = raf[alt];
     if (a.empty() || b.empty() || k == dusen || alt == dusen) return false;
     if (a != b && a != okeytas && b != okeytas) return false;
   }
@@ -105,7 +105,7 @@ bool grupGecer(const Tas* g, int boy) {
 
 /// Reads the fourteen tiles besides the dropped one, in slot order. False unless there
 /// are exactly fourteen, so a rack that drops nothing cannot finish.
-bool listeYap(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas,
+bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas,
               Tas* liste) {
   int n = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
@@ -129,7 +129,7 @@ const char* bitisTuru(const InsanBitis& b) {
 }  // namespace
 
 // insanbitis: is the human's rack finished with the tile of slot dusen laid down
-InsanBitis insanbitis(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas) {
+InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas) {
   if (dusen < 0 || dusen >= RAF_YUVASI || raf[dusen].empty()) return {};
   Tas liste[BITIS_LISTESI];
   if (!listeYap(raf, dusen, okeytas, liste)) return {};
@@ -151,7 +151,7 @@ void yertasBirak(Masa& m) {
   // An emptied highlighted slot (or an empty slot 0) lays nothing down: refuse it as
   // silently as the other refusals rather than judge fifteen tiles.
   if (m.kendi[dusen].yazi.empty()) return;
-  std::array<std::string, RAF_YUVASI> raf;
+  std::array<Kod, RAF_YUVASI> raf;
   for (int s = 0; s < RAF_YUVASI; ++s) {
     TasGorunum& v = m.kendi[s];
     if (!v.yazi.empty()) raf[s] = tasbul(m, v, v.yazi);

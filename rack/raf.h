@@ -34,7 +34,7 @@ struct InsanBitis {
 
 /// The human's finish check on rack codes (slot order), with slot `dusen` as the dropped tile.
 /// Pure: reads nothing else. Used by the drop and by benchmarks and the fuzzer.
-InsanBitis insanbitis(const std::array<std::string, RAF_YUVASI>& raf, int dusen, const std::string& okeytas);
+InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas);
 
 /// Drop on the pile yertas: the human's finish.
 void yertasBirak(Masa& m);

@@ -61,7 +61,7 @@ std::string tasDagilimiHatasi(const Masa& m) {
 }
 
 /// Same tiles, any order.
-bool ayniTaslar(const std::string* a, const std::string* b, int n) {
+bool ayniTaslar(const Kod* a, const Kod* b, int n) {
   Sayim sa{}, sb{};
   for (int i = 0; i < n; ++i)
     if (!say(sa, a[i]) || !say(sb, b[i])) return false;
@@ -69,7 +69,7 @@ bool ayniTaslar(const std::string* a, const std::string* b, int n) {
 }
 
 /// A list of codes packed to the front; the false joker only where it may stand.
-std::string listeHatasi(const std::string* ilk, int sayi, bool sahteOlur) {
+std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
   bool bitti = false;
   for (int k = 0; k < sayi; ++k) {
     const std::string& b = ilk[k];
@@ -206,13 +206,13 @@ std::string puanHatasi(const Masa& m) {
 }
 
 std::string rafHatasi(const Masa& m) {
-  std::array<std::string, RAF_YUVASI> raf;
+  std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
     raf[s] = gorunenKod(m, m.kendi[s]);
     if (!raf[s].empty()) ++tas;
   }
-  std::array<std::string, RAF_YUVASI> el;
+  std::array<Kod, RAF_YUVASI> el;
   for (int s = 1; s <= ONBESINCI; ++s) el[s - 1] = m.eller[INSAN][s];
   if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
     return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
@@ -274,25 +274,25 @@ void Denetci::dealt(const Masa& m) {
   denetle(m, Adim::Dagitim, 0);
 }
 
-void Denetci::took(const Masa& m, int p, const std::string& t) {
+void Denetci::took(const Masa& m, int p, const Kod& t) {
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p] == t, Adim::Alma, p,
        "the taken tile " + t + " is not in slot 15");
   denetle(m, Adim::Alma, p);
 }
 
-void Denetci::drew(const Masa& m, int p, const std::string& t) {
+void Denetci::drew(const Masa& m, int p, const Kod& t) {
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p].empty(), Adim::Cekme, p,
        "the drawn tile " + t + " is not in slot 15");
   denetle(m, Adim::Cekme, p);
 }
 
-void Denetci::arranged(const Masa& m, int p, const std::array<std::string, 16>& once) {
+void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
   yasa(ayniTaslar(&once[1], &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
        "the arrangement changed the tiles of the hand");
   denetle(m, Adim::Dizilis, p);
 }
 
-void Denetci::discarded(const Masa& m, int p, const std::string& t) {
+void Denetci::discarded(const Masa& m, int p, const Kod& t) {
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
        "the discard " + t + " is not in the history");
   yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,

@@ -64,7 +64,7 @@ void IzYazici::alan(std::string_view ad, bool deger) {
 }
 
 // boslariAtla: only the non-empty entries, in order (the waiting and loose lists).
-void IzYazici::kodlar(std::string_view ad, const std::string* ilk, int sayi, bool boslariAtla) {
+void IzYazici::kodlar(std::string_view ad, const Kod* ilk, int sayi, bool boslariAtla) {
   satir_ += ",\"";
   satir_ += ad;
   satir_ += "\":[";
@@ -83,7 +83,7 @@ void IzYazici::kapat() {
   cikis_.write(satir_.data(), static_cast<std::streamsize>(satir_.size()));
 }
 
-void IzYazici::oyuncuSatiri(std::string_view ev, int p, const std::string& t) {
+void IzYazici::oyuncuSatiri(std::string_view ev, int p, const Kod& t) {
   ac(ev);
   alan("player", static_cast<long long>(p));
   alan("tile", std::string_view(t));
@@ -107,15 +107,15 @@ void IzYazici::declared(const Masa&, int p) {
   kapat();
 }
 
-void IzYazici::took(const Masa&, int p, const std::string& t) {
+void IzYazici::took(const Masa&, int p, const Kod& t) {
   oyuncuSatiri("take", p, t);
 }
 
-void IzYazici::drew(const Masa&, int p, const std::string& t) {
+void IzYazici::drew(const Masa&, int p, const Kod& t) {
   oyuncuSatiri("draw", p, t);
 }
 
-void IzYazici::arranged(const Masa& m, int p, const std::array<std::string, 16>& once) {
+void IzYazici::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
   ac("turn");
   alan("player", static_cast<long long>(p));
   kodlar("before", &once[1], ONBESINCI, false);
@@ -125,7 +125,7 @@ void IzYazici::arranged(const Masa& m, int p, const std::array<std::string, 16>&
   kapat();
 }
 
-void IzYazici::discarded(const Masa&, int p, const std::string& t) {
+void IzYazici::discarded(const Masa&, int p, const Kod& t) {
   ac("discard");
   alan("player", static_cast<long long>(p));
   alan("tile", std::string_view(t));

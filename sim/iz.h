@@ -22,10 +22,10 @@ class IzYazici : public Olaylar {
 
   void dealt(const Masa& m) override;
   void declared(const Masa& m, int p) override;
-  void took(const Masa& m, int p, const std::string& t) override;
-  void drew(const Masa& m, int p, const std::string& t) override;
-  void arranged(const Masa& m, int p, const std::array<std::string, 16>& once) override;
-  void discarded(const Masa& m, int p, const std::string& t) override;
+  void took(const Masa& m, int p, const Kod& t) override;
+  void drew(const Masa& m, int p, const Kod& t) override;
+  void arranged(const Masa& m, int p, const std::array<Kod, 16>& once) override;
+  void discarded(const Masa& m, int p, const Kod& t) override;
   void finished(const Masa& m, int p, const std::string& tur, int miktar) override;
   void pileOut(const Masa& m) override;
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
@@ -39,9 +39,9 @@ class IzYazici : public Olaylar {
   void alan(std::string_view ad, long long deger);
   void alan(std::string_view ad, std::string_view deger);
   void alan(std::string_view ad, bool deger);
-  void kodlar(std::string_view ad, const std::string* ilk, int sayi, bool boslariAtla);
+  void kodlar(std::string_view ad, const Kod* ilk, int sayi, bool boslariAtla);
   void kapat();
-  void oyuncuSatiri(std::string_view ev, int p, const std::string& t);
+  void oyuncuSatiri(std::string_view ev, int p, const Kod& t);
 };
 
 /// Appends s as a JSON string, quotes included.

@@ -26,16 +26,16 @@ class OlayZinciri : public Olaylar {
   void declared(const Masa& m, int p) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->declared(m, p);
   }
-  void took(const Masa& m, int p, const std::string& t) override {
+  void took(const Masa& m, int p, const Kod& t) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->took(m, p, t);
   }
-  void drew(const Masa& m, int p, const std::string& t) override {
+  void drew(const Masa& m, int p, const Kod& t) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->drew(m, p, t);
   }
-  void arranged(const Masa& m, int p, const std::array<std::string, 16>& once) override {
+  void arranged(const Masa& m, int p, const std::array<Kod, 16>& once) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->arranged(m, p, once);
   }
-  void discarded(const Masa& m, int p, const std::string& t) override {
+  void discarded(const Masa& m, int p, const Kod& t) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->discarded(m, p, t);
   }
   void finished(const Masa& m, int p, const std::string& tur, int miktar) override {

@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "table/kod.h"
 #include "table/olaylar.h"
 #include "table/platform.h"
 
 namespace kelvora {
-
-/// A tile code: "b5", "r13", "S" (false joker), "" (no tile), "YOK" (a drawn pile position).
-using Kod = std::string;
 
 /// Colours are whole numbers, red in the low byte, blue in the high byte.
 constexpr int32_t SIYAH = 0x000000;

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "table/kod.h"
+
 namespace kelvora {
 
 struct Masa;
@@ -17,12 +19,12 @@ public:
   /// A seat declared the indicator (a computer seat at the deal, or the human's drop).
   virtual void declared(const Masa&, int /*player*/) {}
   /// A seat took the left discard / drew from the pile; the tile is already in eller(player, 15).
-  virtual void took(const Masa&, int /*player*/, const std::string& /*tile*/) {}
-  virtual void drew(const Masa&, int /*player*/, const std::string& /*tile*/) {}
+  virtual void took(const Masa&, int /*player*/, const Kod& /*tile*/) {}
+  virtual void drew(const Masa&, int /*player*/, const Kod& /*tile*/) {}
   /// A computer arrangement ran for `player`; `before` is eller(player, 0..15) before it.
-  virtual void arranged(const Masa&, int /*player*/, const std::array<std::string, 16>& /*before*/) {}
+  virtual void arranged(const Masa&, int /*player*/, const std::array<Kod, 16>& /*before*/) {}
   /// A discard was recorded and shown.
-  virtual void discarded(const Masa&, int /*player*/, const std::string& /*tile*/) {}
+  virtual void discarded(const Masa&, int /*player*/, const Kod& /*tile*/) {}
   /// A seat finished the hand (before puandus is called).
   virtual void finished(const Masa&, int /*player*/, const std::string& /*kind*/, int /*amount*/) {}
   /// The 48th pile tile was drawn (before the message and bitir).

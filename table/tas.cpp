@@ -30,9 +30,9 @@ bool gecerliKod(std::string_view kod) {
 }
 
 // taskoy: put a tile code on a view
-void taskoy(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
+void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   if (yazi.empty()) return;
-  const std::string sayi = yazi.size() == 1 ? std::string("S") : yazi.substr(1);
+  const std::string_view sayi = yazi.size() == 1 ? std::string_view("S") : yazi.substr(1);
   if (const int k = renkNo(yazi[0]); k != 0) labeladi.onrenk = m.renkler[k];
   if (sayi == "S") labeladi.onrenk = m.renkler[1];
   labeladi.yazi = sayi;
@@ -44,7 +44,7 @@ void taskoy(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
 }
 
 // tasbul: read a tile code back from a view
-std::string tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
+Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
   if (yazi == "S") {
     labeladi.onrenk = m.renkler[1];
     return "S";

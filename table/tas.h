@@ -25,7 +25,7 @@ constexpr int renkNo(char harf) {
 int kodSayisi(std::string_view kod);
 
 /// The face of a code: the code itself, or the okey's code for the false joker "S".
-inline const std::string& yuz(const std::string& kod, const std::string& okeytas) {
+inline const Kod& yuz(const Kod& kod, const Kod& okeytas) {
   return kod == "S" ? okeytas : kod;
 }
 
@@ -36,10 +36,10 @@ std::string kodYap(int col, int n);
 bool gecerliKod(std::string_view kod);
 
 /// taskoy: show a tile code on a view. During a hand it repaints, beeps and pauses.
-void taskoy(Masa& m, TasGorunum& labeladi, const std::string& yazi);
+void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
 
 /// tasbul: read a view's tile code back from its caption and fore colour.
 /// `yazi` is the caption as the caller read it. A view showing "S" is repainted in renkler(1).
-std::string tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi);
+Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi);
 
 }  // namespace kelvora

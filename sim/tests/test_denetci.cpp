@@ -151,7 +151,7 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
 struct Bozucu : Olaylar {
   Masa* m = nullptr;
   int atis = 0;
-  void discarded(const Masa&, int p, const std::string&) override {
+  void discarded(const Masa&, int p, const Kod&) override {
     if (++atis == 3) m->eller[p][5].clear();
   }
 };

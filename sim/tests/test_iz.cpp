@@ -30,7 +30,7 @@ TEST_F(IzTest, EachEventIsOneLineWithItsFields) {
   m.beklenen[2][2] = "b4";
   m.bostaslar[2][1] = "S";
   m.bostaslar[2][2] = "y1";
-  std::array<std::string, 16> once{};
+  std::array<Kod, 16> once{};
   for (int s = 1; s <= 15; ++s) {
     once[s] = "r" + std::to_string(s < 14 ? s : 1);
     m.eller[2][s] = s == 15 ? "" : once[s];

@@ -102,9 +102,9 @@ struct IkizGozcusu : Olaylar {
     if (p == 4 && bekliyor) ++kacan;
     if (p == 4) bekliyor = false;
   }
-  void took(const Masa&, int p, const std::string&) override { eylem(p); }
-  void drew(const Masa&, int p, const std::string&) override { eylem(p); }
-  void arranged(const Masa&, int p, const std::array<std::string, 16>&) override { eylem(p); }
+  void took(const Masa&, int p, const Kod&) override { eylem(p); }
+  void drew(const Masa&, int p, const Kod&) override { eylem(p); }
+  void arranged(const Masa&, int p, const std::array<Kod, 16>&) override { eylem(p); }
 };
 
 TEST(Simulasyon, SeatFourDeclaresTheTwinItIsDealtAsAComputerSeatWould) {

@@ -14,7 +14,7 @@
 
 namespace kelvora::test {
 
-using El = std::array<std::string, 16>;
+using El = std::array<Kod, 16>;
 
 /// A hand from text: slots 1.. in order, the rest empty.
 inline El elYap(const std::string& metin) {
@@ -89,7 +89,7 @@ inline std::string beklenenYazisi(const Cozumleme& c) {
 
 /// A list of codes from a row of the table, as one text.
 template <size_t N>
-inline std::string listeYazisi(const std::array<std::string, N>& a) {
+inline std::string listeYazisi(const std::array<Kod, N>& a) {
   std::string s;
   for (size_t k = 1; k < N; ++k)
     if (!a[k].empty()) s += (s.empty() ? "" : " ") + a[k];

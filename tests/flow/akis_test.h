@@ -112,12 +112,12 @@ struct SayimGozcusu : Olaylar {
   int adim = 0;
   int alma = 0;  ///< takes from the left seen
   void dealt(const Masa& m) override { kontrol(m, "dealt"); }
-  void took(const Masa& m, int p, const std::string&) override {
+  void took(const Masa& m, int p, const Kod&) override {
     ++alma;
     kontrol(m, "took by " + std::to_string(p));
   }
-  void drew(const Masa& m, int p, const std::string&) override { kontrol(m, "drew by " + std::to_string(p)); }
-  void discarded(const Masa& m, int p, const std::string&) override {
+  void drew(const Masa& m, int p, const Kod&) override { kontrol(m, "drew by " + std::to_string(p)); }
+  void discarded(const Masa& m, int p, const Kod&) override {
     kontrol(m, "discarded by " + std::to_string(p));
   }
   void kontrol(const Masa& m, const std::string& ne) {

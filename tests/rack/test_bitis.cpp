@@ -13,7 +13,7 @@ namespace {
 
 using test::kodlar;
 using test::MasaTest;
-using Raf = std::array<std::string, RAF_YUVASI>;
+using Raf = std::array<Kod, RAF_YUVASI>;
 
 const std::string HATA = "Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln";
 const std::string CIFT = " Çift Bittim !";
