@@ -1,5 +1,8 @@
 #include "table/tas.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kelvora {
 
 int kodSayisi(std::string_view kod) {
@@ -49,8 +52,15 @@ Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
     labeladi.onrenk = m.renkler[1];
     return "S";
   }
-  for (int k = 1; k <= 4; ++k)
-    if (labeladi.onrenk == m.renkler[k]) return std::string(1, RENK_HARFLERI[k]) + yazi;
+  for (int k = 1; k <= 4; ++k) {
+    if (labeladi.onrenk != m.renkler[k]) continue;
+    // The letter and the caption, joined in place: the result is a short tile code.
+    std::array<char, Kod::KAPASITE> kod{};
+    const size_t n = std::min(yazi.size(), kod.size() - 1);
+    kod[0] = RENK_HARFLERI[k];
+    yazi.copy(kod.data() + 1, n);
+    return Kod(std::string_view(kod.data(), n + 1));
+  }
   return yazi;
 }
 
