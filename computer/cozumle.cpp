@@ -39,14 +39,36 @@ void bostakiSil(Cozumleme& c, int n) {
 
 bool bostakiTutar(const Cozumleme& c, int col, int n) { return c.bostakiAdedi[col][n] > 0; }
 
-/// Colour and number of a code's face; false for a slot that holds no tile.
+/// Colour index of each first letter of a tile code (0 for anything else): one load
+/// instead of a switch for each of the fifteen tiles.
+constexpr std::array<int8_t, 256> RENK_HARFI = [] {
+  std::array<int8_t, 256> t{};
+  for (int h = 0; h < 256; ++h) t[h] = static_cast<int8_t>(renkNo(static_cast<char>(h)));
+  return t;
+}();
+
+/// Colour and number of an ordinary code; false for "S", "" and anything else. The same
+/// test as kodNo, read straight off the code's characters.
+bool kodCoz(const Kod& kod, int& col, int& n) {
+  const size_t u = kod.size();
+  if (u < 2 || u > 3) return false;
+  col = RENK_HARFI[static_cast<uint8_t>(kod[0])];
+  const char a = kod[1];
+  if (col == 0 || a < '1' || a > '9') return false;
+  n = a - '0';
+  if (u == 3) {
+    const char b = kod[2];
+    if (b < '0' || b > '9') return false;
+    n = n * 10 + (b - '0');
+  }
+  return n <= SAYI_ADEDI;
+}
+
+/// Colour and number of a code's face; false for a slot that holds no tile. A false joker
+/// ("S") shows the okey's face.
 bool yuzunu(const Kod& kod, const Kod& okeytas, int& col, int& n) {
   const Kod& f = kod.size() == 1 && kod[0] == 'S' ? okeytas : kod;
-  const int no = kodNo(f);
-  if (no == 0) return false;
-  col = renkNo(f[0]);
-  n = no - (col - 1) * SAYI_ADEDI;
-  return true;
+  return kodCoz(f, col, n);
 }
 
 /// Moves the non-zero entries to the front in order; returns how many there are.
@@ -166,8 +188,10 @@ void kosulariBul(Cozumleme& c, int col) {
 }
 
 // A loose number in three or four colours is a set, in two a pair. Green only
-// joins what a lower colour started.
-void perleriBul(Cozumleme& c) {
+// joins what a lower colour started. Tells whether a pair was left, so the lending step
+// can be skipped without scanning the pair table.
+bool perleriBul(Cozumleme& c) {
+  bool ciftVar = false;
   for (int col = 1; col < RENK_ADEDI; ++col) {
     for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i) {
       const int x = c.bostaki[col][i];
@@ -178,10 +202,15 @@ void perleriBul(Cozumleme& c) {
       p.ekle(col);
       for (int col2 = col + 1; col2 <= RENK_ADEDI; ++col2)
         if (bostakiTutar(c, col2, x)) p.ekle(col2);
-      if (p.n == 2) c.ciftler[x] = p;
-      else if (p.n >= KISA_KOSU) bostakiSil(c, x);
+      if (p.n == 2) {
+        c.ciftler[x] = p;
+        ciftVar = true;
+      } else if (p.n >= KISA_KOSU) {
+        bostakiSil(c, x);
+      }
     }
   }
+  return ciftVar;
 }
 
 /// The long runs that end on each number at the start of a lending pass. A colour holds
@@ -236,9 +265,6 @@ bool yeniRenkGetirir(uint8_t uc, const Haneler& cift) { return (uc & ~cift.maske
 // is in the new set, so it may not stay in the run too, and it is still three long. A run
 // that only came to end on n during the pass keeps its tile, which no set took.
 void uclariOduncVer(Cozumleme& c) {
-  bool ciftVar = false;
-  for (int n = 1; n <= SAYI_ADEDI; ++n) ciftVar = ciftVar || !c.ciftler[n].bos();
-  if (!ciftVar) return;  // nothing to lend to
   UcTablosu u;
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
     uclariTopla(c, u);
@@ -286,8 +312,7 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   renklereAyir(c, el, okeytas);
   for (int col = 1; col <= RENK_ADEDI; ++col) ayirVeSirala(c, col);
   for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, col);
-  perleriBul(c);
-  uclariOduncVer(c);
+  if (perleriBul(c)) uclariOduncVer(c);  // without a pair there is nothing to lend to
   ciftVePerBekle(c);
   for (int col = 1; col <= RENK_ADEDI; ++col) sikistir(c.bostaki[col], c.bostakiUzunlugu[col]);
   return c;

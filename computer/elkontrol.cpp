@@ -167,13 +167,23 @@ void atilacagiKoy(Dizim& d, int no) {
   }
 }
 
+/// The codes of the arranged slots, looked up once and shared by the arrangement,
+/// the loose slots and the write-back.
+using Yazilar = std::array<Kod, EL_ADEDI + 1>;
+
+Yazilar yazilar(const Masa& m, const Dizim& d) {
+  Yazilar y;
+  for (int k = 1; k <= EL_ADEDI; ++k) y[k] = dizilisKodu(m, d.tas[k]);
+  return y;
+}
+
 // The loose slots, the discard included, for the next take-from-left decision.
-void bostaslariYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
+void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
   auto& b = m.bostaslar[oo];
   int j = 0;
   for (int k = d.g + 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    b[++j] = no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no);
+    b[++j] = no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
   }
   while (j < BOSTAS_KAPASITE) b[++j].clear();
 }
@@ -189,10 +199,10 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
-void geriYaz(Masa& m, int oo, const Dizim& d, int okeyNo) {
+void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    m.eller[oo][k] = k > d.o && no != 0 && no == okeyNo ? SAHTE_OKEY : dizilisKodu(m, no);
+    m.eller[oo][k] = k > d.o && no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
   }
 }
 
@@ -213,11 +223,12 @@ Bitis duzenleIc(Masa& m, int oo) {
   const bool tam = d.t == EL_ADEDI;
   Bitis bitis = Bitis::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
-  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = dizilisKodu(m, d.tas[k]);
+  const Yazilar y = yazilar(m, d);
+  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = y[k];
   if (!tam) eksikDizimBildir(m, oo, c, d.t);
   const int okeyNo = kodNo(m.okeytas);
-  bostaslariYaz(m, oo, d, okeyNo);
-  if (tam) geriYaz(m, oo, d, okeyNo);
+  bostaslariYaz(m, oo, d, y, okeyNo);
+  if (tam) geriYaz(m, oo, d, y, okeyNo);
   return bitis;
 }
 
