@@ -65,7 +65,7 @@ inline bool ayniKod(const Kod& a, const Kod& b) { return a == b; }
 struct Haneler {
   std::array<char, 7> h{};
   uint8_t maske = 0;  ///< bit c set when colour c is among the digits
-  int n = 0;
+  int8_t n = 0;       ///< small counters keep the analysis, cleared on every turn, compact
   void ekle(int renk) {
     if (n == static_cast<int>(h.size())) return;
     h[n++] = static_cast<char>('0' + renk);
@@ -86,24 +86,24 @@ struct Kosu {
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
 struct Cozumleme {
-  int okey = 0;  ///< tiles whose code is the okey's
+  int8_t okey = 0;  ///< tiles whose code is the okey's
   /// Colour lists after sorting: the numbers without repeats, from high to low.
   std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> renkListesi{};
-  std::array<int, RENK_ADEDI + 1> renkUzunlugu{};
+  std::array<int8_t, RENK_ADEDI + 1> renkUzunlugu{};
   /// Runs of each colour in the order found.
   std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular{};
-  std::array<int, RENK_ADEDI + 1> kosuSayisi{};
+  std::array<int8_t, RENK_ADEDI + 1> kosuSayisi{};
   /// Loose lists: numbers of the tiles in no group, packed; 0 is a blank entry. A number
   /// stands for its decimal text, so "holds the text x" is "holds the number x".
   std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> bostaki{};
-  std::array<int, RENK_ADEDI + 1> bostakiUzunlugu{};
+  std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
   /// How many non-blank loose entries of each number a colour holds.
   std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> bostakiAdedi{};
   std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
   std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
-  int beklenenSayisi = 0;
+  int8_t beklenenSayisi = 0;
 };
 
 /// The hand analysis of eller(p, 1..15) with the okey `okeytas`: groups, loose tiles and

@@ -33,10 +33,12 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
   return boslukDoldurur(a, n);
 }
 
+// The face is a real tile code, so an empty entry never matches it: one compare per entry.
 bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k)
-    if (!m.beklenen[yu][k].empty() && ayniKod(m.beklenen[yu][k], yuzu)) return true;
-  return false;
+  assert(!yuzu.empty());
+  bool var = false;
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= ayniKod(m.beklenen[yu][k], yuzu);
+  return var;
 }
 
 }  // namespace
