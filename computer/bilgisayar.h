@@ -28,7 +28,6 @@ constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
 constexpr int CEKILIS_SINIRI = 64;
 
 constexpr std::string_view OKEY_ATILDI = "Okey Atlldl :)))";
-constexpr std::string_view BILGISAYAR_BASLIGI = "Tovrek_Okey";
 constexpr std::string_view BITTI_SOZU = " Bitti !";
 constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
 

@@ -16,7 +16,6 @@ namespace kelvora {
 
 namespace {
 
-constexpr int INSAN_KOLTUGU = 4;  ///< the human's seat: elkontrol leaves it alone
 constexpr int BES_UCLU = 5;       ///< five groups of three fill a hand and finish nothing
 
 /// The arranged hand as tile numbers (0 = empty slot, OKEY_YERI = the okey's own code).
@@ -238,7 +237,7 @@ Bitis duzenleIc(Masa& m, int oo) {
 // tiles is reported and then left unused: the hand keeps its order and its fifteen tiles,
 // the tile in slot 15 is discarded, and such a hand never finishes.
 Bitis duzenle(Masa& m, int oo) {
-  assert(oo >= 1 && oo <= INSAN_KOLTUGU);
+  assert(oo >= 1 && oo <= INSAN);
   if (!m.olay) return duzenleIc(m, oo);
   const std::array<Kod, 16> once = m.eller[oo];
   const Bitis bitis = duzenleIc(m, oo);
@@ -248,7 +247,7 @@ Bitis duzenle(Masa& m, int oo) {
 
 // elkontrol: a computer seat's discard turn, and its finish when the hand is done
 void elkontrol(Masa& m, int oo) {
-  if (oo == INSAN_KOLTUGU) return;
+  if (oo == INSAN) return;
   const Bitis b = duzenle(m, oo);
   if (b == Bitis::Yok) return;
   const bool okey = b == Bitis::Okey;

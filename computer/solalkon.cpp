@@ -47,7 +47,7 @@ bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
 bool solalkon(Masa& m, int yu, const Kod& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
   if (ayniKod(yert, m.okeytas)) {
-    m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(BILGISAYAR_BASLIGI));
+    m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(OKEY_BASLIGI));
     return true;
   }
   const Kod& yuzu = yuz(yert, m.okeytas);

@@ -9,10 +9,6 @@
 
 namespace kelvora::akis {
 
-constexpr int OYUNCU = 4;       ///< seats at the table
-constexpr int INSAN = 4;        ///< the human's seat
-constexpr int EL_TASI = 14;     ///< tiles held between turns
-constexpr int ONBESINCI = 15;   ///< the slot of the drawn or taken tile
 constexpr int ZAR_YUZU = 6;     ///< faces of a die
 constexpr int ZAR_CARPANI = 5;  ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
 constexpr int YER_BASI = 58;    ///< the pile starts 58 positions after the indicator
@@ -36,7 +32,6 @@ constexpr int DAR_BALYA_ENI = 180;
 constexpr std::string_view PENCERE_BASLIGI = "Kelvora";
 constexpr std::string_view SAAT_BASLIGI = "Kelvora <> Geçen El Süresi -> ";
 constexpr std::string_view ARA_BASLIGI = "Kelvora <> F2 ile Yeni Ele Baslayabilirsin";
-constexpr std::string_view OKEY_BASLIGI = "Tovrek_Okey";
 
 /// A whole number 1..n from the port's uniform number, kept inside 1..n.
 inline int rastgele(Masa& m, int n) {

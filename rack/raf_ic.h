@@ -13,8 +13,6 @@ constexpr int BITIS_LISTESI = 14;  ///< tiles left to group besides the dropped 
 constexpr int EN_KISA_GRUP = 3;    ///< a run or a set has three tiles or more
 constexpr int EN_COK_GRUP = BITIS_LISTESI / EN_KISA_GRUP;  ///< four groups at most
 
-constexpr int INSAN = 4;       ///< the human's seat
-constexpr int ONBESINCI = 15;  ///< the hand's slot of the drawn or taken tile
 static_assert(2 * SIRA_YUVASI == RAF_YUVASI);
 
 // Title words of the finish, as puandus shows them after "Tovrek_Okey -> ".
@@ -23,7 +21,6 @@ constexpr std::string_view OKEY_ATTIM = "Okey Attlm";
 constexpr std::string_view CIFT_BITTIM = " Çift Bittim !";
 
 constexpr std::string_view HATALI_DIZIM = "Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln";
-constexpr std::string_view OKEY_BASLIGI = "Tovrek_Okey";
 
 /// The row start (0 or 14) and row end (13 or 27) of slot s.
 constexpr int siraBasi(int s) {

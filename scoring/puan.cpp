@@ -17,7 +17,6 @@ constexpr std::string_view BASLIK_ONEKI = "Tovrek_Okey -> ";
 constexpr std::string_view BITTI_ONEKI = "Tovrek_Okey -> Oyun Bitti, ";
 constexpr std::string_view SKOR = " Skor";
 constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptlm !";
-constexpr int INSAN = 4;
 
 /// The side of player p: 1 for players 1 and 3, 2 for players 2 and 4.
 constexpr int taraf(int p) {

@@ -121,7 +121,7 @@ bool SecenekModel::kaydet() {
 }
 
 void SecenekModel::mesaj(std::string_view metin, int simge) {
-  m_.port->messageBox(std::string(metin), simge, std::string(SECENEK_MESAJ_BASLIGI));
+  m_.port->messageBox(std::string(metin), simge, std::string(OKEY_BASLIGI));
 }
 
 }  // namespace kelvora

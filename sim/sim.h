@@ -7,11 +7,7 @@
 
 namespace kelvora::sim {
 
-constexpr int OYUNCU = 4;                       ///< seats at the table
 constexpr int RENK_SAYISI = 4;                  ///< tile colours b, r, y, g
-constexpr int INSAN = 4;                        ///< the seat played through the human's actions
-constexpr int EL_TASI = 14;                     ///< tiles a seat holds between its turns
-constexpr int ONBESINCI = 15;                   ///< the slot of the drawn or taken tile
 constexpr int SAYI_SINIRI = 13;                 ///< tile numbers run 1..13
 constexpr int GOSTERGE_SINIRI = 31;             ///< the dice put the indicator at 1..31
 constexpr int64_t VARSAYILAN_EL_SAYISI = 1000;  ///< hands of a run without --hands

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "table/kod.h"
 #include "table/olaylar.h"
@@ -26,6 +27,12 @@ constexpr int TAS_SAYISI = 106;       ///< tiles in a hand's set
 constexpr int YER_SAYISI = 48;        ///< tiles in the draw pile
 constexpr int ATILAN_KAPASITE = 50;   ///< discard history entries per player
 constexpr int RAF_YUVASI = 28;        ///< rack slots kendi(0..27)
+constexpr int OYUNCU = 4;             ///< seats at the table, 1..4
+constexpr int INSAN = 4;              ///< the human's seat
+constexpr int EL_TASI = 14;           ///< tiles a seat holds between its turns
+constexpr int ONBESINCI = 15;         ///< the hand's slot of the drawn or taken tile
+/// The title of the game's own message boxes.
+constexpr std::string_view OKEY_BASLIGI = "Tovrek_Okey";
 
 /// A tile view: a label showing one tile by caption and fore colour.
 struct TasGorunum {
