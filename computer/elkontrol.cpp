@@ -260,10 +260,7 @@ void elkontrol(Masa& m, int oo) {
 
 // elgoster: show a seat's hand on the rack (the human's tiles give way to it)
 void elgoster(Masa& m, int mm) {
-  for (auto& v : m.kendi) {
-    v.yazi.clear();
-    v.onrenk = SIYAH;
-  }
+  rafiBosalt(m);
   for (int v = 0; v < EL_ADEDI; ++v) {
     m.kendi[v].yazi.clear();
     if (!m.eller[mm][v + 1].empty()) taskoy(m, m.kendi[v], m.eller[mm][v + 1]);

@@ -38,10 +38,4 @@ inline int rastgele(Masa& m, int n) {
   return std::clamp(static_cast<int>(m.port->random() * n) + 1, 1, n);
 }
 
-/// Empties a tile view the way the end of a hand and the deal do: no caption, black.
-inline void bosalt(TasGorunum& v) {
-  v.yazi.clear();
-  v.onrenk = SIYAH;
-}
-
 }  // namespace kelvora::akis

@@ -21,7 +21,7 @@ constexpr std::string_view GOSTERGE_YAPTI = " Gösterge Yaptl !";
 constexpr int SIRALI_RENKLI = 4 * EN_BUYUK_SAYI;  ///< 52: one copy of every coloured tile
 
 void masayiTemizle(Masa& m) {
-  for (auto& v : m.kendi) bosalt(v);
+  rafiBosalt(m);
   for (int p = 1; p <= OYUNCU; ++p) {
     m.attas[p].yazi.clear();
     for (auto& a : m.atilan[p]) a.clear();

@@ -8,6 +8,7 @@
 #include "flow/akis_ic.h"
 #include "rack/raf.h"
 #include "settings/ayar.h"
+#include "table/tas.h"
 
 namespace kelvora {
 
@@ -100,7 +101,7 @@ void bitir(Masa& m) {
   m.dagitan = sonraki(m.dagitan);
   m.sira = m.dagitan;
   m.oyunda = false;
-  for (auto& v : m.kendi) bosalt(v);
+  rafiBosalt(m);
   m.gosterge.yazi.clear();
   m.yertas.yazi.clear();
   for (int p = 1; p <= OYUNCU; ++p) m.attas[p].yazi.clear();

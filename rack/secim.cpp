@@ -5,6 +5,7 @@
 
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
+#include "table/tas.h"
 
 namespace kelvora {
 
@@ -20,8 +21,7 @@ bool bos(const Masa& m, int s) {
 void tasi(Masa& m, int kaynak, int hedef) {
   m.kendi[hedef].yazi = m.kendi[kaynak].yazi;
   m.kendi[hedef].onrenk = m.kendi[kaynak].onrenk;
-  m.kendi[kaynak].yazi.clear();
-  m.kendi[kaynak].onrenk = SIYAH;
+  bosalt(m.kendi[kaynak]);
 }
 
 /// The nearest empty slot from s + adim on, within s's row; -1 when the row is full that way.

@@ -35,6 +35,16 @@ std::string kodYap(int col, int n);
 /// True for the 53 codes a tile can have: b/r/y/g with 1..13, and "S".
 bool gecerliKod(std::string_view kod);
 
+/// Empties a view the way the game clears one: no caption, fore colour black.
+inline void bosalt(TasGorunum& v) {
+  v.yazi.clear();
+  v.onrenk = SIYAH;
+}
+/// Empties all 28 rack slots; their back colours (and so the highlight) stay.
+inline void rafiBosalt(Masa& m) {
+  for (auto& v : m.kendi) bosalt(v);
+}
+
 /// taskoy: show a tile code on a view. During a hand it repaints, beeps and pauses.
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
 
