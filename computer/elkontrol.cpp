@@ -249,7 +249,11 @@ Bitis duzenle(Masa& m, int oo) {
 void elkontrol(Masa& m, int oo) {
   if (oo == INSAN) return;
   const Bitis b = duzenle(m, oo);
-  if (b == Bitis::Yok) return;
+  if (b != Bitis::Yok) bilgisayarBitir(m, oo, b);
+}
+
+void bilgisayarBitir(Masa& m, int oo, Bitis b) {
+  assert(b != Bitis::Yok);
   const bool okey = b == Bitis::Okey;
   const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
   elgoster(m, oo);

@@ -118,12 +118,7 @@ Kod Simulasyon::yedekTas() const {
 
 // Seat 4 finishes as a computer seat does: its hand on the rack, the score, the end.
 void Simulasyon::insanBitir(Bitis bitis) {
-  const bool okey = bitis == Bitis::Okey;
-  const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
-  elgoster(m, INSAN);
-  if (m.olay) m.olay->finished(m, INSAN, std::string(okey ? BITIS_OKEY : BITIS_NORMAL), miktar);
-  puandus(m, INSAN, miktar, m.isimler[INSAN] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
-  bitir(m);
+  bilgisayarBitir(m, INSAN, bitis);
 }
 
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
