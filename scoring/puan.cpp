@@ -39,13 +39,15 @@ std::string kazananYazisi(const Masa& m, int t) {
 
 }  // namespace
 
-// puandus: the other side of ki loses miktar. The game is over when that side has
-// nothing left; then ki's side is named the winner and everyone starts again at 30.
+// puandus: the other side of ki loses miktar. The amount counts once more in the test:
+// when the losing side's new score minus miktar is 0 or less the game is over, ki's side
+// wins and everyone starts again at 30. The earning side is never tested, so winning a
+// hand never loses the game; the score query (miktar 0) never ends one.
 void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
   const int kazanan = taraf(ki);
   const int kaybeden = 3 - kazanan;
   tarafaYaz(m, kaybeden, m.puanlar[kaybeden][2] - miktar);
-  const bool bitti = miktar > 0 && m.puanlar[kaybeden][2] <= 0;
+  const bool bitti = miktar > 0 && m.puanlar[kaybeden][2] - miktar <= 0;
   if (m.olay) m.olay->scored(m, ki, miktar, m.puanlar[1][2], m.puanlar[2][2], bitti, bitti ? kazanan : 0);
   if (!bitti) {
     m.port->messageBox(skorYazisi(m), SIMGE_BILGI, std::string(BASLIK_ONEKI) + baslik);

@@ -1,5 +1,6 @@
 // ayaryukle and the colour texts of the settings store.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ std::optional<int32_t> renkMetni(std::string_view metin) {
   return static_cast<int32_t>(deger);
 }
 
+/// The four letter colours and the face colour are pairwise different.
+bool renklerAyri(const std::array<int32_t, 6>& renkler) {
+  for (int i = 1; i <= RENK_SAYISI; ++i)
+    for (int j = i + 1; j <= RENK_SAYISI; ++j)
+      if (renkler[i] == renkler[j]) return false;
+  return true;
+}
+
 }  // namespace
 
 // ayaryukle: every call starts from the defaults, so unsaved changes are dropped
@@ -37,6 +46,9 @@ void ayaryukle(Masa& m) {
     if (!metin) continue;
     if (const auto renk = renkMetni(*metin)) m.renkler[i] = *renk;
   }
+  // Two letters in one colour make tasbul read one as the other, and a letter in the face
+  // colour cannot be seen: such a palette (a hand-edited file) gives way to the defaults.
+  if (!renklerAyri(m.renkler)) m.renkler = VARSAYILAN_RENKLER;
 }
 
 }  // namespace kelvora

@@ -29,7 +29,10 @@ SecenekModel::SecenekModel(Masa& m) : m_(m) {
 }
 
 void SecenekModel::secenekdoldur() {
-  for (int i = 1; i <= ISIM_SAYISI; ++i) isimler_[i] = isimKutusuna(m_.isimler[i]);
+  for (int i = 1; i <= ISIM_SAYISI; ++i) {
+    yuklenen_[i] = m_.isimler[i];
+    isimler_[i] = isimKutusuna(yuklenen_[i]);
+  }
   for (int i = 0; i < HARF_RENGI_SAYISI; ++i) kutular_[i].yazi = std::string(KUTU_YAZISI);
   renkleriDoldur();
 }
@@ -81,11 +84,15 @@ void SecenekModel::kutuTikla(int index, const std::function<void()>& renkSecimi)
 std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilacaklar() const {
   std::array<Ayar, AYAR_SAYISI> a;
   const std::string isim(BOLUM_ISIM), renk(BOLUM_RENK);
-  for (int i = 1; i <= ISIM_SAYISI; ++i) a[i - 1] = {isim, std::to_string(i), isimler_[i]};
+  for (int i = 1; i <= ISIM_SAYISI; ++i) a[i - 1] = {isim, std::to_string(i), yazilacakIsim(i)};
   for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
   a[AYAR_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI), std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
   return a;
+}
+
+const std::string& SecenekModel::yazilacakIsim(int i) const {
+  return isimler_[i] == isimKutusuna(yuklenen_[i]) ? yuklenen_[i] : isimler_[i];
 }
 
 /// The text ayaryukle would take for a key that is not stored.

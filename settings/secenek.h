@@ -63,8 +63,13 @@ private:
   bool renkKullaniliyor(int32_t renk, int haric) const;
   void mesaj(std::string_view metin, int simge);
 
+  /// The name "Kaydet" writes for box i: the stored name while the box still shows it as
+  /// it was filled, so a name longer than the box survives a save of the other fields.
+  const std::string& yazilacakIsim(int i) const;
+
   Masa& m_;
   std::array<std::string, 5> isimler_{};
+  std::array<std::string, 5> yuklenen_{};  ///< the names as loaded, uncut
   std::array<TasGorunum, KUTU_SAYISI> kutular_{};
   bool kaydetAcik_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +54,13 @@ void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
   QPalette p = w->palette();
   p.setColor(rol, renk(deger));
   w->setPalette(p);
+}
+
+/// A seat caption cut with an ellipsis to `genislik` pixels; the turn marker "*" stays.
+QString sigdir(const QFontMetrics& fm, const QString& metin, int genislik) {
+  if (fm.horizontalAdvance(metin) <= genislik) return metin;
+  const QString im = metin.endsWith(u'*') ? QStringLiteral("*") : QString();
+  return fm.elidedText(metin.chopped(im.size()), Qt::ElideRight, genislik - fm.horizontalAdvance(im)) + im;
 }
 
 void yesilArtalan(QWidget* w) {
@@ -180,6 +188,8 @@ void Foyun::masayiKur() {
     lf.setPointSize(ISIM_PUNTO);
     l->setFont(lf);
     yesilArtalan(l);
+    // Clicks and drops meant for the table pass through a name.
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
     isim_[static_cast<size_t>(p)] = l;
   }
@@ -273,10 +283,12 @@ void Foyun::senkronlaIsimler() {
   for (int p = 1; p <= 4; ++p) {
     QLabel* l = isim(p);
     const QString metin = QString::fromStdString(m_.isim[static_cast<size_t>(p)].yazi);
-    if (l->text() != metin) {
-      l->setText(metin);
+    if (l->accessibleName() != metin) {
+      const int yer = twip(ISIM_GENISLIGI[static_cast<size_t>(p)]);
+      l->setText(sigdir(l->fontMetrics(), metin, yer));
       l->setAccessibleName(metin);
       l->adjustSize();
+      if (l->width() > yer) l->resize(yer, l->height());
     }
     renkVer(l, QPalette::WindowText, m_.isim[static_cast<size_t>(p)].onrenk);
   }

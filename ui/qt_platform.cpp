@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +44,18 @@ QString metin(const std::string& s) {
 
 uint64_t saatTohumu() {
   return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+QString anahtarAdi(const std::string& section, const std::string& key) {
+  return metin(section) + u'/' + metin(key);
+}
+
+std::optional<QString> metniOku(const QSettings& ayarlar, const QString& anahtar) {
+  const QVariant deger = ayarlar.value(anahtar);
+  if (!deger.isValid()) return std::nullopt;
+  // A hand-edited value with a comma reads as a list; the game wants the text as written.
+  if (deger.typeId() == QMetaType::QStringList) return deger.toStringList().join(QStringLiteral(", "));
+  return deger.toString();
 }
 
 }  // namespace
@@ -90,28 +104,38 @@ void QtPlatform::reseed() {
 }
 
 std::optional<std::string> QtPlatform::readSetting(const std::string& section, const std::string& key) {
-  ayarlar_.beginGroup(metin(section));
-  const QVariant deger = ayarlar_.value(metin(key));
-  ayarlar_.endGroup();
-  if (!deger.isValid()) return std::nullopt;
-  // A hand-edited value with a comma reads as a list; the game wants the text as written.
-  if (deger.typeId() == QMetaType::QStringList)
-    return deger.toStringList().join(QStringLiteral(", ")).toStdString();
-  return deger.toString().toStdString();
+  const auto deger = metniOku(ayarlar_, anahtarAdi(section, key));
+  if (!deger) return std::nullopt;
+  return deger->toStdString();
 }
 
 void QtPlatform::writeSetting(const std::string& section, const std::string& key, const std::string& value) {
-  ayarlar_.beginGroup(metin(section));
-  ayarlar_.setValue(metin(key), metin(value));
-  ayarlar_.endGroup();
+  const QString anahtar = anahtarAdi(section, key);
+  ayarlar_.setValue(anahtar, metin(value));
+  bekleyenler_[anahtar] = metin(value);
 }
 
+// QSettings keeps the first error it met for the whole run: the FormatError of a malformed
+// file hides every later AccessError, and one failed save would mark all later ones failed.
+// Its status cannot judge a save; the file itself can.
 bool QtPlatform::flushSettings(std::string& error) {
   ayarlar_.sync();
-  if (ayarlar_.status() != QSettings::NoError || !ayarlar_.isWritable()) {
-    error = QStringLiteral("Ayarlar yazılamadı: %1").arg(ayarlar_.fileName()).toStdString();
-    return false;
-  }
+  const bool yazildi = ayarlar_.isWritable() && dosyadaDurur();
+  bekleyenler_.clear();
+  if (!yazildi) error = QDir::toNativeSeparators(ayarlar_.fileName()).toStdString();
+  return yazildi;
+}
+
+// Read from a copy: QSettings objects on one file share what they hold in memory, writes
+// that never reached the disk included.
+bool QtPlatform::dosyadaDurur() const {
+  if (bekleyenler_.empty()) return true;
+  const QTemporaryDir klasor;
+  const QString kopya = klasor.filePath(QStringLiteral("kopya.ini"));
+  if (!klasor.isValid() || !QFile::copy(ayarlar_.fileName(), kopya)) return false;
+  const QSettings dosyada(kopya, QSettings::IniFormat);
+  for (const auto& [anahtar, deger] : bekleyenler_)
+    if (metniOku(dosyada, anahtar) != deger) return false;
   return true;
 }
 

@@ -4,7 +4,9 @@
 // in a per-user INI file of QSettings.
 
 #include <QSettings>
+#include <QString>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
 
@@ -41,11 +43,15 @@ class QtPlatform : public Platform {
   void openDocument(const std::string& path) override;
 
  private:
+  /// The file on disk holds every value written since the last flush.
+  bool dosyadaDurur() const;
+
   QtPlatformAyari ayar_;
   Foyun* pencere_ = nullptr;
   std::mt19937_64 uretec_;
   uint64_t tohumlamaSayisi_ = 0;
   QSettings ayarlar_;
+  std::map<QString, QString> bekleyenler_;  ///< "section/key" to value, written since the last flush
 };
 
 }  // namespace kelvora

@@ -154,16 +154,18 @@ struct DeklareSatiri {
   int puan1, puan2;  // scores of players 1 and 2 before the deal
   bool ilan;         // a computer seat declares
   bool bende;        // gostergebende after the deal
+  bool oyunBiter;    // the declaration ends the game: the losing side is left at no more than 2
 };
 
 TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
   const DeklareSatiri satirlar[] = {
-      {"North declares", 2, 30, 30, true, false},
-      {"East declares, both sides at 3", 1, 3, 3, true, false},
-      {"player 1 at 2: nobody declares", 2, 2, 30, false, false},
-      {"player 2 at 2: nobody declares", 3, 30, 2, false, false},
-      {"the human holds it", 4, 30, 30, false, true},
-      {"the human holds it, player 2 at 1", 4, 30, 1, false, false},
+      {"North declares", 2, 30, 30, true, false, false},
+      {"East declares, both sides at 5: 3 left goes on", 1, 5, 5, true, false, false},
+      {"East declares, both sides at 3: 1 left ends the game", 1, 3, 3, true, false, true},
+      {"player 1 at 2: nobody declares", 2, 2, 30, false, false, false},
+      {"player 2 at 2: nobody declares", 3, 30, 2, false, false, false},
+      {"the human holds it", 4, 30, 30, false, true, false},
+      {"the human holds it, player 2 at 1", 4, 30, 1, false, false, false},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
@@ -189,9 +191,17 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
       const int kaybeden = s.sahip % 2 == 1 ? s.puan2 - 2 : s.puan1 - 2;
       const int a = s.sahip % 2 == 1 ? s.puan1 : kaybeden;
       const int b = s.sahip % 2 == 1 ? kaybeden : s.puan2;
-      EXPECT_EQ(kutular[0].metin,
-                "Puanlar : Kemso-Tirvani : " + std::to_string(a) + " <> Balno-Selmo : " + std::to_string(b));
-      EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> " + m.isimler[s.sahip] + " Gösterge Yaptl !");
+      const std::string baslik = m.isimler[s.sahip] + " Gösterge Yaptl !";
+      if (s.oyunBiter) {
+        EXPECT_EQ(kutular[0].metin, s.sahip % 2 == 1 ? "Kemso  ve Tirvani Oyunu Kazandl "
+                                                     : "Balno  ve Selmo Oyunu Kazandl ");
+        EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti, " + baslik);
+        for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30) << "a new game";
+      } else {
+        EXPECT_EQ(kutular[0].metin,
+                  "Puanlar : Kemso-Tirvani : " + std::to_string(a) + " <> Balno-Selmo : " + std::to_string(b));
+        EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> " + baslik);
+      }
       EXPECT_EQ(kutular[0].simge, SIMGE_BILGI);
     } else {
       EXPECT_TRUE(kutular.empty());

@@ -38,8 +38,8 @@ TEST_F(PuanTest, ScoreQueryAtTheStart) {
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30);
 }
 
-// The side that earned the points is never named the loser: only the other side's score,
-// after the deduction, decides whether the game is over.
+// Only the side that lost the points is tested, and the amount counts once more: its new
+// score minus the amount at 0 or below ends the game. The earning side is never tested.
 TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
   struct Satir {
     const char* ad;
@@ -49,13 +49,17 @@ TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
   };
   const Satir satirlar[] = {
       {"the human declares in a fresh game", 4, 2, 30, 30, 28, 30, 0},
-      {"a side at 4 loses 2 and goes on", 1, 2, 30, 4, 30, 2, 0},
+      {"a side at 4 loses 2: 2 - 2 is 0, over", 1, 2, 30, 4, 30, 2, 1},
+      {"a side at 5 loses 2: 3 - 2 is 1, goes on", 3, 2, 30, 5, 30, 3, 0},
+      {"a side at 6 loses 4: 2 - 4 is below 0, over", 2, 4, 6, 30, 2, 30, 2},
+      {"a side at 7 loses 2: 5 - 2 is 3, goes on with 5", 4, 2, 7, 30, 5, 30, 0},
       {"a side at 2 loses 2: over", 3, 2, 30, 2, 30, 0, 1},
-      {"a side at 6 loses 4 and goes on", 2, 4, 6, 30, 2, 30, 0},
-      {"a side at 7 loses 2 and goes on", 4, 2, 7, 30, 5, 30, 0},
       {"a side at 3 loses 4: over", 1, 4, 30, 3, 30, -1, 1},
-      {"the human's side at 8 finishes with the okey", 4, 8, 30, 8, 22, 8, 0},
-      {"a side at 8 loses 8: over", 4, 8, 8, 30, 0, 30, 2},
+      {"the human's side at 8 finishes with the okey: 1 and 3 fall to 22", 4, 8, 30, 8, 22, 8, 0},
+      {"an earning side at 1 is not tested", 1, 4, 1, 30, 1, 26, 0},
+      {"both sides low: the earning side wins", 2, 2, 2, 2, 0, 2, 2},
+      {"a side at 16 loses 8: over", 4, 8, 16, 30, 8, 30, 2},
+      {"a side at 17 loses 8: goes on", 2, 8, 17, 30, 9, 30, 0},
       {"a side at 1 loses 16: over", 2, 16, 1, 1, -15, 1, 2},
       {"the query never ends a game", 1, 0, 1, 1, 1, 1, 0},
   };

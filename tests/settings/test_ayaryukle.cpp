@@ -50,9 +50,11 @@ TEST_F(AyarYukleTest, ColourTexts) {
   const Satir satirlar[] = {
       {"255", 255},          // pure red
       {"192", 192},          // equal to the default
-      {"0", 0},
-      {"16777215", 0xFFFFFF},
+      {"1", 1},
+      {"16777214", 0xFFFFFE},
       {"00255", 255},        // leading zeros are still a whole decimal number
+      {"0", 192},            // the colour of "b": a palette with two alike keeps the defaults
+      {"16777215", 192},     // the face colour
       {"16777216", 192},     // above 24 bits
       {"99999999999999999999999", 192},
       {"-1", 192},
@@ -68,6 +70,41 @@ TEST_F(AyarYukleTest, ColourTexts) {
     ayaryukle(m);
     EXPECT_EQ(m.renkler[2], s.beklenen) << '"' << s.metin << '"';
     EXPECT_EQ(m.renkler[1], 0) << "other entries keep their defaults";
+  }
+}
+
+// A hand-edited file can give two keys one colour; tasbul would then read one letter as
+// another. Unless all five differ, all five keep their defaults; the names are not touched.
+TEST_F(AyarYukleTest, ColoursThatAreNotAllDifferentKeepTheDefaults) {
+  using Palet = std::array<int32_t, 6>;
+  struct Satir {
+    const char* ad;
+    std::vector<std::pair<const char*, const char*>> saklanan;  // "Renk" key, text
+    Palet beklenen;
+  };
+  const Palet varsayilan = VARSAYILAN_RENKLER;
+  const Satir satirlar[] = {
+      {"red stored as black", {{"2", "0"}}, varsayilan},
+      {"two stored letters alike", {{"1", "255"}, {"3", "255"}}, varsayilan},
+      {"a letter in the face colour", {{"4", "16777215"}}, varsayilan},
+      {"the face in a letter's colour", {{"5", "65535"}}, varsayilan},
+      {"a good colour beside a clash is dropped too", {{"1", "128"}, {"2", "65280"}}, varsayilan},
+      {"black and red swapped", {{"1", "192"}, {"2", "0"}}, {0, 192, 0, 0xFFFF, 0xFF00, 0xFFFFFF}},
+      {"a bad text beside a free colour", {{"2", "abc"}, {"3", "255"}}, {0, 0, 192, 255, 0xFF00, 0xFFFFFF}},
+  };
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    port.ayarlar.clear();
+    sakla("Isim", "1", "Ali");
+    for (const auto& [anahtar, metin] : s.saklanan) sakla("Renk", anahtar, metin);
+    ayaryukle(m);
+    EXPECT_EQ(m.renkler, s.beklenen);
+    EXPECT_EQ(m.isimler[1], "Ali");
+    for (const char* kod : {"b7", "r7", "y7", "g7"}) {
+      TasGorunum v;
+      taskoy(m, v, kod);
+      EXPECT_EQ(kodu(v), kod) << "every letter reads back as itself";
+    }
   }
 }
 

@@ -73,6 +73,40 @@ TEST_F(SecenekTest, ANameBoxHoldsSevenCharacters) {
   EXPECT_EQ(d->isim(3), "Ali\U0001F600\U0001F600");
 }
 
+// The box shows a long stored name cut to seven; a save of anything else keeps it whole.
+TEST_F(SecenekTest, AStoredNameLongerThanItsBoxSurvivesASave) {
+  struct Satir {
+    const char* ad;
+    void (*duzenle)(SecenekTest&);
+    const char* isim1;  // what "Isim" key "1" holds after "Kaydet"
+  };
+  const Satir satirlar[] = {
+      {"a colour changed", [](SecenekTest& t) { t.renkSec(0, MAVI); }, "Çağlayanlar"},
+      {"another name edited", [](SecenekTest& t) { t.d->isimDegisti(2, "Veli"); }, "Çağlayanlar"},
+      {"its box edited", [](SecenekTest& t) { t.d->isimDegisti(1, "Çağlar"); }, "Çağlar"},
+      {"its box edited and typed back",
+       [](SecenekTest& t) {
+         t.d->isimDegisti(1, "Ça");
+         t.d->isimDegisti(1, "Çağlaya");
+       },
+       "Çağlayanlar"},
+  };
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    port.ayarlar.clear();
+    port.yazilanlar.clear();
+    port.ayarlar[{"Isim", "1"}] = "Çağlayanlar";
+    ac();
+    ASSERT_EQ(d->isim(1), "Çağlaya");
+    s.duzenle(*this);
+    ASSERT_TRUE(d->kaydet());
+    EXPECT_EQ(port.ayarlar.at({"Isim", "1"}), s.isim1);
+    EXPECT_EQ(port.ayarlar.at({"Isim", "3"}), "Tirvani") << "a name that fits is written as shown";
+    ayaryukle(m);
+    EXPECT_EQ(m.isimler[1], s.isim1);
+  }
+}
+
 TEST_F(SecenekTest, EditingANameEnablesKaydet) {
   ac();
   d->isimDegisti(3, "Veli");

@@ -39,6 +39,12 @@ class TestDialogKayit : public QObject {
     return acik;
   }
 
+  void yaz(const char* icerik) {
+    QFile f(ayarDosyasi());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(icerik);
+  }
+
 private slots:
   void initTestCase() {
     QVERIFY(klasor.isValid());
@@ -60,6 +66,31 @@ private slots:
     QCOMPARE(yeni.readSetting("Renk", "3"), std::optional<std::string>("65535"));
   }
 
+  // A hand-edited file Qt reads as malformed: the save lands and no failure is shown.
+  void aSaveOverAMalformedFileIsDone() {
+    yaz("# elle yazildi\n[Isim]\n1=Çağlayanlar\n");
+    Masa m;
+    QtPlatform port;
+    m.port = &port;
+    QStringList kutular;
+    QTimer kapatici;  // closes any box the save shows, so that the test cannot hang on it
+    connect(&kapatici, &QTimer::timeout, [&] {
+      if (auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        kutular << kutu->text();
+        kutu->button(QMessageBox::Ok)->click();
+      }
+    });
+    kapatici.start(0);
+    QVERIFY2(!isimKaydet(m), "a save that landed disables Kaydet");
+    kapatici.stop();
+    QCOMPARE(kutular, QStringList{});
+    QCOMPARE(m.isimler[4], std::string("Selmox"));
+    QtPlatform yeni;
+    QCOMPARE(yeni.readSetting("Isim", "4"), std::optional<std::string>("Selmox"));
+    // A stored name longer than its box survives a save of another box.
+    QCOMPARE(yeni.readSetting("Isim", "1"), std::optional<std::string>("Çağlayanlar"));
+  }
+
   void aFailedSaveIsReportedAndNotShownAsDone() {
     QVERIFY(QDir().mkpath(ayarDosyasi()));  // a folder where the file should be: nothing can be written
     Masa m;
@@ -76,7 +107,7 @@ private slots:
       kutu->button(QMessageBox::Ok)->click();
     });
     QVERIFY2(isimKaydet(m), "a failed save keeps Kaydet enabled");
-    QVERIFY2(metin.startsWith(QStringLiteral("Ayarlar kaydedilemedi: ")), qPrintable(metin));
+    QCOMPARE(metin, QStringLiteral("Ayarlar kaydedilemedi: ") + QDir::toNativeSeparators(ayarDosyasi()));
     QCOMPARE(baslik, QStringLiteral("Tovrek_Okey"));
     QCOMPARE(simge, QMessageBox::Critical);
     QCOMPARE(m.isimler[4], std::string("Selmo"));

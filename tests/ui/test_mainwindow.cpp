@@ -237,6 +237,44 @@ class TestMainWindow : public QObject {
     }
   }
 
+  // A name too long for its room is cut with an ellipsis in the label only, and the label
+  // stays clear of the tile views, the pile frame and the window's edge.
+  void longNamesAreCutToTheirRoom() {
+    const std::string uzun = "Abdurrahmangazi Çağlayanlar";
+    ac({{{"Isim", "1"}, uzun}, {{"Isim", "2"}, uzun}, {{"Isim", "3"}, uzun}, {{"Isim", "4"}, uzun}});
+    dagit(3);
+    QList<QWidget*> komsular{w->findChild<QWidget*>(QStringLiteral("ceryertas")), w->yertas(), w->gosterge()};
+    for (int i = 1; i <= 4; ++i) komsular << w->attas(i);
+    for (int s = 0; s < RAF_YUVASI; ++s) komsular << w->kendi(s);
+    for (int p = 1; p <= 4; ++p) {
+      QLabel* l = w->isim(p);
+      const QString tam = QString::fromStdString(m->isim[static_cast<size_t>(p)].yazi);
+      QVERIFY(tam.startsWith(QString::fromStdString(uzun)));
+      QCOMPARE(l->accessibleName(), tam);
+      QVERIFY2(l->text().contains(QChar(0x2026)), qPrintable(l->text()));
+      const QRect yer(l->mapTo(w->masaAlani(), QPoint(0, 0)), l->size());
+      QVERIFY(w->masaAlani()->rect().contains(yer));
+      QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width());
+      for (QWidget* k : komsular)
+        QVERIFY2(!yer.intersects(QRect(k->mapTo(w->masaAlani(), QPoint(0, 0)), k->size())),
+                 qPrintable(QStringLiteral("isim_%1 covers %2").arg(p).arg(k->objectName())));
+    }
+    QVERIFY2(w->isim(4)->text().endsWith(QStringLiteral("\u2026*")), "the turn marker stays");
+  }
+
+  // A label over a tile view takes none of its input: double-clicks and drops go through.
+  void nameLabelsTakeNoMouseInput() {
+    dagit(2);  // West discards onto attas(4)
+    w->isim(3)->setGeometry(w->attas(4)->geometry());
+    w->isim(4)->setGeometry(w->attas(1)->geometry());
+    for (int p : {3, 4}) w->isim(p)->raise();
+    QTest::mouseDClick(pencere(), Qt::LeftButton, {}, merkez(w->attas(4)));
+    QVERIFY2(!m->eller[4][15].empty(), "the double-click took West's discard");
+    surukle(w->kendi(0), w->attas(1));
+    QCOMPARE(m->atsayi[4], 1);
+    QVERIFY2(w->kendi(0)->gorunum().yazi.empty(), "the drop discarded the dragged tile");
+  }
+
   void tileViewsHaveSpokenNames_data() {
     QTest::addColumn<QString>("kod");
     QTest::addColumn<QString>("ad");

@@ -55,12 +55,22 @@ class TestMainWindowPlatform : public QObject {
 
   QString ayarDosyasi() const { return ayarKlasoru.filePath(QStringLiteral("tovrek_okey.ini")); }
 
+  /// The settings file as a hand would have written it.
+  void dosyayaYaz(const QByteArray& icerik) {
+    QFile f(ayarDosyasi());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(icerik), icerik.size());
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(ayarKlasoru.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarKlasoru.path());
   }
-  void init() { QFile::remove(ayarDosyasi()); }
+  void init() {
+    QFile::remove(ayarDosyasi());
+    QDir(ayarDosyasi()).removeRecursively();  // a folder a failed test left in its place
+  }
 
   void messageBoxes_data() {
     QTest::addColumn<int>("bayrak");
@@ -118,10 +128,7 @@ class TestMainWindowPlatform : public QObject {
   }
 
   void handEditedValuesReadAsWritten() {
-    QFile f(ayarDosyasi());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[Isim]\n1=Kem, so\n2=Balno\n");
-    f.close();
+    dosyayaYaz("[Isim]\n1=Kem, so\n2=Balno\n");
     QtPlatform port;
     QCOMPARE(port.readSetting("Isim", "1"), std::optional<std::string>("Kem, so"));
     QCOMPARE(port.readSetting("Isim", "2"), std::optional<std::string>("Balno"));
@@ -134,8 +141,45 @@ class TestMainWindowPlatform : public QObject {
     port.writeSetting("Isim", "1", "Kemso");
     std::string hata;
     QVERIFY(!port.flushSettings(hata));
-    QVERIFY(!hata.empty());
+    QCOMPARE(QString::fromStdString(hata), QDir::toNativeSeparators(ayarDosyasi()));
+    // Mended, the next save lands although the first one failed.
     QVERIFY(QDir(ayarDosyasi()).removeRecursively());
+    port.writeSetting("Isim", "2", "Balno");
+    QVERIFY(port.flushSettings(hata));
+    QSettings dosya(ayarDosyasi(), QSettings::IniFormat);
+    QCOMPARE(dosya.value("Isim/2").toString(), QStringLiteral("Balno"));
+  }
+
+  // Qt's reader finds junk in these files and keeps saying so; the writes land all the same.
+  void aMalformedFileIsStillSaved_data() {
+    QTest::addColumn<QByteArray>("icerik");
+    QTest::newRow("a comment line") << QByteArray("# elle yazildi\n[Isim]\n1=Ali\n");
+    QTest::newRow("a bare word") << QByteArray("kelime\n[Isim]\n1=Ali\n");
+    QTest::newRow("a section without its bracket") << QByteArray("[Isim\n1=Ali\n");
+    QTest::newRow("a sound file") << QByteArray("[Isim]\n1=Ali\n");
+  }
+  void aMalformedFileIsStillSaved() {
+    QFETCH(QByteArray, icerik);
+    dosyayaYaz(icerik);
+    QtPlatform port;
+    for (const char* isim : {"Yeni", "Sonraki"}) {  // every save, not only the first
+      port.writeSetting("Isim", "4", isim);
+      std::string hata;
+      QVERIFY2(port.flushSettings(hata), hata.c_str());
+      QCOMPARE(QSettings(ayarDosyasi(), QSettings::IniFormat).value("Isim/4").toString(), QString(isim));
+    }
+  }
+
+  // The junk hides Qt's own report of the failed write; the file shows it.
+  void aMalformedFileThatCannotBeWrittenIsReported() {
+    dosyayaYaz("[Isim\n1=Ali\n");
+    QtPlatform port;
+    QCOMPARE(port.readSetting("Isim", "1"), std::optional<std::string>("Ali"));
+    QVERIFY(QFile::remove(ayarDosyasi()));
+    QVERIFY(QDir().mkpath(ayarDosyasi()));
+    port.writeSetting("Isim", "1", "Veli");
+    std::string hata;
+    QVERIFY(!port.flushSettings(hata));
   }
 
   void randomNumbersAreUniformAndSeeded() {
