@@ -312,9 +312,14 @@ bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void Foyun::basildi(TasWidget* kaynak, QPoint yerel, QPoint genel) {
-  kaynak_ = kaynak->no();
-  surukleniyor_ = false;
-  yuzen_->hide();  // a drag whose release went elsewhere leaves no copy behind
+  suruklemeyiBitir();  // a drag whose release went elsewhere leaves nothing behind
+  const int s = kaynak->no();
+  // Pressing a tile selects it as the pointer passing over it does: the table drops act on
+  // the highlighted tile, which must be the one the drag takes.
+  kendiUzerinde(m_, s);
+  senkronla();
+  if (m_.kendi[static_cast<size_t>(s)].yazi.empty()) return;  // nothing to drag
+  kaynak_ = s;
   basilanYer_ = genel;
   tutamac_ = yerel;
 }
@@ -330,19 +335,25 @@ void Foyun::suruklendi(QPoint genel) {
     TasGorunum kopya = m_.kendi[static_cast<size_t>(kaynak_)];
     kopya.arkarenk = m_.renkler[ARTALAN_RENGI];
     yuzen_->goster(kopya, kendi(kaynak_)->accessibleName());
+    kendi(kaynak_)->kaldir(true);
     yuzen_->show();
     yuzen_->raise();
   }
   yuzen_->move(masa_->mapFromGlobal(genel) - tutamac_);
 }
 
+void Foyun::suruklemeyiBitir() {
+  yuzen_->hide();
+  for (TasWidget* t : kendi_) t->kaldir(false);
+  kaynak_ = -1;
+  surukleniyor_ = false;
+}
+
 void Foyun::birakildi(QPoint genel) {
   const int kaynak = kaynak_;
   const bool surukleniyordu = surukleniyor_;
-  kaynak_ = -1;
-  surukleniyor_ = false;
+  suruklemeyiBitir();
   if (!surukleniyordu) return;
-  yuzen_->hide();
   TasWidget* hedef = altindaki(genel);
   if (!hedef) return;
   switch (hedef->rol()) {

@@ -66,6 +66,7 @@ class Foyun : public QMainWindow {
   void birakildi(QPoint genel);
   void ciftTiklandi(TasWidget* hedef);
   TasWidget* altindaki(QPoint genel) const;
+  void suruklemeyiBitir();
 
   Masa& m_;
   QWidget* masa_ = nullptr;

@@ -11,6 +11,7 @@ namespace {
 constexpr qreal GOVDE_PAYI = 1.0;  ///< free pixel around the painted tile
 constexpr int GOLGE_SAYDAMLIGI = 90;
 constexpr qreal GOLGE_KAYMASI = 3.0;
+constexpr int YUVA_SAYDAMLIGI = 70;  ///< the hollow a lifted tile leaves
 }  // namespace
 
 TasWidget::TasWidget(Rol rol, int no, QWidget* sahip) : QWidget(sahip), rol_(rol), no_(no) {
@@ -22,6 +23,12 @@ void TasWidget::goster(const TasGorunum& v, const QString& ad) {
   if (ad != accessibleName()) setAccessibleName(ad);
   if (v.yazi == gorunum_.yazi && v.onrenk == gorunum_.onrenk && v.arkarenk == gorunum_.arkarenk) return;
   gorunum_ = v;
+  update();
+}
+
+void TasWidget::kaldir(bool kalkik) {
+  if (kalkik == kalkik_) return;
+  kalkik_ = kalkik;
   update();
 }
 
@@ -38,6 +45,14 @@ void TasWidget::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, GOLGE_SAYDAMLIGI));
     p.drawRoundedRect(govde().translated(GOLGE_KAYMASI, GOLGE_KAYMASI), KOSE_YARICAPI, KOSE_YARICAPI);
+  }
+  if (kalkik_) {
+    // The tile is in the player's hand, drawn under the pointer: its slot shows a hollow.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, YUVA_SAYDAMLIGI));
+    p.drawRoundedRect(govde(), KOSE_YARICAPI, KOSE_YARICAPI);
+    return;
   }
   if (rol_ == Rol::Yer)
     desteCiz(p, QRectF(rect()), gorunum_);  // the stack takes the margin too: its top tile is a full one

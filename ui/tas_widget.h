@@ -23,6 +23,9 @@ class TasWidget : public QWidget {
   /// Shows a view and sets the spoken name; repaints only when something changed.
   void goster(const TasGorunum& v, const QString& ad);
   const TasGorunum& gorunum() const { return gorunum_; }
+  /// A rack slot whose tile is being dragged shows only the place it was lifted from.
+  void kaldir(bool kalkik);
+  bool kalkik() const { return kalkik_; }
   Rol rol() const { return rol_; }
   int no() const { return no_; }  ///< slot 0..27 or spot 1..4
 
@@ -49,6 +52,7 @@ class TasWidget : public QWidget {
   Rol rol_;
   int no_;
   TasGorunum gorunum_;
+  bool kalkik_ = false;
 };
 
 }  // namespace kelvora

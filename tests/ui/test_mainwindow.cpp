@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "flow/akis.h"
+#include "rack/raf.h"
 #include "settings/ayar.h"
 #include "table/masa.h"
 #include "table/recording_platform.h"
@@ -128,6 +129,16 @@ class TestMainWindow : public QObject {
     bas(kaynak);
     tasi(hedef);
     birak(hedef);
+  }
+
+  /// Pixels of a tile view painted in the tile face colour: none where no tile shows.
+  int yuzPikselleri(QWidget* t) const {
+    const QImage resim = t->grab().toImage();
+    const QColor yuz = renk(m->renkler[ARTALAN_RENGI]);
+    int n = 0;
+    for (int y = 0; y < resim.height(); ++y)
+      for (int x = 0; x < resim.width(); ++x) n += resim.pixelColor(x, y) == yuz;
+    return n;
   }
 
   std::string kodu(int s) {
@@ -465,12 +476,64 @@ class TestMainWindow : public QObject {
     QCOMPARE(w->yuzenTas()->gorunum().yazi, tas.yazi);
     QCOMPARE(w->yuzenTas()->gorunum().onrenk, tas.onrenk);
     QVERIFY(w->yuzenTas()->geometry().contains(merkez(w->kendi(20)) - w->masaAlani()->pos()));
+    // Shown once: the slot it left paints no tile face while the copy is lifted.
+    QVERIFY(w->kendi(2)->kalkik());
+    QCOMPARE(yuzPikselleri(w->kendi(2)), 0);
+    QVERIFY(yuzPikselleri(w->yuzenTas()) > 0);
     birak(w->kendi(20));
     QVERIFY(!w->yuzenTas()->isVisible());
+    QVERIFY(!w->kendi(2)->kalkik());
+    QVERIFY(yuzPikselleri(w->kendi(20)) > 0);
     QCOMPARE(w->kendi(20)->gorunum().yazi, tas.yazi);
     QCOMPARE(w->kendi(20)->gorunum().onrenk, tas.onrenk);
     QVERIFY(w->kendi(2)->gorunum().yazi.empty());
     QCOMPARE(w->kendi(2)->accessibleName(), QStringLiteral("boş yuva"));
+  }
+
+  // Before the fix the drops acted on a highlight the press did not move: an Up that found
+  // no room left it on the slot above, and a drag between slots left it on the emptied slot.
+  void aDragTakesTheTileUnderThePointer_data() {
+    QTest::addColumn<bool>("ustuDolu");  // first Up from slot 14 onto the full slot 0; else a drag 2 -> 20
+    QTest::newRow("after Up onto a full slot") << true;
+    QTest::newRow("second drag after a drag between slots") << false;
+  }
+  void aDragTakesTheTileUnderThePointer() {
+    QFETCH(bool, ustuDolu);
+    dagit(3);  // fifteen tiles in slots 0..14
+    int yuva = 14;
+    if (ustuDolu) {
+      uzerineGel(w->kendi(14));
+      QTest::keyClick(w.get(), Qt::Key_Up);
+      QCOMPARE(seciliyuva(*m), 0);
+    } else {
+      surukle(w->kendi(2), w->kendi(20));
+      QVERIFY(m->kendi[2].yazi.empty());
+      yuva = 20;
+    }
+    const std::string beklenen = kodu(yuva);
+    const std::string digeri = kodu(0);
+    // Pressed where the pointer already is: no move without a button comes first.
+    QTest::mousePress(pencere(), Qt::LeftButton, {}, merkez(w->kendi(yuva)));
+    tasi(w->attas(1));
+    birak(w->attas(1));
+    QCOMPARE(m->atsayi[4], 1);
+    QCOMPARE(m->atilan[4][1], beklenen);
+    QVERIFY(m->kendi[static_cast<size_t>(yuva)].yazi.empty());
+    if (ustuDolu) QCOMPARE(kodu(0), digeri);
+  }
+
+  void anEmptySlotCannotBeDragged() {
+    dagit(3);
+    uzerineGel(w->kendi(5));
+    const auto raf = m->kendi;
+    bas(w->kendi(20));
+    tasi(w->attas(1));
+    QVERIFY(!w->yuzenTas()->isVisible());
+    birak(w->attas(1));
+    QCOMPARE(m->atsayi[4], 0);
+    QVERIFY(!m->eller[4][15].empty());
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }
 
   void pressWithoutMovingDropsNothing() {
