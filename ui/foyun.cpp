@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <optional>
 
 #include "flow/akis.h"
 #include "rack/raf.h"
@@ -45,6 +46,29 @@ class RafZemini : public QWidget {
   }
 };
 
+/// The glow around a place that would take the dragged tile. It stands outside the place's
+/// edge, so the dragged tile held over the place does not hide it.
+class KabulHalesi : public QWidget {
+ public:
+  static constexpr int PAY = 4;  ///< how far the glow reaches beyond the place
+
+  explicit KabulHalesi(QWidget* sahip) : QWidget(sahip) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < PAY; ++k) {
+      QColor c(KABUL_RENGI);
+      c.setAlpha(255 - k * 255 / PAY);  // bright at the place's edge, fading outwards
+      p.setPen(QPen(c, 1.0));
+      const qreal ic = PAY - k - 0.5;
+      p.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), KOSE_YARICAPI + k, KOSE_YARICAPI + k);
+    }
+  }
+};
+
 QString yazi(const char* s) {
   return QString::fromUtf8(s);
 }
@@ -58,6 +82,23 @@ void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
 void yesilArtalan(QWidget* w) {
   w->setAutoFillBackground(true);
   renkVer(w, QPalette::Window, MASA_YESILI);
+}
+
+/// The place of the table a tile view is, for the drops; none for the floating copy.
+std::optional<Hedef> hedefi(TasWidget::Rol rol) {
+  switch (rol) {
+    case TasWidget::Rol::Raf:
+      return Hedef::Raf;
+    case TasWidget::Rol::Atilan:
+      return Hedef::Atilan;
+    case TasWidget::Rol::Yer:
+      return Hedef::Yer;
+    case TasWidget::Rol::Gosterge:
+      return Hedef::Gosterge;
+    case TasWidget::Rol::Yuzen:
+      break;
+  }
+  return std::nullopt;
 }
 
 /// The game's key code of a Qt key, 0 for keys the game ignores.
@@ -196,6 +237,10 @@ void Foyun::masayiKur() {
     baglaRaf(t);
     kendi_[static_cast<size_t>(s)] = t;
   }
+
+  hale_ = new KabulHalesi(masa_);
+  hale_->setObjectName(QStringLiteral("kabul"));
+  hale_->hide();
 
   yuzen_ = tasKur(TasWidget::Rol::Yuzen, 0, masa_, piksel(rafYuvasi(0)));
   yuzen_->setObjectName(QStringLiteral("suruklenen"));
@@ -340,10 +385,27 @@ void Foyun::suruklendi(QPoint genel) {
     yuzen_->raise();
   }
   yuzen_->move(masa_->mapFromGlobal(genel) - tutamac_);
+  isaretle(altindaki(genel));
+}
+
+void Foyun::isaretle(TasWidget* hedef) {
+  const auto h = hedef ? hedefi(hedef->rol()) : std::nullopt;
+  TasWidget* yeni = h && birakilabilir(m_, *h, hedef->no()) ? hedef : nullptr;
+  if (yeni == isaretli_) return;
+  if (isaretli_) isaretli_->kabulGoster(false);
+  if (yeni) yeni->kabulGoster(true);
+  isaretli_ = yeni;
+  hale_->setVisible(yeni != nullptr);
+  if (!yeni) return;
+  const int pay = KabulHalesi::PAY;
+  hale_->setGeometry(QRect(yeni->mapTo(masa_, QPoint(0, 0)), yeni->size()).adjusted(-pay, -pay, pay, pay));
+  hale_->raise();
+  yuzen_->raise();
 }
 
 void Foyun::suruklemeyiBitir() {
   yuzen_->hide();
+  isaretle(nullptr);
   for (TasWidget* t : kendi_) t->kaldir(false);
   kaynak_ = -1;
   surukleniyor_ = false;
@@ -355,23 +417,9 @@ void Foyun::birakildi(QPoint genel) {
   suruklemeyiBitir();
   if (!surukleniyordu) return;
   TasWidget* hedef = altindaki(genel);
-  if (!hedef) return;
-  switch (hedef->rol()) {
-    case TasWidget::Rol::Raf:
-      kendiBirak(m_, hedef->no(), kaynak);
-      break;
-    case TasWidget::Rol::Atilan:
-      attasBirak(m_, hedef->no());
-      break;
-    case TasWidget::Rol::Yer:
-      yertasBirak(m_);
-      break;
-    case TasWidget::Rol::Gosterge:
-      gostergeBirak(m_);
-      break;
-    case TasWidget::Rol::Yuzen:
-      break;
-  }
+  const auto h = hedef ? hedefi(hedef->rol()) : std::nullopt;
+  if (!h) return;
+  birak(m_, *h, hedef->no(), kaynak);
   senkronla();
 }
 

@@ -67,6 +67,7 @@ class Foyun : public QMainWindow {
   void ciftTiklandi(TasWidget* hedef);
   TasWidget* altindaki(QPoint genel) const;
   void suruklemeyiBitir();
+  void isaretle(TasWidget* hedef);
 
   Masa& m_;
   QWidget* masa_ = nullptr;
@@ -77,6 +78,7 @@ class Foyun : public QMainWindow {
   TasWidget* gosterge_ = nullptr;
   TasWidget* yertas_ = nullptr;
   TasWidget* yuzen_ = nullptr;  ///< the copy of the dragged tile
+  QWidget* hale_ = nullptr;     ///< the glow around a place that would take it
   std::array<QLabel*, 5> isim_{};
   std::array<QLabel*, 10> balya_{};
   std::array<QAction*, MENU_SAYISI> menu_{};
@@ -87,6 +89,7 @@ class Foyun : public QMainWindow {
   bool surukleniyor_ = false;
   QPoint basilanYer_;  ///< global position of the press
   QPoint tutamac_;     ///< where in the tile it was pressed
+  TasWidget* isaretli_ = nullptr;  ///< the place under the dragged tile that would take it
 };
 
 }  // namespace kelvora

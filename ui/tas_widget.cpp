@@ -12,6 +12,8 @@ constexpr qreal GOVDE_PAYI = 1.0;  ///< free pixel around the painted tile
 constexpr int GOLGE_SAYDAMLIGI = 90;
 constexpr qreal GOLGE_KAYMASI = 3.0;
 constexpr int YUVA_SAYDAMLIGI = 70;  ///< the hollow a lifted tile leaves
+constexpr qreal KABUL_KALINLIGI = 3.0;
+constexpr int KABUL_DOLGUSU = 70;  ///< alpha of the wash over the place
 }  // namespace
 
 TasWidget::TasWidget(Rol rol, int no, QWidget* sahip) : QWidget(sahip), rol_(rol), no_(no) {
@@ -29,6 +31,12 @@ void TasWidget::goster(const TasGorunum& v, const QString& ad) {
 void TasWidget::kaldir(bool kalkik) {
   if (kalkik == kalkik_) return;
   kalkik_ = kalkik;
+  update();
+}
+
+void TasWidget::kabulGoster(bool kabul) {
+  if (kabul == kabul_) return;
+  kabul_ = kabul;
   update();
 }
 
@@ -54,10 +62,20 @@ void TasWidget::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(govde(), KOSE_YARICAPI, KOSE_YARICAPI);
     return;
   }
+  const QRectF alan = rol_ == Rol::Yer ? QRectF(rect()) : govde();
   if (rol_ == Rol::Yer)
-    desteCiz(p, QRectF(rect()), gorunum_);  // the stack takes the margin too: its top tile is a full one
+    desteCiz(p, alan, gorunum_);  // the stack takes the margin too: its top tile is a full one
   else
-    tasCiz(p, govde(), gorunum_);
+    tasCiz(p, alan, gorunum_);
+  if (kabul_) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor dolgu(KABUL_RENGI);
+    dolgu.setAlpha(KABUL_DOLGUSU);
+    p.setBrush(dolgu);
+    p.setPen(QPen(QColor(KABUL_RENGI), KABUL_KALINLIGI));
+    const qreal ic = KABUL_KALINLIGI / 2;
+    p.drawRoundedRect(alan.adjusted(ic, ic, -ic, -ic), KOSE_YARICAPI, KOSE_YARICAPI);
+  }
 }
 
 void TasWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -536,6 +536,62 @@ class TestMainWindow : public QObject {
       QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }
 
+  // The feedback asks the drops' own question; the core test holds the whole table of
+  // states, this one checks that the window shows the answer where the tile hovers.
+  void dragFeedbackMarksOnlyPlacesThatTakeTheTile_data() {
+    QTest::addColumn<int>("dagitan");  // 3: the human holds fifteen tiles; 2: fourteen, before his draw
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<bool>("alir");
+    QTest::newRow("discard spot, fifteen tiles") << 3 << "attas_1" << true;
+    QTest::newRow("discard spot, fourteen tiles") << 2 << "attas_1" << false;
+    QTest::newRow("another discard spot") << 3 << "attas_2" << false;
+    QTest::newRow("pile, fifteen tiles") << 3 << "yertas" << true;
+    QTest::newRow("pile, fourteen tiles") << 2 << "yertas" << false;
+    QTest::newRow("indicator, tile is not its twin") << 3 << "gosterge" << false;
+    QTest::newRow("empty rack slot") << 2 << "kendi_20" << true;
+    QTest::newRow("full rack slot") << 3 << "kendi_5" << false;
+    QTest::newRow("the slot it was lifted from") << 3 << "kendi_2" << false;
+  }
+  void dragFeedbackMarksOnlyPlacesThatTakeTheTile() {
+    QFETCH(int, dagitan);
+    QFETCH(QString, hedef);
+    QFETCH(bool, alir);
+    dagit(dagitan);
+    if (m->taslar[static_cast<size_t>(m->gostergeno)] == kodu(2)) QSKIP("the dragged tile is the twin");
+    auto* yer = w->findChild<TasWidget*>(hedef);
+    QVERIFY(yer);
+    bas(w->kendi(2));  // the press moves the highlight: the picture to come back to is after it
+    const QImage once = yer->grab().toImage();
+    tasi(w->attas(3));  // away first, so the drag has started before it reaches the place
+    tasi(yer);
+    QCOMPARE(yer->kabul(), alir);
+    auto* hale = w->findChild<QWidget*>(QStringLiteral("kabul"));
+    QCOMPARE(hale->isVisible(), alir);
+    if (alir) QVERIFY(hale->geometry().contains(QRect(yer->mapTo(w->masaAlani(), QPoint()), yer->size())));
+    QCOMPARE(yer->grab().toImage() != once, alir || hedef == "kendi_2");
+    for (auto* t : w->findChildren<TasWidget*>())
+      if (t != yer) QVERIFY2(!t->kabul(), qPrintable(t->objectName()));
+    tasi(w->attas(3));
+    QVERIFY(!yer->kabul());
+    QVERIFY(!hale->isVisible());
+    birak(w->attas(3));
+    QCOMPARE(yer->grab().toImage(), once);
+  }
+
+  void dragFeedbackOnTheIndicatorForItsTwin() {
+    dagit(3);
+    m->gostergebende = true;
+    m->taslar[static_cast<size_t>(m->gostergeno)] = kodu(2);
+    bas(w->kendi(2));
+    tasi(w->gosterge());
+    QVERIFY(w->gosterge()->kabul());
+    m->tascekildi = true;  // the same drag after a draw: the indicator no longer takes it
+    tasi(w->attas(3));
+    tasi(w->gosterge());
+    QVERIFY(!w->gosterge()->kabul());
+    birak(w->attas(3));
+  }
+
   void pressWithoutMovingDropsNothing() {
     dagit(3);
     const auto raf = m->kendi;
