@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 #include "flow/akis.h"
@@ -265,10 +266,7 @@ void Foyun::menuyuKur() {
     a->setObjectName(yazi(MENU_ADLARI[k]));
     menu_[static_cast<size_t>(k)] = a;
   }
-  connect(menu(Menu::Dagit), &QAction::triggered, this, [this] {
-    dagitkomutu(m_);
-    senkronla();
-  });
+  connect(menu(Menu::Dagit), &QAction::triggered, this, [this] { oynat([this] { dagitkomutu(m_); }); });
   connect(menu(Menu::Puan), &QAction::triggered, this, [this] {
     puanmenu(m_);
     senkronla();
@@ -339,17 +337,38 @@ void Foyun::senkronlaBalyalar() {
 
 void Foyun::tusaBasildi(int tuskodu) {
   const bool dagitAcikti = m_.mnudagit;
-  tusbasildi(m_, tuskodu);
+  if (tuskodu == TUS_F2)
+    oynat([&] { tusbasildi(m_, tuskodu); });
+  else
+    tusbasildi(m_, tuskodu);  // the arrows never pause, and a held key's repeats must not be lost
   // A deal by F2 starts the hand clock afresh: its first tick comes a full second later.
   if (tuskodu == TUS_F2 && dagitAcikti && m_.timer1) timer1_->start();
   senkronla();
 }
 
+// Input that reaches the window while the computer seats play, or waits in the queue when
+// they are done, was made while the player could not act: it is dropped, not replayed on
+// the table afterwards. What was queued meanwhile is delivered, and so dropped, before the
+// action returns. Message boxes are windows of their own and keep their input.
+void Foyun::oynat(const std::function<void()>& is) {
+  ++oynuyor_;
+  is();
+  senkronla();
+  QCoreApplication::processEvents();
+  --oynuyor_;
+}
+
+bool Foyun::buPencereye(QObject* nesne) const {
+  if (auto* w = qobject_cast<QWidget*>(nesne)) return w->window() == this;
+  return nesne == static_cast<QObject*>(windowHandle());
+}
+
 bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
+  if (oynuyor_ > 0 && olay->isInputEvent()) return buPencereye(nesne);
   // Key preview: F2 and the arrows reach the table wherever the focus is in this window.
-  if (olay->type() != QEvent::KeyPress) return false;
+  if (olay->type() != QEvent::KeyPress || !buPencereye(nesne)) return false;
   auto* w = qobject_cast<QWidget*>(nesne);
-  if (!w || w->window() != this) return false;
+  if (!w) return false;
   const int kod = oyunTusu(static_cast<QKeyEvent*>(olay)->key());
   if (kod == 0) return false;
   tusaBasildi(kod);
@@ -419,16 +438,20 @@ void Foyun::birakildi(QPoint genel) {
   TasWidget* hedef = altindaki(genel);
   const auto h = hedef ? hedefi(hedef->rol()) : std::nullopt;
   if (!h) return;
-  birak(m_, *h, hedef->no(), kaynak);
+  if (*h == Hedef::Raf)
+    birak(m_, *h, hedef->no(), kaynak);  // tiles move on the rack without a pause
+  else
+    oynat([&] { birak(m_, *h, hedef->no(), kaynak); });
   senkronla();
 }
 
 void Foyun::ciftTiklandi(TasWidget* hedef) {
-  if (hedef->rol() == TasWidget::Rol::Yer)
-    yertasCiftTik(m_);
-  else if (hedef->rol() == TasWidget::Rol::Atilan)
-    attasCiftTik(m_, hedef->no());
-  senkronla();
+  oynat([&] {
+    if (hedef->rol() == TasWidget::Rol::Yer)
+      yertasCiftTik(m_);
+    else if (hedef->rol() == TasWidget::Rol::Atilan)
+      attasCiftTik(m_, hedef->no());
+  });
 }
 
 TasWidget* Foyun::altindaki(QPoint genel) const {

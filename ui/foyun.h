@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <functional>
 
 #include "table/masa.h"
 #include "ui/tas_widget.h"
@@ -67,6 +68,8 @@ class Foyun : public QMainWindow {
   void ciftTiklandi(TasWidget* hedef);
   TasWidget* altindaki(QPoint genel) const;
   void suruklemeyiBitir();
+  void oynat(const std::function<void()>& is);
+  bool buPencereye(QObject* nesne) const;
   void isaretle(TasWidget* hedef);
 
   Masa& m_;
@@ -83,6 +86,7 @@ class Foyun : public QMainWindow {
   std::array<QLabel*, 10> balya_{};
   std::array<QAction*, MENU_SAYISI> menu_{};
   QTimer* timer1_ = nullptr;
+  int oynuyor_ = 0;  ///< above 0 while a core action that may pause runs: input is dropped
 
   // A drag from a rack slot: pressed, then moved beyond the drag distance.
   int kaynak_ = -1;  ///< the pressed slot, -1 when no button is held on the rack

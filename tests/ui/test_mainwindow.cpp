@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "flow/akis.h"
@@ -80,14 +81,22 @@ QRect murekkep(const QImage& resim, const QRectF& govde, qreal olcek, const QCol
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<RecordingPlatform> port;
+  /// The recording platform, with a hook that runs inside each pause.
+  struct Port : RecordingPlatform {
+    std::function<void()> bekleyince;
+    void pause() override {
+      RecordingPlatform::pause();
+      if (bekleyince) bekleyince();
+    }
+  };
+  std::unique_ptr<Port> port;
   std::unique_ptr<Masa> m;
   std::unique_ptr<Foyun> w;
 
   /// A fresh table: settings prepared by `ayarlar`, then the window's load, shown.
   void ac(const std::map<std::pair<std::string, std::string>, std::string>& ayarlar = {}) {
     w.reset();
-    port = std::make_unique<RecordingPlatform>();
+    port = std::make_unique<Port>();
     port->ayarlar = ayarlar;
     m = std::make_unique<Masa>();
     m->port = port.get();
@@ -649,6 +658,45 @@ class TestMainWindow : public QObject {
     QVERIFY(port->bekleSayisi >= 4);
     QCOMPARE(w->attas(4)->gorunum().yazi, m->attas[4].yazi);
     QCOMPARE(w->attas(1)->gorunum().yazi, m->attas[1].yazi);
+  }
+
+  // What the player does while the computer seats play is queued by the window system; it
+  // must not be replayed on the table once the chain returns. Posted from the pause, the
+  // events wait exactly as a click made during a real pause does.
+  void inputMadeDuringTheChainIsDropped() {
+    dagit(3);
+    const QPoint yer = merkez(w->yertas());
+    const QPoint yuva = merkez(w->kendi(5));
+    QWindow* pw = pencere();
+    const auto fare = [pw](QEvent::Type tur, QPoint p, Qt::MouseButtons tuslar) {
+      const Qt::MouseButton tus = tur == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+      QCoreApplication::postEvent(pw, new QMouseEvent(tur, p, pw->mapToGlobal(p), tus, tuslar, {}));
+    };
+    bool gonderildi = false;
+    port->bekleyince = [&] {
+      if (gonderildi) return;
+      gonderildi = true;
+      fare(QEvent::MouseMove, yuva, Qt::NoButton);
+      QCoreApplication::postEvent(pw, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, {}));
+      QCoreApplication::postEvent(pw, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, {}));
+      fare(QEvent::MouseButtonPress, yer, Qt::LeftButton);
+      fare(QEvent::MouseButtonRelease, yer, Qt::NoButton);
+      fare(QEvent::MouseButtonDblClick, yer, Qt::LeftButton);
+      fare(QEvent::MouseButtonRelease, yer, Qt::NoButton);
+    };
+    const TasGorunum tas = m->kendi[5];
+    surukle(w->kendi(0), w->attas(1));
+    QVERIFY(gonderildi);
+    QCOMPARE(m->sira, 4);
+    QTest::qWait(50);  // whatever is still queued is delivered now
+    QVERIFY2(m->eller[4][15].empty(), "a double-click made during the chain drew a tile");
+    QVERIFY(m->kendi[27].yazi.empty());
+    QCOMPARE(m->kendi[5].yazi, tas.yazi);
+    QVERIFY2(m->kendi[19].yazi.empty(), "a key pressed during the chain moved a tile");
+    // Input made after the chain works as ever.
+    port->bekleyince = nullptr;
+    QTest::mouseDClick(pencere(), Qt::LeftButton, {}, yer);
+    QVERIFY(!m->eller[4][15].empty());
   }
 
   void dropOnThePileTriesToFinish() {
