@@ -3,6 +3,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 #include <QScreen>
 #include <cstdio>
 
@@ -20,11 +24,29 @@ void ortala(QWidget& w) {
     w.move(ekran->availableGeometry().center() - w.rect().center());
 }
 
+/// Writes a PNG. A file is written beside its place and renamed over it when complete, so a
+/// failed write leaves no truncated picture; a device or a pipe is written in place, never
+/// replaced by a file. False with the reason when any write fails.
+bool pngYaz(const QImage& resim, const QString& yol, QString& hata) {
+  const QFileInfo hedef(yol);
+  if (hedef.exists() && !hedef.isFile()) {
+    QFile aygit(yol);
+    const bool yazildi = aygit.open(QIODevice::WriteOnly) && resim.save(&aygit, "PNG") && aygit.flush();
+    hata = aygit.errorString();
+    return yazildi && aygit.error() == QFileDevice::NoError;
+  }
+  QSaveFile dosya(yol);
+  const bool tamam = dosya.open(QIODevice::WriteOnly) && resim.save(&dosya, "PNG") && dosya.commit();
+  hata = dosya.errorString();
+  return tamam;
+}
+
 int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
   if (k.dagit) w.tusaBasildi(kelvora::TUS_F2);
   QCoreApplication::processEvents();
-  if (!w.grab().save(k.ekranGoruntusu, "PNG")) {
-    std::fprintf(stderr, "Cannot write %s\n", qPrintable(k.ekranGoruntusu));
+  QString hata;
+  if (!pngYaz(w.grab().toImage(), k.ekranGoruntusu, hata)) {
+    std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(k.ekranGoruntusu), qPrintable(hata));
     return 1;
   }
   return 0;
