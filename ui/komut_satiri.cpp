@@ -42,7 +42,7 @@ void secenekleriTanit(QCommandLineParser& a) {
   a.addOption(
       {{QStringLiteral("h"), QString::fromLatin1(YARDIM)}, QStringLiteral("Show this help and quit.")});
   a.addOption({QStringLiteral("scale"),
-               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed)."),
+               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed); by default the largest step of 0.25 that fits the screen."),
                QStringLiteral("F")});
   a.addOption({QStringLiteral("pause-ms"),
                QStringLiteral("Pause N milliseconds after each tile shown during a hand (default %1).")
