@@ -46,5 +46,17 @@ void soldanal(Masa& m, int no);
 void yertasCiftTik(Masa& m);             ///< double-click on the pile: draw
 void attasCiftTik(Masa& m, int index);   ///< double-click on a discard spot: take (index 4 only)
 void attasBirak(Masa& m, int index);     ///< drop on a discard spot: discard (index 1 only)
+/// Whether a drop on discard spot `index` would discard now: spot 1, the human's turn with
+/// fifteen tiles, and the highlighted slot showing one of them. (The tile just taken from
+/// the left counts: the drop answers it with its warning.)
+bool attasaBirakilir(const Masa& m, int index);
+
+/// The places of the table a rack tile can be dropped on.
+enum class Hedef { Raf, Atilan, Yer, Gosterge };
+/// Whether a drop on place `hedef` (rack slot or discard spot `no`) would act now. The drop
+/// asks the same question, so a place the feedback marks is a place that takes the tile.
+bool birakilabilir(const Masa& m, Hedef hedef, int no);
+/// A rack tile from slot `kaynak` is dropped on place `hedef` (rack slot or spot `no`).
+void birak(Masa& m, Hedef hedef, int no, int kaynak);
 
 }  // namespace kelvora

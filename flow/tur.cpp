@@ -167,8 +167,18 @@ void attasCiftTik(Masa& m, int index) {
   soldanal(m, INSAN);
 }
 
+bool attasaBirakilir(const Masa& m, int index) {
+  if (index != 1 || !m.oyunda || m.sira != INSAN || !onbesTasi(m, INSAN)) return false;
+  const TasGorunum& yuva = m.kendi[birakilanyuva(m)];
+  if (yuva.yazi.empty()) return false;
+  const Kod t = tasoku(m, yuva);
+  for (int s = 1; s <= ONBESINCI; ++s)
+    if (m.eller[INSAN][s] == t) return true;
+  return false;
+}
+
 void attasBirak(Masa& m, int index) {
-  if (index != 1 || !m.oyunda || m.sira != INSAN || !onbesTasi(m, INSAN)) return;
+  if (!attasaBirakilir(m, index)) return;
   tasat(m, INSAN);
 }
 

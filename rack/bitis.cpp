@@ -144,13 +144,17 @@ InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const K
   return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM) : sonuc(BITIS_PUANI, BITTIM);
 }
 
-// yertasBirak: the drop on the pile, the human's finish
-void yertasBirak(Masa& m) {
-  if (!m.oyunda || m.sira != INSAN || m.eller[INSAN][ONBESINCI].empty()) return;
-  const int dusen = birakilanyuva(m);
+bool yertasaBirakilir(const Masa& m) {
+  if (!m.oyunda || m.sira != INSAN || m.eller[INSAN][ONBESINCI].empty()) return false;
   // An emptied highlighted slot (or an empty slot 0) lays nothing down: refuse it as
   // silently as the other refusals rather than judge fifteen tiles.
-  if (m.kendi[dusen].yazi.empty()) return;
+  return !m.kendi[birakilanyuva(m)].yazi.empty();
+}
+
+// yertasBirak: the drop on the pile, the human's finish
+void yertasBirak(Masa& m) {
+  if (!yertasaBirakilir(m)) return;
+  const int dusen = birakilanyuva(m);
   std::array<Kod, RAF_YUVASI> raf;
   for (int s = 0; s < RAF_YUVASI; ++s) {
     TasGorunum& v = m.kendi[s];

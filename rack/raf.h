@@ -18,6 +18,8 @@ int birakilanyuva(const Masa& m);
 
 /// The pointer moves over rack slot s.
 void kendiUzerinde(Masa& m, int s);
+/// Whether a drag may end on rack slot s now: only an empty slot takes a tile.
+bool kendiyeBirakilir(const Masa& m, int s);
 /// A drag from rack slot kaynak ends on rack slot s.
 void kendiBirak(Masa& m, int s, int kaynak);
 /// An arrow key reached the main window (gate of hareket).
@@ -36,6 +38,9 @@ struct InsanBitis {
 /// Pure: reads nothing else. Used by the drop and by benchmarks and the fuzzer.
 InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas);
 
+/// Whether a drop on the pile would try a finish now: the human's turn with fifteen tiles,
+/// and a tile on the slot the drop lays down.
+bool yertasaBirakilir(const Masa& m);
 /// Drop on the pile yertas: the human's finish.
 void yertasBirak(Masa& m);
 

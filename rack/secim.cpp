@@ -77,10 +77,15 @@ void kendiUzerinde(Masa& m, int s) {
   m.kendi[s].arkarenk = SECIM_RENGI;
 }
 
+bool kendiyeBirakilir(const Masa& m, int s) {
+  assert(s >= 0 && s < RAF_YUVASI);
+  return bos(m, s);
+}
+
 // kendiBirak: a dragged tile lands only on an empty slot; tiles are never swapped by the mouse
 void kendiBirak(Masa& m, int s, int kaynak) {
   assert(s >= 0 && s < RAF_YUVASI && kaynak >= 0 && kaynak < RAF_YUVASI);
-  if (!bos(m, s)) return;
+  if (!kendiyeBirakilir(m, s)) return;
   tasi(m, kaynak, s);
 }
 

@@ -61,12 +61,15 @@ void puanmenu(Masa& m) {
   puandus(m, 1, 0, std::string(SKOR));
 }
 
+bool gostergeyeBirakilir(const Masa& m) {
+  if (m.gostergeyapildi) return false;
+  if (!m.oyunda || m.tascekildi || !m.gostergebende) return false;
+  return tasoku(m, m.kendi[birakilanyuva(m)]) == m.taslar[m.gostergeno];
+}
+
 // gostergeBirak: the human shows the indicator's twin, once a hand and before any draw
 void gostergeBirak(Masa& m) {
-  if (m.gostergeyapildi) return;
-  if (!m.oyunda || m.tascekildi || !m.gostergebende) return;
-  TasGorunum& yuva = m.kendi[birakilanyuva(m)];
-  if (tasbul(m, yuva, yuva.yazi) != m.taslar[m.gostergeno]) return;
+  if (!gostergeyeBirakilir(m)) return;
   if (m.olay) m.olay->declared(m, INSAN);
   puandus(m, INSAN, GOSTERGE_PUANI, std::string(GOSTERGE_YAPTIM));
   m.gostergeyapildi = true;

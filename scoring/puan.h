@@ -17,6 +17,9 @@ constexpr int CIFT_OKEY_BITIS_PUANI = 16;
 void puandus(Masa& m, int ki, int miktar, const std::string& baslik);
 /// Menu "&Puan": the score query.
 void puanmenu(Masa& m);
+/// Whether a drop on the indicator would declare it now: the highlighted tile is the
+/// indicator's twin, dealt to the human, not yet declared and no tile drawn this hand.
+bool gostergeyeBirakilir(const Masa& m);
 /// Drop on the indicator view: the human declares the indicator.
 void gostergeBirak(Masa& m);
 

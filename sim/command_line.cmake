@@ -29,6 +29,18 @@ if(NOT err MATCHES "hands played: 3\n")
   message(FATAL_ERROR "the summary did not go to the error stream:\n${err}")
 endif()
 
+# A trace that cannot be written stops the run at the first hand whose lines fail.
+if(EXISTS /dev/full)
+  run(1 --hands 1000 --seed 5 --trace /dev/full)
+  if(NOT err MATCHES "writing the trace failed after hand 1\n" OR out MATCHES "hands played")
+    message(FATAL_ERROR "a trace to /dev/full did not stop at the first hand:\n${out}${err}")
+  endif()
+endif()
+run(1 --hands 3 --seed 5 --trace ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/trace.jsonl)
+if(NOT err MATCHES "cannot write")
+  message(FATAL_ERROR "a trace into a missing folder was not refused:\n${err}")
+endif()
+
 run(0 --hands 3 --seed 5 --quiet)
 if(NOT out STREQUAL "" OR NOT err STREQUAL "")
   message(FATAL_ERROR "--quiet printed:\n${out}${err}")

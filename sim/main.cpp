@@ -111,7 +111,14 @@ int calistir(const Secenekler& s) {
 
   const auto basla = std::chrono::steady_clock::now();
   try {
-    for (int64_t el = 0; el < s.eller; ++el) sim.elOyna();
+    for (int64_t el = 1; el <= s.eller; ++el) {
+      sim.elOyna();
+      // Each hand's trace is pushed out at once: a full disk stops the run at its first hand.
+      if (izCikisi && !izCikisi->flush()) {
+        std::cerr << "kelvora-sim: writing the trace failed after hand " << el << '\n';
+        return CIKIS_HATA;
+      }
+    }
   } catch (const std::exception& e) {
     if (izCikisi) izCikisi->flush();
     std::cerr << "kelvora-sim: " << e.what() << '\n';
@@ -119,13 +126,6 @@ int calistir(const Secenekler& s) {
   }
   const std::chrono::duration<double> sure = std::chrono::steady_clock::now() - basla;
 
-  if (izCikisi) {
-    izCikisi->flush();
-    if (!*izCikisi) {
-      std::cerr << "kelvora-sim: writing the trace failed\n";
-      return CIKIS_HATA;
-    }
-  }
   // The summary keeps out of a trace written to standard output.
   if (!s.sessiz)
     ozetYaz(izCikisi == &std::cout ? std::cerr : std::cout, sim.sayac(), sim.port.mesajSayisi, sure.count(),

@@ -47,7 +47,7 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
 }
 
 // tasbul: read a tile code back from a view
-Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
+Kod tasbul(const Masa& m, TasGorunum& labeladi, const std::string& yazi) {
   if (yazi == "S") {
     labeladi.onrenk = m.renkler[1];
     return "S";
@@ -62,6 +62,11 @@ Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
     return Kod(std::string_view(kod.data(), n + 1));
   }
   return yazi;
+}
+
+Kod tasoku(const Masa& m, const TasGorunum& v) {
+  TasGorunum kopya = v;
+  return tasbul(m, kopya, v.yazi);
 }
 
 }  // namespace kelvora

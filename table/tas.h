@@ -50,6 +50,9 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
 
 /// tasbul: read a view's tile code back from its caption and fore colour.
 /// `yazi` is the caption as the caller read it. A view showing "S" is repainted in renkler(1).
-Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi);
+Kod tasbul(const Masa& m, TasGorunum& labeladi, const std::string& yazi);
+/// The code a view shows, read as tasbul reads it but touching nothing: for the questions
+/// that only look (would a drop act now?).
+Kod tasoku(const Masa& m, const TasGorunum& v);
 
 }  // namespace kelvora

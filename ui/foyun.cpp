@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
+#include <optional>
 
 #include "flow/akis.h"
 #include "rack/raf.h"
@@ -46,6 +48,29 @@ class RafZemini : public QWidget {
   }
 };
 
+/// The glow around a place that would take the dragged tile. It stands outside the place's
+/// edge, so the dragged tile held over the place does not hide it.
+class KabulHalesi : public QWidget {
+ public:
+  static constexpr int PAY = 4;  ///< how far the glow reaches beyond the place
+
+  explicit KabulHalesi(QWidget* sahip) : QWidget(sahip) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < PAY; ++k) {
+      QColor c(KABUL_RENGI);
+      c.setAlpha(255 - k * 255 / PAY);  // bright at the place's edge, fading outwards
+      p.setPen(QPen(c, 1.0));
+      const qreal ic = PAY - k - 0.5;
+      p.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), KOSE_YARICAPI + k, KOSE_YARICAPI + k);
+    }
+  }
+};
+
 QString yazi(const char* s) {
   return QString::fromUtf8(s);
 }
@@ -66,6 +91,23 @@ QString sigdir(const QFontMetrics& fm, const QString& metin, int genislik) {
 void yesilArtalan(QWidget* w) {
   w->setAutoFillBackground(true);
   renkVer(w, QPalette::Window, MASA_YESILI);
+}
+
+/// The place of the table a tile view is, for the drops; none for the floating copy.
+std::optional<Hedef> hedefi(TasWidget::Rol rol) {
+  switch (rol) {
+    case TasWidget::Rol::Raf:
+      return Hedef::Raf;
+    case TasWidget::Rol::Atilan:
+      return Hedef::Atilan;
+    case TasWidget::Rol::Yer:
+      return Hedef::Yer;
+    case TasWidget::Rol::Gosterge:
+      return Hedef::Gosterge;
+    case TasWidget::Rol::Yuzen:
+      break;
+  }
+  return std::nullopt;
 }
 
 /// The game's key code of a Qt key, 0 for keys the game ignores.
@@ -207,6 +249,10 @@ void Foyun::masayiKur() {
     kendi_[static_cast<size_t>(s)] = t;
   }
 
+  hale_ = new KabulHalesi(masa_);
+  hale_->setObjectName(QStringLiteral("kabul"));
+  hale_->hide();
+
   yuzen_ = tasKur(TasWidget::Rol::Yuzen, 0, masa_, piksel(rafYuvasi(0)));
   yuzen_->setObjectName(QStringLiteral("suruklenen"));
   yuzen_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -230,10 +276,7 @@ void Foyun::menuyuKur() {
     a->setObjectName(yazi(MENU_ADLARI[k]));
     menu_[static_cast<size_t>(k)] = a;
   }
-  connect(menu(Menu::Dagit), &QAction::triggered, this, [this] {
-    dagitkomutu(m_);
-    senkronla();
-  });
+  connect(menu(Menu::Dagit), &QAction::triggered, this, [this] { oynat([this] { dagitkomutu(m_); }); });
   connect(menu(Menu::Puan), &QAction::triggered, this, [this] {
     puanmenu(m_);
     senkronla();
@@ -306,17 +349,38 @@ void Foyun::senkronlaBalyalar() {
 
 void Foyun::tusaBasildi(int tuskodu) {
   const bool dagitAcikti = m_.mnudagit;
-  tusbasildi(m_, tuskodu);
+  if (tuskodu == TUS_F2)
+    oynat([&] { tusbasildi(m_, tuskodu); });
+  else
+    tusbasildi(m_, tuskodu);  // the arrows never pause, and a held key's repeats must not be lost
   // A deal by F2 starts the hand clock afresh: its first tick comes a full second later.
   if (tuskodu == TUS_F2 && dagitAcikti && m_.timer1) timer1_->start();
   senkronla();
 }
 
+// Input that reaches the window while the computer seats play, or waits in the queue when
+// they are done, was made while the player could not act: it is dropped, not replayed on
+// the table afterwards. What was queued meanwhile is delivered, and so dropped, before the
+// action returns. Message boxes are windows of their own and keep their input.
+void Foyun::oynat(const std::function<void()>& is) {
+  ++oynuyor_;
+  is();
+  senkronla();
+  QCoreApplication::processEvents();
+  --oynuyor_;
+}
+
+bool Foyun::buPencereye(QObject* nesne) const {
+  if (auto* w = qobject_cast<QWidget*>(nesne)) return w->window() == this;
+  return nesne == static_cast<QObject*>(windowHandle());
+}
+
 bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
+  if (oynuyor_ > 0 && olay->isInputEvent()) return buPencereye(nesne);
   // Key preview: F2 and the arrows reach the table wherever the focus is in this window.
-  if (olay->type() != QEvent::KeyPress) return false;
+  if (olay->type() != QEvent::KeyPress || !buPencereye(nesne)) return false;
   auto* w = qobject_cast<QWidget*>(nesne);
-  if (!w || w->window() != this) return false;
+  if (!w) return false;
   const int kod = oyunTusu(static_cast<QKeyEvent*>(olay)->key());
   if (kod == 0) return false;
   tusaBasildi(kod);
@@ -324,9 +388,14 @@ bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
 }
 
 void Foyun::basildi(TasWidget* kaynak, QPoint yerel, QPoint genel) {
-  kaynak_ = kaynak->no();
-  surukleniyor_ = false;
-  yuzen_->hide();  // a drag whose release went elsewhere leaves no copy behind
+  suruklemeyiBitir();  // a drag whose release went elsewhere leaves nothing behind
+  const int s = kaynak->no();
+  // Pressing a tile selects it as the pointer passing over it does: the table drops act on
+  // the highlighted tile, which must be the one the drag takes.
+  kendiUzerinde(m_, s);
+  senkronla();
+  if (m_.kendi[static_cast<size_t>(s)].yazi.empty()) return;  // nothing to drag
+  kaynak_ = s;
   basilanYer_ = genel;
   tutamac_ = yerel;
 }
@@ -342,46 +411,59 @@ void Foyun::suruklendi(QPoint genel) {
     TasGorunum kopya = m_.kendi[static_cast<size_t>(kaynak_)];
     kopya.arkarenk = m_.renkler[ARTALAN_RENGI];
     yuzen_->goster(kopya, kendi(kaynak_)->accessibleName());
+    kendi(kaynak_)->kaldir(true);
     yuzen_->show();
     yuzen_->raise();
   }
   yuzen_->move(masa_->mapFromGlobal(genel) - tutamac_);
+  isaretle(altindaki(genel));
+}
+
+void Foyun::isaretle(TasWidget* hedef) {
+  const auto h = hedef ? hedefi(hedef->rol()) : std::nullopt;
+  TasWidget* yeni = h && birakilabilir(m_, *h, hedef->no()) ? hedef : nullptr;
+  if (yeni == isaretli_) return;
+  if (isaretli_) isaretli_->kabulGoster(false);
+  if (yeni) yeni->kabulGoster(true);
+  isaretli_ = yeni;
+  hale_->setVisible(yeni != nullptr);
+  if (!yeni) return;
+  const int pay = KabulHalesi::PAY;
+  hale_->setGeometry(QRect(yeni->mapTo(masa_, QPoint(0, 0)), yeni->size()).adjusted(-pay, -pay, pay, pay));
+  hale_->raise();
+  yuzen_->raise();
+}
+
+void Foyun::suruklemeyiBitir() {
+  yuzen_->hide();
+  isaretle(nullptr);
+  for (TasWidget* t : kendi_) t->kaldir(false);
+  kaynak_ = -1;
+  surukleniyor_ = false;
 }
 
 void Foyun::birakildi(QPoint genel) {
   const int kaynak = kaynak_;
   const bool surukleniyordu = surukleniyor_;
-  kaynak_ = -1;
-  surukleniyor_ = false;
+  suruklemeyiBitir();
   if (!surukleniyordu) return;
-  yuzen_->hide();
   TasWidget* hedef = altindaki(genel);
-  if (!hedef) return;
-  switch (hedef->rol()) {
-    case TasWidget::Rol::Raf:
-      kendiBirak(m_, hedef->no(), kaynak);
-      break;
-    case TasWidget::Rol::Atilan:
-      attasBirak(m_, hedef->no());
-      break;
-    case TasWidget::Rol::Yer:
-      yertasBirak(m_);
-      break;
-    case TasWidget::Rol::Gosterge:
-      gostergeBirak(m_);
-      break;
-    case TasWidget::Rol::Yuzen:
-      break;
-  }
+  const auto h = hedef ? hedefi(hedef->rol()) : std::nullopt;
+  if (!h) return;
+  if (*h == Hedef::Raf)
+    birak(m_, *h, hedef->no(), kaynak);  // tiles move on the rack without a pause
+  else
+    oynat([&] { birak(m_, *h, hedef->no(), kaynak); });
   senkronla();
 }
 
 void Foyun::ciftTiklandi(TasWidget* hedef) {
-  if (hedef->rol() == TasWidget::Rol::Yer)
-    yertasCiftTik(m_);
-  else if (hedef->rol() == TasWidget::Rol::Atilan)
-    attasCiftTik(m_, hedef->no());
-  senkronla();
+  oynat([&] {
+    if (hedef->rol() == TasWidget::Rol::Yer)
+      yertasCiftTik(m_);
+    else if (hedef->rol() == TasWidget::Rol::Atilan)
+      attasCiftTik(m_, hedef->no());
+  });
 }
 
 TasWidget* Foyun::altindaki(QPoint genel) const {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <functional>
 
 #include "table/masa.h"
 #include "ui/tas_widget.h"
@@ -66,6 +67,10 @@ class Foyun : public QMainWindow {
   void birakildi(QPoint genel);
   void ciftTiklandi(TasWidget* hedef);
   TasWidget* altindaki(QPoint genel) const;
+  void suruklemeyiBitir();
+  void oynat(const std::function<void()>& is);
+  bool buPencereye(QObject* nesne) const;
+  void isaretle(TasWidget* hedef);
 
   Masa& m_;
   QWidget* masa_ = nullptr;
@@ -76,16 +81,19 @@ class Foyun : public QMainWindow {
   TasWidget* gosterge_ = nullptr;
   TasWidget* yertas_ = nullptr;
   TasWidget* yuzen_ = nullptr;  ///< the copy of the dragged tile
+  QWidget* hale_ = nullptr;     ///< the glow around a place that would take it
   std::array<QLabel*, 5> isim_{};
   std::array<QLabel*, 10> balya_{};
   std::array<QAction*, MENU_SAYISI> menu_{};
   QTimer* timer1_ = nullptr;
+  int oynuyor_ = 0;  ///< above 0 while a core action that may pause runs: input is dropped
 
   // A drag from a rack slot: pressed, then moved beyond the drag distance.
   int kaynak_ = -1;  ///< the pressed slot, -1 when no button is held on the rack
   bool surukleniyor_ = false;
   QPoint basilanYer_;  ///< global position of the press
   QPoint tutamac_;     ///< where in the tile it was pressed
+  TasWidget* isaretli_ = nullptr;  ///< the place under the dragged tile that would take it
 };
 
 }  // namespace kelvora

@@ -1,6 +1,7 @@
 #include "ui/komut_satiri.h"
 
 #include <QCommandLineParser>
+#include <cmath>
 
 namespace kelvora {
 
@@ -27,7 +28,8 @@ void qtSecenekleri(QCommandLineParser& a, const char* adlar, bool degerli) {
 std::optional<double> olcekDegeri(const QString& metin) {
   bool tamam = false;
   const double d = metin.toDouble(&tamam);
-  if (!tamam || d < EN_KUCUK_OLCEK || d > EN_BUYUK_OLCEK) return std::nullopt;
+  // "nan" and "inf" read as numbers; nan passes every comparison by failing it.
+  if (!tamam || !std::isfinite(d) || d < EN_KUCUK_OLCEK || d > EN_BUYUK_OLCEK) return std::nullopt;
   return d;
 }
 
@@ -40,7 +42,7 @@ void secenekleriTanit(QCommandLineParser& a) {
   a.addOption(
       {{QStringLiteral("h"), QString::fromLatin1(YARDIM)}, QStringLiteral("Show this help and quit.")});
   a.addOption({QStringLiteral("scale"),
-               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed)."),
+               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed); by default the largest step of 0.25 that fits the screen."),
                QStringLiteral("F")});
   a.addOption({QStringLiteral("pause-ms"),
                QStringLiteral("Pause N milliseconds after each tile shown during a hand (default %1).")
@@ -75,8 +77,9 @@ std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringLi
   if (a.isSet(QStringLiteral("pause-ms"))) {
     bool tamam = false;
     k.bekleMs = a.value(QStringLiteral("pause-ms")).toInt(&tamam);
-    if (!tamam || k.bekleMs < 0) {
-      hata = QStringLiteral("--pause-ms wants a whole number of milliseconds, 0 or more.");
+    if (!tamam || k.bekleMs < 0 || k.bekleMs > EN_UZUN_BEKLEME_MS) {
+      hata = QStringLiteral("--pause-ms wants a whole number of milliseconds from 0 to %1.")
+                 .arg(EN_UZUN_BEKLEME_MS);
       return std::nullopt;
     }
   }
@@ -89,6 +92,10 @@ std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringLi
     }
   }
   k.ekranGoruntusu = a.value(QStringLiteral("screenshot"));
+  if (a.isSet(QStringLiteral("screenshot")) && k.ekranGoruntusu.isEmpty()) {
+    hata = QStringLiteral("--screenshot wants a file name.");
+    return std::nullopt;
+  }
   k.dagit = a.isSet(QStringLiteral("deal"));
   if (k.dagit && k.ekranGoruntusu.isEmpty()) {
     hata = QStringLiteral("--deal goes with --screenshot.");

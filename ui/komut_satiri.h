@@ -15,6 +15,7 @@ namespace kelvora {
 
 constexpr double EN_KUCUK_OLCEK = 1.0;
 constexpr double EN_BUYUK_OLCEK = 4.0;
+constexpr int EN_UZUN_BEKLEME_MS = 10000;  ///< a longer pause would leave the window unanswering
 
 struct KomutSatiri {
   std::optional<double> olcek;  ///< --scale: the whole window enlarged

@@ -3,28 +3,87 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 #include <QScreen>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "flow/akis.h"
 #include "table/masa.h"
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
 #include "ui/komut_satiri.h"
+#include "ui/olcek.h"
 #include "ui/qt_platform.h"
 
 namespace {
 
+/// Centred on the screen, but never with its top or left edge off the available area.
 void ortala(QWidget& w) {
-  if (const QScreen* ekran = QGuiApplication::primaryScreen())
-    w.move(ekran->availableGeometry().center() - w.rect().center());
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  if (!ekran) return;
+  const QRect alan = ekran->availableGeometry();
+  const QPoint yer = alan.center() - w.rect().center();
+  w.move(qMax(yer.x(), alan.left()), qMax(yer.y(), alan.top()));
+}
+
+/// The available area of the primary screen, asked of a short-lived application: Qt reads
+/// the scale factor once, when the real application starts.
+std::optional<QSize> kullanilabilirAlan(int argc, char** argv) {
+  std::vector<char*> kopya(argv, argv + argc);  // the probe takes Qt's options out of its copy
+  kopya.push_back(nullptr);
+  int n = argc;
+  const QGuiApplication yoklama(n, kopya.data());
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  if (!ekran) return std::nullopt;
+  return ekran->availableGeometry().size();
+}
+
+/// Sets the scale the application will start with: the asked one or one chosen to fit the
+/// screen, never one that puts the window outside the screen. A scale set outside, in
+/// QT_SCALE_FACTOR, is left alone when none is asked.
+void olcegiKur(int argc, char** argv, std::optional<double> istenen) {
+  if (!istenen && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+  qunsetenv("QT_SCALE_FACTOR");
+  const auto alan = kullanilabilirAlan(argc, argv);
+  if (!alan) {
+    if (istenen) qputenv("QT_SCALE_FACTOR", QByteArray::number(*istenen));
+    return;
+  }
+  const kelvora::Olcek o = kelvora::olcekSec(kelvora::pencereTabani(), kelvora::PENCERE_CERCEVESI, *alan, istenen);
+  if (o.kucultuldu)
+    std::fprintf(stderr, "--scale %g does not fit the screen (%dx%d available); using %g.\n", *istenen,
+                 alan->width(), alan->height(), o.deger);
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(o.deger));
+}
+
+/// Writes a PNG. A file is written beside its place and renamed over it when complete, so a
+/// failed write leaves no truncated picture; a device or a pipe is written in place, never
+/// replaced by a file. False with the reason when any write fails.
+bool pngYaz(const QImage& resim, const QString& yol, QString& hata) {
+  const QFileInfo hedef(yol);
+  if (hedef.exists() && !hedef.isFile()) {
+    QFile aygit(yol);
+    const bool yazildi = aygit.open(QIODevice::WriteOnly) && resim.save(&aygit, "PNG") && aygit.flush();
+    hata = aygit.errorString();
+    return yazildi && aygit.error() == QFileDevice::NoError;
+  }
+  QSaveFile dosya(yol);
+  const bool tamam = dosya.open(QIODevice::WriteOnly) && resim.save(&dosya, "PNG") && dosya.commit();
+  hata = dosya.errorString();
+  return tamam;
 }
 
 int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
   if (k.dagit) w.tusaBasildi(kelvora::TUS_F2);
   QCoreApplication::processEvents();
-  if (!w.grab().save(k.ekranGoruntusu, "PNG")) {
-    std::fprintf(stderr, "Cannot write %s\n", qPrintable(k.ekranGoruntusu));
+  QString hata;
+  if (!pngYaz(w.grab().toImage(), k.ekranGoruntusu, hata)) {
+    std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(k.ekranGoruntusu), qPrintable(hata));
     return 1;
   }
   return 0;
@@ -49,7 +108,7 @@ int main(int argc, char** argv) {
                  qPrintable(kelvora::yardimMetni(ayristirici, argumanlar.first())));
     return 1;
   }
-  if (k->olcek) qputenv("QT_SCALE_FACTOR", QByteArray::number(*k->olcek));
+  olcegiKur(argc, argv, k->olcek);
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kelvora"));

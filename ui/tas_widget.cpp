@@ -11,6 +11,9 @@ namespace {
 constexpr qreal GOVDE_PAYI = 1.0;  ///< free pixel around the painted tile
 constexpr int GOLGE_SAYDAMLIGI = 90;
 constexpr qreal GOLGE_KAYMASI = 3.0;
+constexpr int YUVA_SAYDAMLIGI = 70;  ///< the hollow a lifted tile leaves
+constexpr qreal KABUL_KALINLIGI = 3.0;
+constexpr int KABUL_DOLGUSU = 70;  ///< alpha of the wash over the place
 }  // namespace
 
 TasWidget::TasWidget(Rol rol, int no, QWidget* sahip) : QWidget(sahip), rol_(rol), no_(no) {
@@ -22,6 +25,18 @@ void TasWidget::goster(const TasGorunum& v, const QString& ad) {
   if (ad != accessibleName()) setAccessibleName(ad);
   if (v.yazi == gorunum_.yazi && v.onrenk == gorunum_.onrenk && v.arkarenk == gorunum_.arkarenk) return;
   gorunum_ = v;
+  update();
+}
+
+void TasWidget::kaldir(bool kalkik) {
+  if (kalkik == kalkik_) return;
+  kalkik_ = kalkik;
+  update();
+}
+
+void TasWidget::kabulGoster(bool kabul) {
+  if (kabul == kabul_) return;
+  kabul_ = kabul;
   update();
 }
 
@@ -39,10 +54,28 @@ void TasWidget::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(0, 0, 0, GOLGE_SAYDAMLIGI));
     p.drawRoundedRect(govde().translated(GOLGE_KAYMASI, GOLGE_KAYMASI), KOSE_YARICAPI, KOSE_YARICAPI);
   }
+  if (kalkik_) {
+    // The tile is in the player's hand, drawn under the pointer: its slot shows a hollow.
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, YUVA_SAYDAMLIGI));
+    p.drawRoundedRect(govde(), KOSE_YARICAPI, KOSE_YARICAPI);
+    return;
+  }
+  const QRectF alan = rol_ == Rol::Yer ? QRectF(rect()) : govde();
   if (rol_ == Rol::Yer)
-    desteCiz(p, QRectF(rect()), gorunum_);  // the stack takes the margin too: its top tile is a full one
+    desteCiz(p, alan, gorunum_);  // the stack takes the margin too: its top tile is a full one
   else
-    tasCiz(p, govde(), gorunum_);
+    tasCiz(p, alan, gorunum_);
+  if (kabul_) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QColor dolgu(KABUL_RENGI);
+    dolgu.setAlpha(KABUL_DOLGUSU);
+    p.setBrush(dolgu);
+    p.setPen(QPen(QColor(KABUL_RENGI), KABUL_KALINLIGI));
+    const qreal ic = KABUL_KALINLIGI / 2;
+    p.drawRoundedRect(alan.adjusted(ic, ic, -ic, -ic), KOSE_YARICAPI, KOSE_YARICAPI);
+  }
 }
 
 void TasWidget::mouseMoveEvent(QMouseEvent* e) {

@@ -9,6 +9,10 @@
 
 namespace kelvora {
 
+/// A place that would take the dragged tile glows in this warm yellow: clear on the green
+/// table, on the wooden rack and on a white face alike.
+constexpr QRgb KABUL_RENGI = 0xFFE45C;
+
 class TasWidget : public QWidget {
   Q_OBJECT
  public:
@@ -23,6 +27,12 @@ class TasWidget : public QWidget {
   /// Shows a view and sets the spoken name; repaints only when something changed.
   void goster(const TasGorunum& v, const QString& ad);
   const TasGorunum& gorunum() const { return gorunum_; }
+  /// A rack slot whose tile is being dragged shows only the place it was lifted from.
+  void kaldir(bool kalkik);
+  bool kalkik() const { return kalkik_; }
+  /// While a dragged tile hovers over it, a place that would take the tile says so.
+  void kabulGoster(bool kabul);
+  bool kabul() const { return kabul_; }
   Rol rol() const { return rol_; }
   int no() const { return no_; }  ///< slot 0..27 or spot 1..4
 
@@ -49,6 +59,8 @@ class TasWidget : public QWidget {
   Rol rol_;
   int no_;
   TasGorunum gorunum_;
+  bool kalkik_ = false;
+  bool kabul_ = false;
 };
 
 }  // namespace kelvora

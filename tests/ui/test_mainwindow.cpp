@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "flow/akis.h"
+#include "rack/raf.h"
 #include "settings/ayar.h"
 #include "table/masa.h"
 #include "table/recording_platform.h"
@@ -79,14 +81,22 @@ QRect murekkep(const QImage& resim, const QRectF& govde, qreal olcek, const QCol
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<RecordingPlatform> port;
+  /// The recording platform, with a hook that runs inside each pause.
+  struct Port : RecordingPlatform {
+    std::function<void()> bekleyince;
+    void pause() override {
+      RecordingPlatform::pause();
+      if (bekleyince) bekleyince();
+    }
+  };
+  std::unique_ptr<Port> port;
   std::unique_ptr<Masa> m;
   std::unique_ptr<Foyun> w;
 
   /// A fresh table: settings prepared by `ayarlar`, then the window's load, shown.
   void ac(const std::map<std::pair<std::string, std::string>, std::string>& ayarlar = {}) {
     w.reset();
-    port = std::make_unique<RecordingPlatform>();
+    port = std::make_unique<Port>();
     port->ayarlar = ayarlar;
     m = std::make_unique<Masa>();
     m->port = port.get();
@@ -128,6 +138,16 @@ class TestMainWindow : public QObject {
     bas(kaynak);
     tasi(hedef);
     birak(hedef);
+  }
+
+  /// Pixels of a tile view painted in the tile face colour: none where no tile shows.
+  int yuzPikselleri(QWidget* t) const {
+    const QImage resim = t->grab().toImage();
+    const QColor yuz = renk(m->renkler[ARTALAN_RENGI]);
+    int n = 0;
+    for (int y = 0; y < resim.height(); ++y)
+      for (int x = 0; x < resim.width(); ++x) n += resim.pixelColor(x, y) == yuz;
+    return n;
   }
 
   std::string kodu(int s) {
@@ -503,12 +523,120 @@ class TestMainWindow : public QObject {
     QCOMPARE(w->yuzenTas()->gorunum().yazi, tas.yazi);
     QCOMPARE(w->yuzenTas()->gorunum().onrenk, tas.onrenk);
     QVERIFY(w->yuzenTas()->geometry().contains(merkez(w->kendi(20)) - w->masaAlani()->pos()));
+    // Shown once: the slot it left paints no tile face while the copy is lifted.
+    QVERIFY(w->kendi(2)->kalkik());
+    QCOMPARE(yuzPikselleri(w->kendi(2)), 0);
+    QVERIFY(yuzPikselleri(w->yuzenTas()) > 0);
     birak(w->kendi(20));
     QVERIFY(!w->yuzenTas()->isVisible());
+    QVERIFY(!w->kendi(2)->kalkik());
+    QVERIFY(yuzPikselleri(w->kendi(20)) > 0);
     QCOMPARE(w->kendi(20)->gorunum().yazi, tas.yazi);
     QCOMPARE(w->kendi(20)->gorunum().onrenk, tas.onrenk);
     QVERIFY(w->kendi(2)->gorunum().yazi.empty());
     QCOMPARE(w->kendi(2)->accessibleName(), QStringLiteral("boş yuva"));
+  }
+
+  // Before the fix the drops acted on a highlight the press did not move: an Up that found
+  // no room left it on the slot above, and a drag between slots left it on the emptied slot.
+  void aDragTakesTheTileUnderThePointer_data() {
+    QTest::addColumn<bool>("ustuDolu");  // first Up from slot 14 onto the full slot 0; else a drag 2 -> 20
+    QTest::newRow("after Up onto a full slot") << true;
+    QTest::newRow("second drag after a drag between slots") << false;
+  }
+  void aDragTakesTheTileUnderThePointer() {
+    QFETCH(bool, ustuDolu);
+    dagit(3);  // fifteen tiles in slots 0..14
+    int yuva = 14;
+    if (ustuDolu) {
+      uzerineGel(w->kendi(14));
+      QTest::keyClick(w.get(), Qt::Key_Up);
+      QCOMPARE(seciliyuva(*m), 0);
+    } else {
+      surukle(w->kendi(2), w->kendi(20));
+      QVERIFY(m->kendi[2].yazi.empty());
+      yuva = 20;
+    }
+    const std::string beklenen = kodu(yuva);
+    const std::string digeri = kodu(0);
+    // Pressed where the pointer already is: no move without a button comes first.
+    QTest::mousePress(pencere(), Qt::LeftButton, {}, merkez(w->kendi(yuva)));
+    tasi(w->attas(1));
+    birak(w->attas(1));
+    QCOMPARE(m->atsayi[4], 1);
+    QCOMPARE(m->atilan[4][1], beklenen);
+    QVERIFY(m->kendi[static_cast<size_t>(yuva)].yazi.empty());
+    if (ustuDolu) QCOMPARE(kodu(0), digeri);
+  }
+
+  void anEmptySlotCannotBeDragged() {
+    dagit(3);
+    uzerineGel(w->kendi(5));
+    const auto raf = m->kendi;
+    bas(w->kendi(20));
+    tasi(w->attas(1));
+    QVERIFY(!w->yuzenTas()->isVisible());
+    birak(w->attas(1));
+    QCOMPARE(m->atsayi[4], 0);
+    QVERIFY(!m->eller[4][15].empty());
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+  }
+
+  // The feedback asks the drops' own question; the core test holds the whole table of
+  // states, this one checks that the window shows the answer where the tile hovers.
+  void dragFeedbackMarksOnlyPlacesThatTakeTheTile_data() {
+    QTest::addColumn<int>("dagitan");  // 3: the human holds fifteen tiles; 2: fourteen, before his draw
+    QTest::addColumn<QString>("hedef");
+    QTest::addColumn<bool>("alir");
+    QTest::newRow("discard spot, fifteen tiles") << 3 << "attas_1" << true;
+    QTest::newRow("discard spot, fourteen tiles") << 2 << "attas_1" << false;
+    QTest::newRow("another discard spot") << 3 << "attas_2" << false;
+    QTest::newRow("pile, fifteen tiles") << 3 << "yertas" << true;
+    QTest::newRow("pile, fourteen tiles") << 2 << "yertas" << false;
+    QTest::newRow("indicator, tile is not its twin") << 3 << "gosterge" << false;
+    QTest::newRow("empty rack slot") << 2 << "kendi_20" << true;
+    QTest::newRow("full rack slot") << 3 << "kendi_5" << false;
+    QTest::newRow("the slot it was lifted from") << 3 << "kendi_2" << false;
+  }
+  void dragFeedbackMarksOnlyPlacesThatTakeTheTile() {
+    QFETCH(int, dagitan);
+    QFETCH(QString, hedef);
+    QFETCH(bool, alir);
+    dagit(dagitan);
+    if (m->taslar[static_cast<size_t>(m->gostergeno)] == kodu(2)) QSKIP("the dragged tile is the twin");
+    auto* yer = w->findChild<TasWidget*>(hedef);
+    QVERIFY(yer);
+    bas(w->kendi(2));  // the press moves the highlight: the picture to come back to is after it
+    const QImage once = yer->grab().toImage();
+    tasi(w->attas(3));  // away first, so the drag has started before it reaches the place
+    tasi(yer);
+    QCOMPARE(yer->kabul(), alir);
+    auto* hale = w->findChild<QWidget*>(QStringLiteral("kabul"));
+    QCOMPARE(hale->isVisible(), alir);
+    if (alir) QVERIFY(hale->geometry().contains(QRect(yer->mapTo(w->masaAlani(), QPoint()), yer->size())));
+    QCOMPARE(yer->grab().toImage() != once, alir || hedef == "kendi_2");
+    for (auto* t : w->findChildren<TasWidget*>())
+      if (t != yer) QVERIFY2(!t->kabul(), qPrintable(t->objectName()));
+    tasi(w->attas(3));
+    QVERIFY(!yer->kabul());
+    QVERIFY(!hale->isVisible());
+    birak(w->attas(3));
+    QCOMPARE(yer->grab().toImage(), once);
+  }
+
+  void dragFeedbackOnTheIndicatorForItsTwin() {
+    dagit(3);
+    m->gostergebende = true;
+    m->taslar[static_cast<size_t>(m->gostergeno)] = kodu(2);
+    bas(w->kendi(2));
+    tasi(w->gosterge());
+    QVERIFY(w->gosterge()->kabul());
+    m->tascekildi = true;  // the same drag after a draw: the indicator no longer takes it
+    tasi(w->attas(3));
+    tasi(w->gosterge());
+    QVERIFY(!w->gosterge()->kabul());
+    birak(w->attas(3));
   }
 
   void pressWithoutMovingDropsNothing() {
@@ -568,6 +696,45 @@ class TestMainWindow : public QObject {
     QVERIFY(port->bekleSayisi >= 4);
     QCOMPARE(w->attas(4)->gorunum().yazi, m->attas[4].yazi);
     QCOMPARE(w->attas(1)->gorunum().yazi, m->attas[1].yazi);
+  }
+
+  // What the player does while the computer seats play is queued by the window system; it
+  // must not be replayed on the table once the chain returns. Posted from the pause, the
+  // events wait exactly as a click made during a real pause does.
+  void inputMadeDuringTheChainIsDropped() {
+    dagit(3);
+    const QPoint yer = merkez(w->yertas());
+    const QPoint yuva = merkez(w->kendi(5));
+    QWindow* pw = pencere();
+    const auto fare = [pw](QEvent::Type tur, QPoint p, Qt::MouseButtons tuslar) {
+      const Qt::MouseButton tus = tur == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+      QCoreApplication::postEvent(pw, new QMouseEvent(tur, p, pw->mapToGlobal(p), tus, tuslar, {}));
+    };
+    bool gonderildi = false;
+    port->bekleyince = [&] {
+      if (gonderildi) return;
+      gonderildi = true;
+      fare(QEvent::MouseMove, yuva, Qt::NoButton);
+      QCoreApplication::postEvent(pw, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, {}));
+      QCoreApplication::postEvent(pw, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Down, {}));
+      fare(QEvent::MouseButtonPress, yer, Qt::LeftButton);
+      fare(QEvent::MouseButtonRelease, yer, Qt::NoButton);
+      fare(QEvent::MouseButtonDblClick, yer, Qt::LeftButton);
+      fare(QEvent::MouseButtonRelease, yer, Qt::NoButton);
+    };
+    const TasGorunum tas = m->kendi[5];
+    surukle(w->kendi(0), w->attas(1));
+    QVERIFY(gonderildi);
+    QCOMPARE(m->sira, 4);
+    QTest::qWait(50);  // whatever is still queued is delivered now
+    QVERIFY2(m->eller[4][15].empty(), "a double-click made during the chain drew a tile");
+    QVERIFY(m->kendi[27].yazi.empty());
+    QCOMPARE(m->kendi[5].yazi, tas.yazi);
+    QVERIFY2(m->kendi[19].yazi.empty(), "a key pressed during the chain moved a tile");
+    // Input made after the chain works as ever.
+    port->bekleyince = nullptr;
+    QTest::mouseDClick(pencere(), Qt::LeftButton, {}, yer);
+    QVERIFY(!m->eller[4][15].empty());
   }
 
   void dropOnThePileTriesToFinish() {

@@ -2,7 +2,10 @@
 // without any display.
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/komut_satiri.h"
@@ -11,6 +14,22 @@ using namespace kelvora;
 
 class TestMainWindowOptions : public QObject {
   Q_OBJECT
+
+  static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/kelvora"); }
+
+  /// Runs the built program with no display at all, or with Qt's offscreen platform.
+  static bool calistir(QProcess& p, const QStringList& argumanlar, bool ekransiz) {
+    if (!QFileInfo(program()).isExecutable()) {
+      qWarning("%s is not built", qPrintable(program()));
+      return false;
+    }
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    for (const char* ad : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ortam.remove(QLatin1String(ad));
+    if (ekransiz) ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(ortam);
+    p.start(program(), argumanlar);
+    return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit;
+  }
 
  private slots:
   void options_data() {
@@ -30,9 +49,22 @@ class TestMainWindowOptions : public QObject {
     QTest::newRow("scale above 4") << QStringList{"--scale", "5"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("scale not a number")
         << QStringList{"--scale", "big"} << false << 0.0 << 0 << -1LL << "" << false;
+    for (const char* olmayan : {"nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e400"})
+      QTest::addRow("scale %s", olmayan) << QStringList{"--scale", olmayan} << false << 0.0 << 0 << -1LL << ""
+                                         << false;
     QTest::newRow("no pause") << QStringList{"--pause-ms", "0"} << true << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("negative pause") << QStringList{"--pause-ms", "-3"} << false << 0.0 << 0 << -1LL << ""
                                     << false;
+    QTest::newRow("longest pause") << QStringList{"--pause-ms", "10000"} << true << 0.0 << 10000 << -1LL << ""
+                                   << false;
+    QTest::newRow("pause too long") << QStringList{"--pause-ms", "10001"} << false << 0.0 << 0 << -1LL << ""
+                                    << false;
+    QTest::newRow("pause beyond an int") << QStringList{"--pause-ms", "99999999999"} << false << 0.0 << 0
+                                         << -1LL << "" << false;
+    QTest::newRow("empty screenshot name")
+        << QStringList{"--screenshot", ""} << false << 0.0 << 0 << -1LL << "" << false;
+    QTest::newRow("empty screenshot name, = form")
+        << QStringList{"--screenshot="} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("seed") << QStringList{"--seed", "7"} << true << 0.0 << 150 << 7LL << "" << false;
     QTest::newRow("bad seed") << QStringList{"--seed", "x"} << false << 0.0 << 0 << -1LL << "" << false;
     QTest::newRow("screenshot with deal") << QStringList{"--screenshot", "a.png", "--deal", "--seed", "3"}
@@ -124,36 +156,76 @@ class TestMainWindowOptions : public QObject {
                                     << "Unknown option 'fast'.";
     QTest::newRow("scale out of range") << QStringList{"--scale", "9"} << 1 << ""
                                         << "--scale wants a number";
+    QTest::newRow("scale nan") << QStringList{"--scale", "nan"} << 1 << ""
+                               << "--scale wants a number";
+    QTest::newRow("pause too long") << QStringList{"--pause-ms", "20000"} << 1 << ""
+                                    << "--pause-ms wants a whole number of milliseconds from 0 to 10000.";
+    QTest::newRow("empty screenshot name") << QStringList{"--screenshot", ""} << 1 << ""
+                                           << "--screenshot wants a file name.";
   }
   void programAnswersWithoutADisplay() {
     QFETCH(QStringList, argumanlar);
     QFETCH(int, cikis);
     QFETCH(QString, cikti);
     QFETCH(QString, hatalar);
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kelvora");
-    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program + " is not built"));
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    for (const char* ad : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ortam.remove(QLatin1String(ad));
     QProcess p;
-    p.setProcessEnvironment(ortam);
-    p.start(program, argumanlar);
-    QVERIFY(p.waitForFinished());
+    QVERIFY(calistir(p, argumanlar, false));
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QVERIFY2(p.exitCode() == cikis, qPrintable(QStringLiteral("exit %1: %2").arg(p.exitCode()).arg(err)));
     if (cikis == 0) {
       for (const char* s :
            {"--scale <F>", "--pause-ms <N>", "--seed <S>", "--screenshot <FILE>", "--deal", "--help"})
         QVERIFY2(out.contains(QLatin1String(s)), qPrintable(out));
       QVERIFY2(out.contains(cikti), qPrintable(out));
-      QVERIFY2(out.startsWith(QStringLiteral("Usage: ") + program), qPrintable(out));
+      QVERIFY2(out.startsWith(QStringLiteral("Usage: ") + program()), qPrintable(out));
     } else {
       QVERIFY2(out.isEmpty(), qPrintable(out));
       QVERIFY2(err.startsWith(hatalar), qPrintable(err));
       QVERIFY2(err.contains(QStringLiteral("--screenshot <FILE>")), "the help follows the error");
     }
   }
+
+  // The picture is written whole or not at all: a failed write is an error, leaves no part of
+  // a picture behind, and a device is written to, never replaced by a file.
+  void screenshotIsWrittenWholeOrNotAtAll_data() {
+    QTest::addColumn<QString>("hedef");  // "%1" stands for a fresh temporary folder
+    QTest::addColumn<bool>("varOlan");   // a file stands there before
+    QTest::addColumn<int>("cikis");
+    QTest::newRow("a new file") << "%1/masa.png" << false << 0;
+    QTest::newRow("over an older file") << "%1/masa.png" << true << 0;
+    QTest::newRow("a full device") << "/dev/full" << false << 1;
+    QTest::newRow("a missing folder") << "%1/yok/masa.png" << false << 1;
+    QTest::newRow("a folder") << "%1" << false << 1;
+  }
+  void screenshotIsWrittenWholeOrNotAtAll() {
+    QFETCH(QString, hedef);
+    QFETCH(bool, varOlan);
+    QFETCH(int, cikis);
+    if (hedef == QLatin1String("/dev/full") && !QFileInfo::exists(hedef)) QSKIP("no /dev/full here");
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QString yol = hedef.arg(klasor.path());
+    if (varOlan) {
+      QFile eski(yol);
+      QVERIFY(eski.open(QIODevice::WriteOnly));
+      eski.write("old");
+    }
+    QProcess p;
+    QVERIFY(calistir(p, {"--pause-ms", "0", "--screenshot", yol}, true));
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(p.exitCode() == cikis, qPrintable(QStringLiteral("exit %1: %2").arg(p.exitCode()).arg(err)));
+    const QStringList kalanlar = QDir(klasor.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (cikis == 0) {
+      QVERIFY2(!QImage(yol).isNull(), "not a whole picture");
+      QCOMPARE(kalanlar, QStringList{"masa.png"});
+      return;
+    }
+    QVERIFY2(err.contains(QStringLiteral("Cannot write ") + yol), qPrintable(err));
+    QVERIFY2(kalanlar.isEmpty(), qPrintable(kalanlar.join(u' ')));
+    if (yol == QLatin1String("/dev/full")) QVERIFY2(!QFileInfo(yol).isFile(), "the device was replaced by a file");
+  }
+
 };
 
 QTEST_GUILESS_MAIN(TestMainWindowOptions)

@@ -1,0 +1,40 @@
+// The drops of a rack tile on the table, and the question each of them asks first, in one
+// place: the window's drag feedback asks it while the tile hovers, the drop when it lands.
+
+#include "flow/akis.h"
+#include "rack/raf.h"
+#include "scoring/puan.h"
+
+namespace kelvora {
+
+namespace {
+
+/// One place: its question and its drop, with the slot or spot `no` and the dragged slot.
+struct Yer {
+  bool (*alir)(const Masa& m, int no);
+  void (*birakir)(Masa& m, int no, int kaynak);
+};
+
+/// By Hedef, in its order.
+constexpr Yer YERLER[] = {
+    {kendiyeBirakilir, [](Masa& m, int no, int kaynak) { kendiBirak(m, no, kaynak); }},
+    {attasaBirakilir, [](Masa& m, int no, int) { attasBirak(m, no); }},
+    {[](const Masa& m, int) { return yertasaBirakilir(m); }, [](Masa& m, int, int) { yertasBirak(m); }},
+    {[](const Masa& m, int) { return gostergeyeBirakilir(m); }, [](Masa& m, int, int) { gostergeBirak(m); }},
+};
+
+const Yer& yeri(Hedef hedef) {
+  return YERLER[static_cast<int>(hedef)];
+}
+
+}  // namespace
+
+bool birakilabilir(const Masa& m, Hedef hedef, int no) {
+  return yeri(hedef).alir(m, no);
+}
+
+void birak(Masa& m, Hedef hedef, int no, int kaynak) {
+  yeri(hedef).birakir(m, no, kaynak);
+}
+
+}  // namespace kelvora
