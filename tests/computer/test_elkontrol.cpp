@@ -17,15 +17,17 @@ struct Gozcu : Olaylar {
   El once{};
   std::string bitisTuru;
   int bitisMiktari = 0;
+  Kod bitisTasi;
   El bitenEl{};
   std::vector<std::string> bitisteRaf;
   void arranged(const Masa&, int, const El& b) override {
     ++duzenleme;
     once = b;
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar) override {
+  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override {
     bitisTuru = tur;
     bitisMiktari = miktar;
+    bitisTasi = tas;
     bitenEl = m.eller[p];
     for (int v = 0; v < 15; ++v) {
       TasGorunum kopya = m.kendi[v];
@@ -140,6 +142,7 @@ TEST_F(ElkontrolTest, Finishes) {
     EXPECT_EQ(gozcu.bitisTuru, s.tur);
     EXPECT_EQ(gozcu.bitisMiktari, s.miktar);
     EXPECT_EQ(listeYazisi(gozcu.bitenEl), s.gosterilen);
+    EXPECT_EQ(gozcu.bitisTasi, kodlar(s.gosterilen).back()) << "slot 15 is laid down";
     EXPECT_EQ(kodlar(s.gosterilen), gozcu.bitisteRaf) << "the winning hand is on the rack";
     const auto msj = mesajlar();
     ASSERT_EQ(msj.size(), 1u);
@@ -180,6 +183,8 @@ TEST_F(ElkontrolTest, WithNothingLooseTheEndOfALongGroupIsLaidDown) {
     oyna(s.el, s.okey);
     EXPECT_EQ(gozcu.bitisTuru, "normal");
     EXPECT_EQ(listeYazisi(gozcu.bitenEl), s.gosterilen);
+    EXPECT_EQ(gozcu.bitisTasi, kodlar(s.gosterilen).back());
+    EXPECT_TRUE(bitisTutar(gozcu.bitenEl, s.okey)) << "the fourteen kept make a finished hand";
   }
 }
 
