@@ -224,12 +224,6 @@ struct UcTablosu {
     renk[n] = static_cast<uint8_t>(renk[n] | (1u << col));
     kosu[n][col] = static_cast<int8_t>(r);
   }
-  Haneler yazi(int n) const {
-    Haneler h;
-    for (int col = 1; col <= RENK_ADEDI; ++col)
-      if ((renk[n] >> col) & 1u) h.ekle(col);
-    return h;
-  }
 };
 
 void uclariTopla(const Cozumleme& c, UcTablosu& u) {
@@ -257,13 +251,12 @@ void ucuVer(Kosu& k, int n) {
   assert(k.uzunluk >= KISA_KOSU);
 }
 
-/// The end colours must bring a colour the pair lacks, or the "set" would hold two colours.
-bool yeniRenkGetirir(uint8_t uc, const Haneler& cift) { return (uc & ~cift.maske) != 0; }
-
-// A long run lends the end tile that turns a pair into a set. Exactly the runs
-// recorded for n lend it, even one that lent its other end earlier in the pass: its tile
-// is in the new set, so it may not stay in the run too, and it is still three long. A run
-// that only came to end on n during the pass keeps its tile, which no set took.
+// A long run lends the end tile that turns a pair into a set. Only end colours the pair
+// does not hold join the set, and only their runs give up the tile: a run of a colour the
+// pair holds keeps it, so a set never holds a colour twice ("23" and "12" make "312").
+// Those runs recorded for n lend it even when one lent its other end earlier in the
+// pass: its tile is in the new set, so it may not stay in the run too, and it is still
+// three long. A run that only came to end on n during the pass keeps its tile.
 void uclariOduncVer(Cozumleme& c) {
   UcTablosu u;
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
@@ -271,14 +264,17 @@ void uclariOduncVer(Cozumleme& c) {
     if (u.uzunlar == 0) return;
     for (int n = 1; n <= SAYI_ADEDI; ++n) {
       Haneler& cift = c.ciftler[n];
-      if (cift.bos() || u.renk[n] == 0 || !yeniRenkGetirir(u.renk[n], cift)) continue;
-      Haneler per = u.yazi(n);
+      const int yeni = u.renk[n] & ~cift.maske;  // end colours the pair lacks
+      if (cift.bos() || yeni == 0) continue;
+      Haneler per;
+      for (int col = 1; col <= RENK_ADEDI; ++col)
+        if ((yeni >> col) & 1u) per.ekle(col);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
       c.perler[n] = per;
       cift.bosalt();
       bostakiSil(c, n);
       for (int col = 1; col <= RENK_ADEDI; ++col)
-        if ((u.renk[n] >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
+        if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     }
   }
 }

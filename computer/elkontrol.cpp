@@ -23,6 +23,7 @@ struct Dizim {
   static constexpr int8_t OKEY_YERI = TAS_CESIDI + 1;
   std::array<int8_t, EL_ADEDI + 1> tas{};
   int o = 0, g = 0, t = 0;                 ///< okeys, grouped tiles, placed tiles
+  int uzunSon = 0;                         ///< last slot of the last group of four or more
   std::array<int, RENK_ADEDI + 1> l{};     ///< loose tiles placed per colour
   int L = 0;                               ///< loose tiles placed in all
 
@@ -52,10 +53,16 @@ Dizim diz(const Cozumleme& c) {
   for (int i = 0; i < c.okey; ++i) d.koy(Dizim::OKEY_YERI);
   d.o = d.t;
   for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col]; ++r)
-      for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p) d.koy(tasNo(col, c.kosular[col][r].sayi[p]));
-  for (int n = 1; n <= SAYI_ADEDI; ++n)
-    if (c.perler[n].n >= KISA_KOSU) perDiz(d, c.perler[n], n);
+    for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
+      const Kosu& k = c.kosular[col][r];
+      for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi[p]));
+      if (k.uzunluk > KISA_KOSU) d.uzunSon = d.t;
+    }
+  for (int n = 1; n <= SAYI_ADEDI; ++n) {
+    if (c.perler[n].n < KISA_KOSU) continue;
+    perDiz(d, c.perler[n], n);
+    if (c.perler[n].n > KISA_KOSU) d.uzunSon = d.t;
+  }
   d.g = d.t;
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     for (int i = 1; i <= c.bostakiUzunlugu[col] && d.t < EL_ADEDI; ++i) {
@@ -210,6 +217,14 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   Adaylar a;
   for (int col = 1; col <= RENK_ADEDI; ++col) renkAdaylari(c, d, col, a);
   const Bitis bitis = bitisVar(c, d);
+  if (bitis == Bitis::Normal && d.L == 0) {
+    // Nothing is loose, and slot 15 ends a group: lay down the end of a long group
+    // instead (a run's end tile or a tile of a four-tile set), so the other fourteen
+    // stay grouped. A hand of fifteen grouped tiles that finishes always holds one.
+    assert(d.uzunSon > d.o);
+    std::swap(d.tas[d.uzunSon], d.tas[EL_ADEDI]);
+    return bitis;
+  }
   if (d.L >= 2 && a.n == 0) yedekAdaylar(c, d, a);
   if (const int s = adaySec(m, oo, a); s != 0) atilacagiKoy(d, a.no[s]);
   return bitis;
@@ -257,7 +272,7 @@ void bilgisayarBitir(Masa& m, int oo, Bitis b) {
   const bool okey = b == Bitis::Okey;
   const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
   elgoster(m, oo);
-  if (m.olay) m.olay->finished(m, oo, okey ? "okey" : "normal", miktar);
+  if (m.olay) m.olay->finished(m, oo, okey ? "okey" : "normal", miktar, m.eller[oo][EL_ADEDI]);
   puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
   bitir(m);
 }

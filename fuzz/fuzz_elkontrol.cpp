@@ -1,13 +1,18 @@
 // Fuzzes a computer seat's turn: the hand analysis, the arrangement and elkontrol, and
 // the take-from-left decision on fuzzed lists. Every hand is one a real deal can give:
 // fifteen of the 106 tiles besides the indicator. The analysis must place each tile
-// exactly once, the arrangement must keep the hand's tiles, and every call returns.
+// exactly once, the arrangement must keep the hand's tiles, a declared finish must keep
+// fourteen tiles that make a finished hand by the simulator's independent rule, and
+// every call returns.
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "computer/bilgisayar.h"
 #include "fuzz/fuzz_ortak.h"
 #include "settings/ayar.h"
+#include "sim/bitis_kurali.h"
 #include "table/recording_platform.h"
 
 namespace kelvora::fuzz {
@@ -156,6 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   for (int i = 1; i <= BEKLENEN_KAPASITE; ++i)
     FUZZ_YASA(m.beklenen[oo][i].empty() || (gecerliKod(m.beklenen[oo][i]) && m.beklenen[oo][i] != "S"));
   if (bitis == Bitis::Okey) FUZZ_YASA(okey > 0);
+  const std::vector<std::string> kalan(m.eller[oo].begin() + 1, m.eller[oo].begin() + 15);  // slot 15 goes
+  if (bitis != Bitis::Yok) FUZZ_YASA(sim::bitmisMi(kalan, okeytas, false));
 
   // The whole turn: it finishes the hand with one score box, or leaves the hand whole.
   Masa tur = once;

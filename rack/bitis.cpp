@@ -165,7 +165,7 @@ void yertasBirak(Masa& m) {
     m.port->messageBox(std::string(HATALI_DIZIM), SIMGE_HATA, std::string(OKEY_BASLIGI));
     return;
   }
-  if (m.olay) m.olay->finished(m, INSAN, bitisTuru(b), b.miktar);
+  if (m.olay) m.olay->finished(m, INSAN, bitisTuru(b), b.miktar, raf[dusen]);
   puandus(m, INSAN, b.miktar, b.baslik);
   bitir(m);
 }

@@ -2,7 +2,11 @@
 
 #include "sim/denetci.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "flow/akis.h"
+#include "sim/bitis_kurali.h"
 #include "sim/sim.h"
 #include "table/tas.h"
 
@@ -228,6 +232,27 @@ std::string rafHatasi(const Masa& m) {
   return {};
 }
 
+// The human's tiles are read off the rack, where his finish is judged (the simulator's
+// seat 4 shows its arranged hand there before it finishes); any copy of the tile laid
+// down leaves the same fourteen.
+std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
+  std::vector<std::string> kalan;
+  if (p == INSAN) {
+    for (const auto& v : m.kendi)
+      if (!v.yazi.empty()) kalan.push_back(gorunenKod(m, v));
+  } else {
+    if (m.eller[p][ONBESINCI] != tas) return "laid down " + tas + ", not the tile of slot 15";
+    kalan.assign(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1);
+  }
+  const auto yer = std::find(kalan.begin(), kalan.end(), tas);
+  if (yer == kalan.end()) return "laid down " + tas + ", which it does not hold";
+  kalan.erase(yer);
+  if (bitmisMi(kalan, m.okeytas, p == INSAN)) return {};
+  std::string el;
+  for (const auto& k : kalan) el += (el.empty() ? "" : " ") + k;
+  return "a false finish: laid down " + tas + " and kept " + el + " (okey " + m.okeytas + ")";
+}
+
 void Denetci::hata(Adim adim, int p, const std::string& ne) const {
   std::string yer = "hand " + std::to_string(el_) + ", step " + std::to_string(adim_) + " (" + adimAdi(adim);
   if (p != 0) yer += " by player " + std::to_string(p);
@@ -290,6 +315,11 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
   yasa(ayniTaslar(&once[1], &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
        "the arrangement changed the tiles of the hand");
   denetle(m, Adim::Dizilis, p);
+}
+
+void Denetci::finished(const Masa& m, int p, const std::string&, int, const Kod& tas) {
+  if (auto h = bitisHatasi(m, p, tas); !h.empty()) hata(Adim::Bitis, p, h);
+  denetle(m, Adim::Bitis, p);
 }
 
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {

@@ -1,8 +1,9 @@
 #pragma once
 // Denetci: the invariant checks of --check. After every step of a hand the 106 tiles
 // are all accounted for, each seat holds the tiles its turn says, every code is one of
-// the 53, and the scores move only by the deductions puandus reports. A violation throws
-// DenetimHatasi naming the hand and the step.
+// the 53, the scores move only by the deductions puandus reports, and every finish keeps
+// fourteen tiles that make a finished hand. A violation throws DenetimHatasi naming the
+// hand and the step.
 
 #include <array>
 #include <stdexcept>
@@ -39,6 +40,10 @@ std::string listelerHatasi(const Masa& m);
 std::string puanHatasi(const Masa& m);
 /// The rack shows exactly the human's tiles, and each discard spot its giver's latest untaken discard.
 std::string rafHatasi(const Masa& m);
+/// Seat p declared a finish laying down `tas`: the fourteen tiles it keeps (a computer
+/// seat's other slots, the human's other rack tiles) make a finished hand by the rule of
+/// bitis_kurali.h; seven pairs only for the human.
+std::string bitisHatasi(const Masa& m, int p, const Kod& tas);
 
 class Denetci : public Olaylar {
  public:
@@ -54,7 +59,7 @@ class Denetci : public Olaylar {
   void drew(const Masa& m, int p, const Kod& t) override;
   void arranged(const Masa& m, int p, const std::array<Kod, 16>& once) override;
   void discarded(const Masa& m, int p, const Kod& t) override;
-  void finished(const Masa& m, int p, const std::string&, int) override { denetle(m, Adim::Bitis, p); }
+  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override;
   void pileOut(const Masa& m) override { denetle(m, Adim::YerBitti, m.sira); }
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
 

@@ -136,7 +136,7 @@ void IzYazici::discarded(const Masa&, int p, const Kod& t) {
   kapat();
 }
 
-void IzYazici::finished(const Masa&, int p, const std::string& tur, int miktar) {
+void IzYazici::finished(const Masa&, int p, const std::string& tur, int miktar, const Kod&) {
   ac("finish");
   alan("player", static_cast<long long>(p));
   alan("kind", std::string_view(tur));

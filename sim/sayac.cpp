@@ -8,7 +8,7 @@
 
 namespace kelvora::sim {
 
-void Sayac::finished(const Masa&, int p, const std::string& cesit, int) {
+void Sayac::finished(const Masa&, int p, const std::string& cesit, int, const Kod&) {
   ++tur;
   ++bitis[p][cesit == BITIS_OKEY ? 1 : 0];
 }

@@ -25,8 +25,10 @@ public:
   virtual void arranged(const Masa&, int /*player*/, const std::array<Kod, 16>& /*before*/) {}
   /// A discard was recorded and shown.
   virtual void discarded(const Masa&, int /*player*/, const Kod& /*tile*/) {}
-  /// A seat finished the hand (before puandus is called).
-  virtual void finished(const Masa&, int /*player*/, const std::string& /*kind*/, int /*amount*/) {}
+  /// A seat finished the hand (before puandus is called), laying down `tile`: for a
+  /// computer seat eller(player, 15), for the human the tile dropped on the pile.
+  virtual void finished(const Masa&, int /*player*/, const std::string& /*kind*/, int /*amount*/,
+                        const Kod& /*tile*/) {}
   /// The 48th pile tile was drawn (before the message and bitir).
   virtual void pileOut(const Masa&) {}
   /// puandus ran; a and b are the scores of players 1 and 2 after the deduction, before any reset.

@@ -8,6 +8,7 @@
 #include "flow/akis.h"
 #include "sim/denetci.h"
 #include "sim/simulasyon.h"
+#include "support/masa_test.h"
 #include "table/tas.h"
 
 namespace kelvora::sim {
@@ -202,6 +203,78 @@ TEST_F(DenetciTest, TheTurnsOwnerHoldsWhatTheStepSays) {
   EXPECT_NO_THROW(d.arranged(m, 4, once)) << "the same tiles in a new order";
   m.eller[4][1] = once[1] == "b1" ? "b2" : "b1";
   EXPECT_THROW(d.arranged(m, 4, once), DenetimHatasi) << "the arrangement swapped a tile for another";
+}
+
+// A declared finish is judged on what stays: a computer seat's slots 1..14, the human's
+// rack without the tile laid down.
+struct BitisTest : test::MasaTest {
+  BitisTest() {
+    m.oyunda = true;
+    m.okeytas = "g6";
+  }
+  void eleKoy(int p, const std::string& metin) {
+    const auto k = test::kodlar(metin);
+    for (int s = 1; s <= ONBESINCI; ++s) m.eller[p][s] = k[s - 1];
+  }
+};
+
+TEST_F(BitisTest, AFinishKeepsFourteenTilesThatAreFinished) {
+  struct Satir {
+    const char* ad;
+    int p;
+    const char* el;  ///< a computer seat's hand, or the human's rack
+    const char* tas;
+    const char* soz;  ///< "" for a sound finish, else a word of the message
+  };
+  const Satir satirlar[] = {
+      {"the loose tile goes", 1, "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "g2", ""},
+      {"nothing loose: the end of a long run goes", 2, "b3 b2 b1 r7 r6 r5 r4 y13 y12 y11 y10 g13 b13 r13 y9", "y9",
+       ""},
+      {"nothing loose: the set's last tile goes and breaks it", 3,
+       "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13", "g13", "false finish"},
+      {"a set holding red twice", 1, "r11 r10 r9 r8 y11 y10 y9 y8 g3 g2 g1 r7 y7 r7 b7", "b7", "false finish"},
+      {"the tile laid down is not slot 15", 1, "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "b3",
+       "slot 15"},
+      {"seven pairs are no computer finish", 2, "b2 b2 r9 r9 y1 y1 r13 r13 b7 b7 g3 g3 y5 y5 g1", "g1",
+       "false finish"},
+      {"the human's seven pairs", 4, "b2 b2 r9 r9 y1 y1 r13 r13 b7 b7 g3 g3 y5 y5 g1", "g1", ""},
+      {"the human's groups, any tile of the rack laid down", 4,
+       "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "g2", ""},
+      {"the human lays down a grouped tile", 4, "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "b13",
+       "false finish"},
+      {"the human lays down a tile not on his rack", 4, "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "y1",
+       "does not hold"},
+  };
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    if (s.p == INSAN) {
+      rafaKoy(s.el, 3);
+    } else {
+      eleKoy(s.p, s.el);
+    }
+    const std::string h = bitisHatasi(m, s.p, s.tas);
+    if (*s.soz == '\0') {
+      EXPECT_EQ(h, "");
+    } else {
+      EXPECT_NE(h.find(s.soz), std::string::npos) << '"' << h << '"';
+    }
+    rafiBosalt(m);
+  }
+}
+
+TEST_F(BitisTest, TheCheckStopsAtAFalseFinish) {
+  eleKoy(3, "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13");
+  Denetci d;
+  try {
+    d.finished(m, 3, "normal", 4, m.eller[3][ONBESINCI]);
+    FAIL() << "the false finish went unnoticed";
+  } catch (const DenetimHatasi& e) {
+    const std::string ne = e.what();
+    EXPECT_NE(ne.find("(finish by player 3): a false finish: laid down g13 and kept b4 b3 b2 b1 r7 r6 r5 r4 y12 "
+                      "y11 y10 y9 b13 r13"),
+              std::string::npos)
+        << ne;
+  }
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 // Helpers for the computer player's tests: hands from compact text, the analysis as
-// readable text, and an independent check of a finished hand by backtracking.
+// readable text, and the fourteen tiles a finish keeps.
 
-#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "computer/bilgisayar.h"
+#include "sim/bitis_kurali.h"
 #include "support/masa_test.h"
 #include "table/tas.h"
 
@@ -96,119 +96,13 @@ inline std::string listeYazisi(const std::array<Kod, N>& a) {
   return s;
 }
 
-// ---------------------------------------------------------------------------------------
-// The finished-hand check, written apart from the game: one tile laid down, the other
-// fourteen split into runs (consecutive numbers of one colour, 13 followed by 1, three to
-// thirteen tiles) and sets (one number in three or four different colours). The okey is
-// wild; a false joker is the okey's face. Exhaustive search over the groups holding the
-// first tile left.
+/// The fourteen tiles a computer finish keeps: every slot but the discard in slot 15.
+inline std::vector<std::string> kalanlar(const El& el) { return {el.begin() + 1, el.begin() + 15}; }
 
-class BitisDenetcisi {
-public:
-  BitisDenetcisi(const std::vector<std::string>& el, const std::string& okeytas) {
-    for (const auto& k : el) {
-      if (k == okeytas) {
-        ++joker_;
-        continue;
-      }
-      const std::string& f = k == "S" ? okeytas : k;
-      ++say_[renkNo(f[0])][kodSayisi(f)];
-    }
-  }
-
-  bool bitmis() {
-    if (joker_ > 0) {
-      --joker_;
-      const bool b = gruplanir();
-      ++joker_;
-      if (b) return true;
-    }
-    for (int c = 1; c <= 4; ++c)
-      for (int n = 1; n <= 13; ++n) {
-        if (say_[c][n] == 0) continue;
-        --say_[c][n];
-        const bool b = gruplanir();
-        ++say_[c][n];
-        if (b) return true;
-      }
-    return false;
-  }
-
-private:
-  std::array<std::array<int, 14>, 5> say_{};
-  int joker_ = 0;
-
-  static int deger(int konum) { return konum == 14 ? 1 : konum; }
-
-  bool gruplanir() {
-    for (int c = 1; c <= 4; ++c)
-      for (int n = 1; n <= 13; ++n)
-        if (say_[c][n] > 0) return ilkIcin(c, n);
-    return joker_ == 0 || joker_ >= 3;
-  }
-
-  // Every group that holds tile (c, n): sets, then runs through each place n can take.
-  bool ilkIcin(int c, int n) {
-    --say_[c][n];
-    const bool b = perle(c, n) || kosuyla(c, n, n) || (n == 1 && kosuyla(c, n, 14));
-    ++say_[c][n];
-    return b;
-  }
-
-  bool perle(int c, int n) {
-    std::vector<int> digerleri;
-    for (int c2 = 1; c2 <= 4; ++c2)
-      if (c2 != c && say_[c2][n] > 0) digerleri.push_back(c2);
-    const int k = static_cast<int>(digerleri.size());
-    for (int alt = 0; alt < (1 << k); ++alt) {
-      int gercek = 1;
-      for (int i = 0; i < k; ++i) gercek += (alt >> i) & 1;
-      for (int j = 0; j <= joker_ && gercek + j <= 4; ++j) {
-        if (gercek + j < 3) continue;
-        for (int i = 0; i < k; ++i)
-          if ((alt >> i) & 1) --say_[digerleri[i]][n];
-        joker_ -= j;
-        const bool b = gruplanir();
-        joker_ += j;
-        for (int i = 0; i < k; ++i)
-          if ((alt >> i) & 1) ++say_[digerleri[i]][n];
-        if (b) return true;
-      }
-    }
-    return false;
-  }
-
-  // Runs over places a..b of 1, 2, ..., 13, 1 that hold place `yer` (tile (c, n) is there).
-  bool kosuyla(int c, int n, int yer) {
-    (void)n;
-    for (int a = 1; a <= yer; ++a)
-      for (int b = std::max(yer, a + 2); b <= 14 && b - a + 1 <= 13; ++b) {
-        std::vector<int> alinan;
-        int jok = 0;
-        for (int p = a; p <= b; ++p) {
-          if (p == yer) continue;
-          if (say_[c][deger(p)] > 0) {
-            --say_[c][deger(p)];
-            alinan.push_back(deger(p));
-          } else {
-            ++jok;
-          }
-        }
-        bool b2 = false;
-        if (jok <= joker_) {
-          joker_ -= jok;
-          b2 = gruplanir();
-          joker_ += jok;
-        }
-        for (int v : alinan) ++say_[c][v];
-        if (b2) return true;
-      }
-    return false;
-  }
-};
-
-inline bool bitmisEl(const std::vector<std::string>& el, const std::string& okeytas) {
-  return BitisDenetcisi(el, okeytas).bitmis();
+/// Does the hand keep a finished hand after its discard in slot 15? Judged by the
+/// simulator's rule, which is written apart from the computer seats.
+inline bool bitisTutar(const El& el, const std::string& okeytas) {
+  return sim::bitmisMi(kalanlar(el), okeytas, false);
 }
 
 /// The fixture: seat oo's hand from text, with the okey and the tile taken this turn.

@@ -17,15 +17,17 @@ struct Gozcu : Olaylar {
   El once{};
   std::string bitisTuru;
   int bitisMiktari = 0;
+  Kod bitisTasi;
   El bitenEl{};
   std::vector<std::string> bitisteRaf;
   void arranged(const Masa&, int, const El& b) override {
     ++duzenleme;
     once = b;
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar) override {
+  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override {
     bitisTuru = tur;
     bitisMiktari = miktar;
+    bitisTasi = tas;
     bitenEl = m.eller[p];
     for (int v = 0; v < 15; ++v) {
       TasGorunum kopya = m.kendi[v];
@@ -140,6 +142,7 @@ TEST_F(ElkontrolTest, Finishes) {
     EXPECT_EQ(gozcu.bitisTuru, s.tur);
     EXPECT_EQ(gozcu.bitisMiktari, s.miktar);
     EXPECT_EQ(listeYazisi(gozcu.bitenEl), s.gosterilen);
+    EXPECT_EQ(gozcu.bitisTasi, kodlar(s.gosterilen).back()) << "slot 15 is laid down";
     EXPECT_EQ(kodlar(s.gosterilen), gozcu.bitisteRaf) << "the winning hand is on the rack";
     const auto msj = mesajlar();
     ASSERT_EQ(msj.size(), 1u);
@@ -148,6 +151,40 @@ TEST_F(ElkontrolTest, Finishes) {
     EXPECT_EQ(m.puanlar[4][2], 30 - s.miktar);
     EXPECT_EQ(m.puanlar[1][2], 30);
     EXPECT_FALSE(m.oyunda) << "the hand is over";
+  }
+}
+
+// A normal finish with nothing loose: slot 15 would end the last group, so the last slot
+// of the last group of four or more tiles is laid down instead and the fourteen kept stay
+// grouped.
+TEST_F(ElkontrolTest, WithNothingLooseTheEndOfALongGroupIsLaidDown) {
+  struct Satir {
+    const char* ad;
+    const char* el;
+    const char* okey;
+    const char* gosterilen;  ///< the arranged hand; its last tile is laid down
+  };
+  const Satir satirlar[] = {
+      {"a long run's end goes, not the last tile of the set behind it",
+       "b1 b2 b3 b4 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6", "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 g13 b13 r13 y9"},
+      {"a wrapped run gives its lowest tile and keeps 12 13 1", "g11 g12 g13 g1 b1 b2 b3 r4 r5 r6 r7 r8 b10 r10 y10",
+       "g6", "b3 b2 b1 r8 r7 r6 r5 r4 g1 g13 g12 y10 b10 r10 g11"},
+      {"the last slot of a set of four, already slot 15", "b1 b2 b3 r1 r2 r3 r4 g10 g11 g12 g13 b7 r7 y7 g7", "g6",
+       "b3 b2 b1 r4 r3 r2 r1 g13 g12 g11 g10 b7 r7 g7 y7"},
+      {"a false joker ending a long run is laid down as S", "b1 b2 b3 b4 r4 r5 r6 r7 S y3 y4 y5 b9 r9 g9", "y2",
+       "b4 b3 b2 b1 r7 r6 r5 r4 y5 y4 y3 g9 b9 r9 S"},
+      {"a lent end tile: the red run keeps its 7, the set is yellow, blue, red",
+       "r7 r8 r9 r10 r11 y7 y8 y9 y10 y11 b7 r7 g1 g2 g3", "g6", "r11 r10 r9 r8 r7 y11 y10 y9 r7 g3 g2 g1 y7 b7 y8"},
+  };
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    gozcu = Gozcu{};
+    m.oyunda = true;
+    oyna(s.el, s.okey);
+    EXPECT_EQ(gozcu.bitisTuru, "normal");
+    EXPECT_EQ(listeYazisi(gozcu.bitenEl), s.gosterilen);
+    EXPECT_EQ(gozcu.bitisTasi, kodlar(s.gosterilen).back());
+    EXPECT_TRUE(bitisTutar(gozcu.bitenEl, s.okey)) << "the fourteen kept make a finished hand";
   }
 }
 

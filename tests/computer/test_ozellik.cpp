@@ -1,6 +1,7 @@
 // Many seeded random hands through the arrangement: the fifteen tiles stay the same
-// tiles, every arrangement holds the whole hand, and every finish it declares is a
-// finished hand by the independent check.
+// tiles, every arrangement holds the whole hand, and every finish it declares keeps,
+// besides the discard in slot 15, fourteen tiles that make a finished hand by the
+// independent rule.
 
 #include <random>
 
@@ -78,7 +79,7 @@ TEST(Ozellik, ArrangementsKeepTheTilesAndDeclareOnlyFinishedHands) {
   Masa m;
   m.port = &port;
   for (int p = 1; p <= 4; ++p) m.isimler[p] = "P" + std::to_string(p);
-  int bitenler = 0, okeyliBitenler = 0;
+  int bitenler = 0, okeyliBitenler = 0, bosuzBitenler = 0;
   for (int i = 0; i < EL_SAYISI; ++i) {
     m.okeytas = kodYap(1 + static_cast<int>(g() % 4), 1 + static_cast<int>(g() % 13));
     const auto el = rastgeleEl(g, m.okeytas);
@@ -95,7 +96,9 @@ TEST(Ozellik, ArrangementsKeepTheTilesAndDeclareOnlyFinishedHands) {
     if (b != Bitis::Yok) {
       ++bitenler;
       okeyliBitenler += b == Bitis::Okey;
-      ASSERT_TRUE(bitmisEl(el, m.okeytas)) << "declared finished: " << iz << " -> " << listeYazisi(m.eller[oo]);
+      bosuzBitenler += b == Bitis::Normal && m.bostaslar[oo][1].empty();  // nothing was loose
+      ASSERT_TRUE(bitisTutar(m.eller[oo], m.okeytas))
+          << "declared finished, keeps no finished hand: " << iz << " -> " << listeYazisi(m.eller[oo]);
     }
     for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) {
       const std::string& w = m.beklenen[oo][k];
@@ -108,32 +111,7 @@ TEST(Ozellik, ArrangementsKeepTheTilesAndDeclareOnlyFinishedHands) {
   // The generator must reach the finishes, or the check above proves little.
   EXPECT_GT(bitenler, EL_SAYISI / 100);
   EXPECT_GT(okeyliBitenler, 10);
-}
-
-// The checker itself, on hands whose answer is known.
-TEST(Ozellik, TheFinishCheckerKnowsFinishedHands) {
-  struct Satir {
-    const char* el;
-    const char* okey;
-    bool bitmis;
-  };
-  const Satir satirlar[] = {
-      {"b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13 g2", "g6", true},
-      {"b1 b2 b3 r4 r5 r6 y9 y10 y11 g7 g8 g9 b13 r13 g13", "y5", false},
-      {"b12 b13 b1 r11 r12 r13 r1 y7 y7 g7 b7 b3 b4 b5 r7", "g6", true},
-      {"b12 b13 b1 r11 r12 r13 r1 y7 y7 g7 b7 b3 b4 b5 g2", "g6", false},
-      {"g13 g1 g2 r4 r5 r6 y9 y10 y11 b7 r7 y7 b1 b2 b3", "y5", false},
-      {"b7 b8 b9 b10 b11 y7 y8 y9 y10 y11 b7 y7 g1 g2 g3", "g6", false},
-      {"b7 b8 b9 b10 b11 y7 y8 y9 y10 y11 b7 r7 g1 g2 g3", "g6", true},
-      {"g6 g6 b1 b3 r4 r5 r6 y9 y10 y11 b13 r13 g13 r1 r2", "g6", true},
-      {"S b1 b2 r4 r5 r6 r7 y9 y10 y11 b13 r13 g13 y13 g1", "b3", true},
-      {"S b1 b2 r4 r5 r6 r7 y9 y10 y11 b13 r13 g13 y13 g1", "r3", false},
-      {"b7 b7 r7 r7 y9 y10 y11 g1 g2 g3 b1 b2 b3 r12 r13", "g6", false},
-  };
-  for (const auto& s : satirlar) {
-    SCOPED_TRACE(s.el);
-    EXPECT_EQ(bitmisEl(kodlar(s.el), s.okey), s.bitmis);
-  }
+  EXPECT_GT(bosuzBitenler, 10);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole hands with the real turn cycle: the human draws and throws the drawn tile back,
 // the three computer seats play by their rules. Every tile stays accounted for, every
-// computer finish holds a finished hand, and the seats' lists outlive the hand.
+// computer finish keeps a finished hand after its discard, and the seats' lists outlive
+// the hand.
 
 #include "computer/bilgisayar_test.h"
 #include "flow/akis_test.h"
@@ -20,11 +21,12 @@ struct Gozcu : SayimGozcusu {
     ++duzenlemeler;
     EXPECT_EQ(elSayimi(m.eller[p]), elSayimi(once)) << "seat " << p << " changed its tiles";
   }
-  void finished(const Masa& m, int p, const std::string& tur, int) override {
+  void finished(const Masa& m, int p, const std::string& tur, int, const Kod& tas) override {
     ++bitisler;
     EXPECT_NE(p, 4);
-    const std::vector<std::string> el(m.eller[p].begin() + 1, m.eller[p].end());
-    EXPECT_TRUE(bitmisEl(el, m.okeytas)) << tur << " finish of seat " << p << ": " << listeYazisi(m.eller[p]);
+    EXPECT_EQ(tas, m.eller[p][15]) << "a computer seat lays down its slot 15";
+    EXPECT_TRUE(bitisTutar(m.eller[p], m.okeytas))
+        << tur << " finish of seat " << p << " keeps no finished hand: " << listeYazisi(m.eller[p]);
     const Dizi set = siraliSet();
     EXPECT_EQ(masadakiler(m), say(Dizi(set.begin() + 1, set.end())));
   }

@@ -179,7 +179,9 @@ TEST(InsanBitis, RefusesARackWithoutOneTileLaidDownAndFourteenOthers) {
 /// Keeps the finish and the scoring as the observer sees them, in order.
 struct Izleyici : Olaylar {
   std::vector<std::string> olaylar;
-  void finished(const Masa&, int p, const std::string& kind, int amount) override {
+  Kod birakilan;  ///< the tile the finish laid down
+  void finished(const Masa&, int p, const std::string& kind, int amount, const Kod& tas) override {
+    birakilan = tas;
     olaylar.push_back("finished " + std::to_string(p) + " " + kind + " " + std::to_string(amount));
   }
   void scored(const Masa&, int ki, int miktar, int, int, bool, int) override {
@@ -329,6 +331,7 @@ TEST_F(DusTest, WithNoHighlightSlotZeroIsLaidDown) {
   yertasBirak(m);
   EXPECT_FALSE(m.oyunda);
   EXPECT_EQ(izleyici.olaylar.front(), "finished 4 normal 4");
+  EXPECT_EQ(izleyici.birakilan, "b8");
 }
 
 // The highlight stays on a slot whose tile was dragged away; dropping that empty slot
@@ -361,6 +364,7 @@ TEST_F(DusTest, TheTileJustTakenFromTheLeftMayBeLaidDown) {
   yertasBirak(m);
   EXPECT_FALSE(m.oyunda);
   EXPECT_EQ(izleyici.olaylar.front(), "finished 4 normal 4");
+  EXPECT_EQ(izleyici.birakilan, "g9");
 }
 
 }  // namespace
