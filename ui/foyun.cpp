@@ -311,6 +311,19 @@ bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
   return true;
 }
 
+// A modal box that opens in the middle of a drag (F2 held down with the button, a deal that
+// announces a take) swallows the release, which would otherwise end the drag.
+bool Foyun::event(QEvent* olay) {
+  if (olay->type() == QEvent::WindowBlocked) suruklemeyiBirak();
+  return QMainWindow::event(olay);
+}
+
+void Foyun::suruklemeyiBirak() {
+  kaynak_ = -1;
+  surukleniyor_ = false;
+  yuzen_->hide();
+}
+
 void Foyun::basildi(TasWidget* kaynak, QPoint yerel, QPoint genel) {
   kaynak_ = kaynak->no();
   surukleniyor_ = false;

@@ -51,6 +51,7 @@ class Foyun : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
+  bool event(QEvent* olay) override;
 
  private:
   void masayiKur();
@@ -64,6 +65,8 @@ class Foyun : public QMainWindow {
   void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);
   void suruklendi(QPoint genel);
   void birakildi(QPoint genel);
+  /// Ends a drag without a drop: no slot is held and the copy leaves the table.
+  void suruklemeyiBirak();
   void ciftTiklandi(TasWidget* hedef);
   TasWidget* altindaki(QPoint genel) const;
 
