@@ -76,7 +76,8 @@ constexpr Qt::Key BASKA_TUSLAR[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Spac
                                     Qt::Key_F3,     Qt::Key_A,      Qt::Key_Tab};
 /// What a name box may be given: plain letters, and the marks a label could misread.
 constexpr const char* ISIM_HARFLERI = "KemsoBalnTirvSe *&<>";
-constexpr int BOZMA_ONCESI = 40;  ///< actions played before a fault is put in
+constexpr int BOZMA_ONCESI = 40;    ///< actions played before a fault is put in
+constexpr int SURUKLERKEN_TUS = 4;  ///< percent of a drag's moves followed by a key
 
 }  // namespace
 
@@ -135,6 +136,7 @@ class Bekci : public Olaylar {
     for (int s = 0; s < RAF_YUVASI; ++s) gorunen.kendi[static_cast<size_t>(s)] = w.kendi(s)->gorunum();
     for (int i = 1; i <= OYUNCU; ++i) gorunen.attas[static_cast<size_t>(i)] = w.attas(i)->gorunum();
     if (auto h = sim::rafHatasi(gorunen); !h.empty()) bildir("the window: " + h);
+    if (w.yuzenTas()->isVisible()) bildir("the window: the dragged tile's copy stays on the table");
   }
 
  private:
@@ -389,13 +391,18 @@ class RastgeleOyuncu : public QObject {
   }
 
   // The pointer comes over the place before the button goes down, as a hand moves it.
+  // Now and then a key goes down while the tile is carried: the rack may change under the drag.
   void surukle() {
     const Yer a = yer(KAYNAKLAR), b = yer(BIRAKMALAR);
     kaydet(QStringLiteral("drag %1 -> %2").arg(a.ad, b.ad));
     QTest::mouseMove(pencere(), a.nokta);
     QTest::mousePress(pencere(), Qt::LeftButton, {}, a.nokta);
-    const int ara = zar(3);
-    for (int i = 1; i <= ara; ++i) QTest::mouseMove(pencere(), a.nokta + (b.nokta - a.nokta) * i / (ara + 1));
+    const int ara = 1 + zar(3);
+    for (int i = 1; i <= ara; ++i) {
+      QTest::mouseMove(pencere(), a.nokta + (b.nokta - a.nokta) * i / (ara + 1));
+      if (yuzde(SURUKLERKEN_TUS))
+        tus(yuzde(80) ? OKLAR[zar(static_cast<int>(std::size(OKLAR)))] : Qt::Key_F2, {}, odak());
+    }
     QTest::mouseMove(pencere(), b.nokta);
     QTest::mouseRelease(pencere(), Qt::LeftButton, {}, b.nokta);
   }
@@ -665,7 +672,9 @@ class TestRastgeleOyun : public QObject {
     RastgeleOyuncu o(tohum);
     const QString rapor = o.oyna(adim);
     qInfo("%s", qPrintable(o.ozet()));
-    QVERIFY2(rapor.isEmpty(), qPrintable(rapor));
+    // Qt Test cuts long messages: the whole report goes to stderr, its first line to the failure.
+    if (!rapor.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(rapor));
+    QVERIFY2(rapor.isEmpty(), qPrintable(rapor.section(u'\n', 0, 0)));
     if (tekrar()) return;
     // The run really played: hands dealt and ended, turns on both sides, dialogs answered.
     const Bekci& b = o.bekci();
@@ -690,7 +699,8 @@ class TestRastgeleOyun : public QObject {
     const auto [raporA, a] = oyna(7);
     const auto [raporB, b] = oyna(7);
     const auto [raporC, c] = oyna(8);
-    for (const QString& r : {raporA, raporB, raporC}) QVERIFY2(r.isEmpty(), qPrintable(r));
+    for (const QString& r : {raporA, raporB, raporC})
+      QVERIFY2(r.isEmpty(), qPrintable(r.section(u'\n', 0, 0)));
     QCOMPARE(a.iz, b.iz);
     QVERIFY(a.eller == b.eller);
     QVERIFY(a.atsayi == b.atsayi);
