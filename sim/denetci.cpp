@@ -271,16 +271,29 @@ void Denetci::dealt(const Masa& m) {
   for (int p = 1; p <= OYUNCU; ++p)
     yasa(m.atsayi[p] == 0 && m.alinan[p].empty(), Adim::Dagitim, p,
          "the deal left a discard or a taken tile");
+  tutan_ = m.sira;
+  sonAtan_ = 0;
   denetle(m, Adim::Dagitim, 0);
 }
 
+// The seats follow each other 1, 2, 3, 4: each turn begins after the neighbour's discard.
+void Denetci::sirasiGeldi(Adim adim, int p) {
+  if (tutan_ != 0 || sonAtan_ == 0 || sonraki(sonAtan_) != p)
+    hata(adim, p,
+         "plays out of turn (last discard by player " + std::to_string(sonAtan_) + ", holding: player " +
+             std::to_string(tutan_) + ")");
+  tutan_ = p;
+}
+
 void Denetci::took(const Masa& m, int p, const Kod& t) {
+  sirasiGeldi(Adim::Alma, p);
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p] == t, Adim::Alma, p,
        "the taken tile " + t + " is not in slot 15");
   denetle(m, Adim::Alma, p);
 }
 
 void Denetci::drew(const Masa& m, int p, const Kod& t) {
+  sirasiGeldi(Adim::Cekme, p);
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p].empty(), Adim::Cekme, p,
        "the drawn tile " + t + " is not in slot 15");
   denetle(m, Adim::Cekme, p);
@@ -293,6 +306,9 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
 }
 
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {
+  if (tutan_ != p) hata(Adim::Atis, p, "discards without its turn's take or draw");
+  tutan_ = 0;
+  sonAtan_ = p;
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
        "the discard " + t + " is not in the history");
   yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,

@@ -622,6 +622,15 @@ const Ariza ARIZALAR[] = {
        return true;
      },
      "turn on seat 2"},
+    {"East plays in the human's turn",
+     [](Masa& m, Foyun&) {
+       if (!bozulabilir(m) || !m.eller[INSAN][ONBESINCI].empty()) return false;
+       // The turn itself says East: only the order of the seats shows the skip.
+       m.sira = 1;
+       yerdencek(m, 1);
+       return true;
+     },
+     "(draw by player 1): plays out of turn"},
     {"a side's score changed without a deduction",
      [](Masa& m, Foyun&) {
        if (!bozulabilir(m)) return false;
