@@ -271,14 +271,16 @@ void Denetci::dealt(const Masa& m) {
   for (int p = 1; p <= OYUNCU; ++p)
     yasa(m.atsayi[p] == 0 && m.alinan[p].empty(), Adim::Dagitim, p,
          "the deal left a discard or a taken tile");
+  siraBilinir_ = true;
   tutan_ = m.sira;
   sonAtan_ = 0;
   denetle(m, Adim::Dagitim, 0);
 }
 
 // The seats follow each other 1, 2, 3, 4: each turn begins after the neighbour's discard.
+// Checks that join a hand after its deal learn the order from what they see.
 void Denetci::sirasiGeldi(Adim adim, int p) {
-  if (tutan_ != 0 || sonAtan_ == 0 || sonraki(sonAtan_) != p)
+  if (siraBilinir_ && (tutan_ != 0 || sonAtan_ == 0 || sonraki(sonAtan_) != p))
     hata(adim, p,
          "plays out of turn (last discard by player " + std::to_string(sonAtan_) + ", holding: player " +
              std::to_string(tutan_) + ")");
@@ -306,7 +308,7 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
 }
 
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {
-  if (tutan_ != p) hata(Adim::Atis, p, "discards without its turn's take or draw");
+  if (siraBilinir_ && tutan_ != p) hata(Adim::Atis, p, "discards without its turn's take or draw");
   tutan_ = 0;
   sonAtan_ = p;
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,

@@ -63,6 +63,7 @@ class Denetci : public Olaylar {
   long long adim_ = 0;                 ///< steps of this hand so far
   bool puanBilinir_ = false;           ///< the expected scores below have been read once
   int beklenenA_ = 0, beklenenB_ = 0;  ///< scores of players 1 and 2 the next step must find
+  bool siraBilinir_ = false;           ///< the deal of this hand was seen: the order below holds
   int tutan_ = 0;    ///< the seat holding its fifteenth tile, 0 from a discard to the next take or draw
   int sonAtan_ = 0;  ///< the seat that discarded last in this hand, 0 before the first discard
 
