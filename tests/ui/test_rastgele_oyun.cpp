@@ -8,8 +8,9 @@
 // moved only by deductions.
 //
 // A failure names the seed, the action and the actions before it. One seed replays with
-//   KELVORA_RASTGELE_TOHUM=S [KELVORA_RASTGELE_ADIM=N] ./test_rastgele_oyun randomPlayKeepsTheInvariants
-// and KELVORA_RASTGELE_IZ=1 prints every action as it is made.
+// KELVORA_RASTGELE_TOHUM=S (and KELVORA_RASTGELE_ADIM=N actions) in the environment, the
+// test function randomPlayKeepsTheInvariants and QT_QPA_PLATFORM=offscreen; with
+// KELVORA_RASTGELE_IZ=1 every action is printed as it is made.
 
 #include <QAbstractButton>
 #include <QCryptographicHash>
@@ -291,8 +292,8 @@ class RastgeleOyuncu : public QObject {
                     .arg(QString::fromStdString(bekci_.hata()));
     for (const QString& k : kuyruk_) r += QStringLiteral("  ") + k + u'\n';
     r += QStringLiteral(
-             "replay: KELVORA_RASTGELE_TOHUM=%1 KELVORA_RASTGELE_ADIM=%2 ./test_rastgele_oyun "
-             "randomPlayKeepsTheInvariants")
+             "replay: QT_QPA_PLATFORM=offscreen KELVORA_RASTGELE_TOHUM=%1 KELVORA_RASTGELE_ADIM=%2 "
+             "./test_rastgele_oyun randomPlayKeepsTheInvariants")
              .arg(tohum_)
              .arg(adim_);
     return r;
