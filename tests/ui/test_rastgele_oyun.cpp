@@ -79,6 +79,7 @@ constexpr Qt::Key BASKA_TUSLAR[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Spac
 constexpr const char* ISIM_HARFLERI = "KemsoBalnTirvSe *&<>";
 constexpr int BOZMA_ONCESI = 40;    ///< actions played before a fault is put in
 constexpr int SURUKLERKEN_TUS = 4;  ///< percent of a drag's moves followed by a key
+constexpr int SABIRSIZ = 15;        ///< percent of message boxes the table is clicked behind
 
 }  // namespace
 
@@ -451,7 +452,15 @@ class RastgeleOyuncu : public QObject {
     }
   }
 
+  // An impatient hand clicks the table and presses F2 first; the box keeps them off the
+  // game, which may be in the middle of the computer turns.
   void kutuyuKapat(QMessageBox* k) {
+    if (yuzde(SABIRSIZ)) {
+      const Yer a = yer(CIFT_TIKLAR);
+      kaydet(QStringLiteral("  double-click %1 and F2 behind the box").arg(a.ad));
+      QTest::mouseDClick(pencere(), Qt::LeftButton, {}, a.nokta);
+      QTest::keyClick(pencere(), Qt::Key_F2);
+    }
     QAbstractButton* ok = k->button(QMessageBox::Ok);
     static const char* const yollar[] = {"OK clicked", "Enter", "Escape", "Space on OK"};
     const int yol = zar(ok ? 4 : 3);
