@@ -296,16 +296,31 @@ void Denetci::dealt(const Masa& m) {
   for (int p = 1; p <= OYUNCU; ++p)
     yasa(m.atsayi[p] == 0 && m.alinan[p].empty(), Adim::Dagitim, p,
          "the deal left a discard or a taken tile");
+  siraBilinir_ = true;
+  tutan_ = m.sira;
+  sonAtan_ = 0;
   denetle(m, Adim::Dagitim, 0);
 }
 
+// The seats follow each other 1, 2, 3, 4: each turn begins after the neighbour's discard.
+// Checks that join a hand after its deal learn the order from what they see.
+void Denetci::sirasiGeldi(Adim adim, int p) {
+  if (siraBilinir_ && (tutan_ != 0 || sonAtan_ == 0 || sonraki(sonAtan_) != p))
+    hata(adim, p,
+         "plays out of turn (last discard by player " + std::to_string(sonAtan_) + ", holding: player " +
+             std::to_string(tutan_) + ")");
+  tutan_ = p;
+}
+
 void Denetci::took(const Masa& m, int p, const Kod& t) {
+  sirasiGeldi(Adim::Alma, p);
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p] == t, Adim::Alma, p,
        "the taken tile " + t + " is not in slot 15");
   denetle(m, Adim::Alma, p);
 }
 
 void Denetci::drew(const Masa& m, int p, const Kod& t) {
+  sirasiGeldi(Adim::Cekme, p);
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p].empty(), Adim::Cekme, p,
        "the drawn tile " + t + " is not in slot 15");
   denetle(m, Adim::Cekme, p);
@@ -323,6 +338,9 @@ void Denetci::finished(const Masa& m, int p, const std::string&, int, const Kod&
 }
 
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {
+  if (siraBilinir_ && tutan_ != p) hata(Adim::Atis, p, "discards without its turn's take or draw");
+  tutan_ = 0;
+  sonAtan_ = p;
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
        "the discard " + t + " is not in the history");
   yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,

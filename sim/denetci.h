@@ -1,9 +1,9 @@
 #pragma once
 // Denetci: the invariant checks of --check. After every step of a hand the 106 tiles
-// are all accounted for, each seat holds the tiles its turn says, every code is one of
-// the 53, the scores move only by the deductions puandus reports, and every finish keeps
-// fourteen tiles that make a finished hand. A violation throws DenetimHatasi naming the
-// hand and the step.
+// are all accounted for, each seat holds the tiles its turn says, the seats play in
+// turn, every code is one of the 53, the scores move only by the deductions puandus
+// reports, and every finish keeps fourteen tiles that make a finished hand. A violation
+// throws DenetimHatasi naming the hand and the step.
 
 #include <array>
 #include <stdexcept>
@@ -68,8 +68,13 @@ class Denetci : public Olaylar {
   long long adim_ = 0;                 ///< steps of this hand so far
   bool puanBilinir_ = false;           ///< the expected scores below have been read once
   int beklenenA_ = 0, beklenenB_ = 0;  ///< scores of players 1 and 2 the next step must find
+  bool siraBilinir_ = false;           ///< the deal of this hand was seen: the order below holds
+  int tutan_ = 0;    ///< the seat holding its fifteenth tile, 0 from a discard to the next take or draw
+  int sonAtan_ = 0;  ///< the seat that discarded last in this hand, 0 before the first discard
 
   [[noreturn]] void hata(Adim adim, int p, const std::string& ne) const;
+  /// Seat p takes or draws: it must be the seat after the last discarder.
+  void sirasiGeldi(Adim adim, int p);
   void yasa(bool kosul, Adim adim, int p, const std::string& ne) const {
     if (!kosul) hata(adim, p, ne);
   }

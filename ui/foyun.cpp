@@ -387,6 +387,13 @@ bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
   return true;
 }
 
+// A modal box that opens in the middle of a drag (F2 held down with the button, a deal that
+// announces a take) swallows the release, which would otherwise end the drag.
+bool Foyun::event(QEvent* olay) {
+  if (olay->type() == QEvent::WindowBlocked) suruklemeyiBitir();
+  return QMainWindow::event(olay);
+}
+
 void Foyun::basildi(TasWidget* kaynak, QPoint yerel, QPoint genel) {
   suruklemeyiBitir();  // a drag whose release went elsewhere leaves nothing behind
   const int s = kaynak->no();

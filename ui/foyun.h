@@ -52,6 +52,7 @@ class Foyun : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
+  bool event(QEvent* olay) override;
 
  private:
   void masayiKur();

@@ -174,6 +174,27 @@ TEST(Denetim, AViolationStopsTheRunNamingTheHandAndTheStep) {
   }
 }
 
+// The turn moved along with the skip: only the order of the seats shows it.
+TEST(Denetim, ASeatPlayingInAnothersTurnIsFound) {
+  Simulasyon sim(5);
+  Denetci denetci;
+  sim.denetciEkle(denetci);
+  Masa& m = sim.m;
+  while (true) {
+    dagitkomutu(m);
+    if (m.oyunda && m.sira == INSAN && m.eller[INSAN][ONBESINCI].empty()) break;
+    if (m.oyunda) bitir(m);
+  }
+  m.sira = 1;
+  try {
+    yerdencek(m, 1);
+    FAIL() << "East drew in the human's turn unnoticed";
+  } catch (const DenetimHatasi& e) {
+    EXPECT_NE(std::string(e.what()).find("(draw by player 1): plays out of turn"), std::string::npos)
+        << e.what();
+  }
+}
+
 TEST_F(DenetciTest, ScoresMoveOnlyByTheReportedDeductions) {
   Denetci d;
   d.denetle(m, Denetci::Adim::InsanSirasi, 4);

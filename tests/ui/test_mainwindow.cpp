@@ -649,6 +649,24 @@ class TestMainWindow : public QObject {
       QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }
 
+  // A box that opens while a tile is carried takes the button's release: the drag ends
+  // there, and no copy of the tile stays on the table.
+  void aModalBoxEndsTheDrag() {
+    dagit(3);
+    const auto raf = m->kendi;
+    bas(w->kendi(2));
+    tasi(w->kendi(20));
+    QVERIFY(w->yuzenTas()->isVisible());
+    QDialog kutu(w.get());
+    kutu.setModal(true);
+    kutu.show();
+    QVERIFY(!w->yuzenTas()->isVisible());
+    kutu.hide();
+    birak(w->kendi(20));
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+  }
+
   void doubleClicks_data() {
     QTest::addColumn<QString>("hedef");
     QTest::addColumn<bool>("ceker");   // the human gets a fifteenth tile
