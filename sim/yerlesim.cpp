@@ -11,8 +11,9 @@ namespace kelvora::sim {
 
 namespace {
 
-constexpr int GRUP_SINIRI = 5;       ///< fifteen tiles make at most five groups of three
-constexpr int DENEME_SINIRI = 4096;  ///< full layouts tried per dropped tile before giving up
+constexpr int GRUP_SINIRI = 5;      ///< fifteen tiles make at most five groups of three
+constexpr int DENEME_SINIRI = 512;  ///< full layouts tried per dropped tile before giving up
+const Kod SAHTE("S");               ///< the false joker
 
 struct Grup {
   std::array<Kod, RAF_YUVASI> t{};
@@ -37,7 +38,7 @@ struct Eller {
 /// since the real okeys are counted apart.
 Kod tasKod(int col, int n, const Kod& okeytas) {
   const Kod k = kodYap(col, n);
-  return k == okeytas ? Kod("S") : k;
+  return k == okeytas ? SAHTE : k;
 }
 
 Eller gruplar(const std::array<Kod, 16>& el, const Kod& okeytas) {
@@ -70,6 +71,12 @@ class Arama {
       : e_(e), okeytas_(okeytas), dusen_(dusen), bitis_(bitis) {}
 
   std::optional<Yerlesim> bul() {
+    // A false joker at a run's end makes the human's check read the run as a set, in
+    // either direction; only an okey after it (a trailing okey is left out) can save it.
+    for (int i = 0; i < e_.grupSayisi; ++i) {
+      const Grup& g = e_.grup[i];
+      if (g.kosu && !okey(g.t[g.n - 1]) && (g.t[0] == SAHTE || g.t[g.n - 1] == SAHTE)) return std::nullopt;
+    }
     kullanildi_ = 0;
     n_ = 0;
     deneme_ = 0;
@@ -140,17 +147,23 @@ std::optional<Yerlesim> ara(Eller e, const Kod& okeytas, const Kod& dusen, Bitis
 }
 
 /// The okey finish: one okey is dropped; a second one joins some group, never as its head.
+/// In a set it stands second, where the set's own tiles stay first and last; in a run it
+/// can only trail (a trailing okey is left out), so it goes to either end and the run is
+/// read the way that puts it last.
 std::optional<Yerlesim> okeyBitisi(const Eller& e, const Kod& okeytas) {
   if (e.okey == 1) return ara(e, okeytas, okeytas, Bitis::Okey);
-  for (int i = 0; i < e.grupSayisi; ++i)
-    for (int p = 1; p <= e.grup[i].n; ++p) {
+  for (int i = 0; i < e.grupSayisi; ++i) {
+    const Grup& g = e.grup[i];
+    for (const int p : g.kosu ? std::array<int, 2>{0, g.n} : std::array<int, 2>{1, 1}) {
       Eller d = e;
-      Grup& g = d.grup[i];
-      for (int j = g.n; j > p; --j) g.t[j] = g.t[j - 1];
-      g.t[p] = okeytas;
-      ++g.n;
+      Grup& h = d.grup[i];
+      for (int j = h.n; j > p; --j) h.t[j] = h.t[j - 1];
+      h.t[p] = okeytas;
+      ++h.n;
       if (auto y = ara(d, okeytas, okeytas, Bitis::Okey)) return y;
+      if (!g.kosu) break;
     }
+  }
   return std::nullopt;
 }
 
