@@ -1,6 +1,7 @@
 // The game's hot paths under Google Benchmark: a computer seat's decision, the hand
-// analysis alone, the human's finish check and one whole hand. Inputs come from
-// seeded simulated play, cycled through so no single hand is measured alone.
+// analysis alone and the human's finish check, each timed over the whole committed input
+// file (one call per input, reported per call), and whole hands with and without the
+// checks of --check.
 
 #include <benchmark/benchmark.h>
 
@@ -9,18 +10,11 @@
 #include "bench/ornekler.h"
 #include "computer/bilgisayar.h"
 #include "rack/raf.h"
+#include "sim/denetci.h"
 #include "sim/simulasyon.h"
 
 namespace kelvora::bench {
 namespace {
-
-/// The next sample, round and round.
-template <typename T>
-const T& sonraki(const std::vector<T>& v, size_t& i) {
-  const T& x = v[i];
-  if (++i == v.size()) i = 0;
-  return x;
-}
 
 /// A table as the program's start leaves it (names, palette, scores), without observers.
 struct SessizMasa {
@@ -29,51 +23,69 @@ struct SessizMasa {
   SessizMasa() { m.olay = nullptr; }
 };
 
+/// Reports the time per call of a pass over n inputs, and the calls per second.
+void cagriBasina(benchmark::State& st, size_t n) {
+  st.SetItemsProcessed(static_cast<int64_t>(st.iterations() * n));
+  st.counters["per_call"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+/// The inputs of one kind, or an error on the benchmark when the file lacks them.
+template <typename T>
+bool varMi(benchmark::State& st, const std::vector<T>& v, int beklenen) {
+  if (static_cast<int>(v.size()) == beklenen) return true;
+  st.SkipWithError("bench/ornekler.txt does not hold the inputs it should");
+  return false;
+}
+
 // Putting a decision's hand and lists on the table: part of every decision measured below.
 void BM_KararKurulumu(benchmark::State& st) {
-  static const auto ornek = kararlar();
+  const auto& ornek = dosyadakiler().kararlar;
+  if (!varMi(st, ornek, KARAR_SAYISI)) return;
   SessizMasa t;
-  size_t i = 0;
   for (auto _ : st) {
-    kur(t.m, sonraki(ornek, i));
-    benchmark::ClobberMemory();
+    for (const Karar& k : ornek) {
+      kur(t.m, k);
+      benchmark::ClobberMemory();
+    }
   }
+  cagriBasina(st, ornek.size());
 }
 BENCHMARK(BM_KararKurulumu);
 
 // One computer decision: take from the left or not, then the arrangement, the discard
 // choice and, now and then, the finish.
 void BM_BilgisayarKarari(benchmark::State& st) {
-  static const auto ornek = kararlar();
+  const auto& ornek = dosyadakiler().kararlar;
+  if (!varMi(st, ornek, KARAR_SAYISI)) return;
   SessizMasa t;
-  size_t i = 0;
   for (auto _ : st) {
-    const Karar& k = sonraki(ornek, i);
-    kur(t.m, k);
-    benchmark::DoNotOptimize(solalkon(t.m, k.oyuncu, k.yert));
-    elkontrol(t.m, k.oyuncu);
-    benchmark::ClobberMemory();
+    for (const Karar& k : ornek) {
+      kur(t.m, k);
+      benchmark::DoNotOptimize(solalkon(t.m, k.oyuncu, k.yert));
+      elkontrol(t.m, k.oyuncu);
+      benchmark::ClobberMemory();
+    }
   }
+  cagriBasina(st, ornek.size());
 }
 BENCHMARK(BM_BilgisayarKarari);
 
 void BM_ElCozumle(benchmark::State& st) {
-  static const auto ornek = kararlar();
-  size_t i = 0;
-  for (auto _ : st) {
-    const Karar& k = sonraki(ornek, i);
-    benchmark::DoNotOptimize(elcozumle(k.el, k.okeytas));
-  }
+  const auto& ornek = dosyadakiler().kararlar;
+  if (!varMi(st, ornek, KARAR_SAYISI)) return;
+  for (auto _ : st)
+    for (const Karar& k : ornek) benchmark::DoNotOptimize(elcozumle(k.el, k.okeytas));
+  cagriBasina(st, ornek.size());
 }
 BENCHMARK(BM_ElCozumle);
 
 void BM_InsanBitis(benchmark::State& st) {
-  static const auto ornek = raflar();
-  size_t i = 0;
-  for (auto _ : st) {
-    const Raf& r = sonraki(ornek, i);
-    benchmark::DoNotOptimize(insanbitis(r.yuvalar, r.dusen, r.okeytas));
-  }
+  const auto& ornek = dosyadakiler().raflar;
+  if (!varMi(st, ornek, RAF_SAYISI)) return;
+  for (auto _ : st)
+    for (const Raf& r : ornek) benchmark::DoNotOptimize(insanbitis(r.yuvalar, r.dusen, r.okeytas));
+  cagriBasina(st, ornek.size());
 }
 BENCHMARK(BM_InsanBitis);
 
@@ -84,6 +96,16 @@ void BM_BirEl(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK(BM_BirEl);
+
+// The same with the invariant checks of kelvora-sim --check after every step.
+void BM_BirElDenetimli(benchmark::State& st) {
+  sim::Simulasyon s(ORNEK_TOHUMU);
+  sim::Denetci denetci;
+  s.denetciEkle(denetci);
+  for (auto _ : st) s.elOyna();
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_BirElDenetimli);
 
 }  // namespace
 }  // namespace kelvora::bench

@@ -123,7 +123,8 @@ Bitis duzenle(Masa& m, int oo);
 // elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
 void elkontrol(Masa& m, int oo);
 /// A seat's finish as the computer seats declare it: its hand on the rack, the score
-/// (4 or 8 points), the end of the hand. The simulator finishes seat 4 this way too.
+/// (4 or 8 points), the end of the hand. The simulator's seat 4 falls back on it when no
+/// rack layout of its hand passes the human's check.
 void bilgisayarBitir(Masa& m, int oo, Bitis b);
 
 // elgoster: show seat mm's hand on the rack

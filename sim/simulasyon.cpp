@@ -4,11 +4,13 @@
 #include "sim/simulasyon.h"
 
 #include <string>
+#include <utility>
 
 #include "flow/akis.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "sim/sim.h"
+#include "sim/yerlesim.h"
 #include "table/tas.h"
 
 namespace kelvora::sim {
@@ -116,9 +118,58 @@ Kod Simulasyon::yedekTas() const {
   hata("every tile of the hand is the one just taken");
 }
 
-// Seat 4 finishes as a computer seat does: its hand on the rack, the score, the end.
+// Seat 4 finishes as the human does: the arranged hand laid out on the rack by drags, the
+// finishing tile dropped on the pile, where the human's check judges it. When no layout
+// passes that check, seat 4 finishes as a computer seat does and the summary counts it.
 void Simulasyon::insanBitir(Bitis bitis) {
-  bilgisayarBitir(m, INSAN, bitis);
+  const auto yerlesim = bitisYerlesimi(m.eller[INSAN], m.okeytas, bitis);
+  if (!yerlesim) {
+    ++sayac_.rafReddi;
+    bilgisayarBitir(m, INSAN, bitis);
+    return;
+  }
+  rafiDiz(*yerlesim);
+  kendiUzerinde(m, DUSEN_YUVA);
+  if (seciliyuva(m) != DUSEN_YUVA) hata("the rack does not highlight the finishing tile");
+  yertasBirak(m);
+  if (m.oyunda) hata("the finish on the pile was refused");
+}
+
+// Drags each tile onto its slot of the layout: a tile goes straight onto an empty slot that
+// wants it; when every wanted slot is taken, a misplaced tile is parked on a free one.
+void Simulasyon::rafiDiz(const std::array<Kod, RAF_YUVASI>& hedef) {
+  std::array<Kod, RAF_YUVASI> raf;
+  for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gorunenKod(m, m.kendi[s]);
+  auto yanlis = [&](int s) { return !raf[s].empty() && raf[s] != hedef[s]; };
+  auto surukle = [&](int kaynak, int s) {
+    kendiBirak(m, s, kaynak);
+    raf[s] = gorunenKod(m, m.kendi[s]);
+    raf[kaynak] = gorunenKod(m, m.kendi[kaynak]);
+    if (raf[s].empty() || !raf[kaynak].empty()) hata("the rack refused a drag onto an empty slot");
+  };
+  // A misplaced tile that an empty wanted slot asks for, as {from, to}; {-1, -1} if none.
+  auto dogrudan = [&]() -> std::pair<int, int> {
+    for (int s = 0; s < RAF_YUVASI; ++s) {
+      if (hedef[s].empty() || !raf[s].empty()) continue;
+      for (int k = 0; k < RAF_YUVASI; ++k)
+        if (yanlis(k) && raf[k] == hedef[s]) return {k, s};
+    }
+    return {-1, -1};
+  };
+  for (int adim = 0; adim <= 2 * RAF_YUVASI; ++adim) {
+    if (const auto [kaynak, s] = dogrudan(); kaynak >= 0) {
+      surukle(kaynak, s);
+      continue;
+    }
+    int kaynak = 0;
+    while (kaynak < RAF_YUVASI && !yanlis(kaynak)) ++kaynak;
+    if (kaynak == RAF_YUVASI) break;
+    int bos = 0;
+    while (bos < RAF_YUVASI && (!hedef[bos].empty() || !raf[bos].empty())) ++bos;
+    if (bos == RAF_YUVASI) hata("no free rack slot to park a tile on");
+    surukle(kaynak, bos);
+  }
+  if (raf != hedef) hata("the rack does not hold the hand that finished");
 }
 
 // The pointer passes over the rack slot showing the code: that slot is highlighted.

@@ -4,6 +4,7 @@
 // the computer seats' rules through the human's own actions: the double-clicks, the
 // rack's selection and the drops.
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -55,6 +56,7 @@ class Simulasyon {
   void tasAl();
   void at();
   void insanBitir(Bitis bitis);
+  void rafiDiz(const std::array<Kod, RAF_YUVASI>& hedef);
   void sec(const Kod& kod);
   Kod yedekTas() const;
   [[noreturn]] void hata(const std::string& ne) const;

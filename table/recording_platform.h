@@ -1,6 +1,6 @@
 #pragma once
 // A Platform that shows nothing: it records every message box, repaint, beep and pause
-// in order, serves scripted random numbers (then a seeded generator) and keeps the
+// in order, serves scripted random numbers (then the shared seeded generator) and keeps the
 // settings store in memory. Used by the core tests and by the simulator.
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "table/platform.h"
+#include "table/rastgele.h"
 
 namespace kelvora {
 
@@ -23,7 +24,7 @@ public:
     std::string baslik;  ///< message title as given ("" = the application's title)
   };
 
-  explicit RecordingPlatform(uint64_t seed = 1) : seed_(seed), durum_(seed) {}
+  explicit RecordingPlatform(uint64_t seed = 1) : uretec_(seed) {}
 
   // What the game did, in order. With keepLog false only the counters grow (the simulator).
   bool keepLog = true;
@@ -61,11 +62,10 @@ public:
       rastgeleler.pop_front();
       return r;
     }
-    return static_cast<double>(sonraki() >> 11) * 0x1.0p-53;
+    return uretec_.sayi();
   }
   // A seeded run stays reproducible: each reseed derives the next state from the seed.
-  // Cheap on purpose: the game reseeds before every discard.
-  void reseed() override { durum_ = seed_ + 0xD1B54A32D192ED03ull * ++reseeds_; }
+  void reseed() override { uretec_.yenile(); }
   std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {
     auto it = ayarlar.find({section, key});
     if (it == ayarlar.end()) return std::nullopt;
@@ -99,17 +99,7 @@ public:
   }
 
 private:
-  uint64_t seed_;
-  uint64_t durum_;
-  uint64_t reseeds_ = 0;
-
-  // splitmix64: a small, fast generator with a trivial seed.
-  uint64_t sonraki() {
-    uint64_t z = (durum_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
+  Rastgele uretec_;
 };
 
 }  // namespace kelvora

@@ -22,9 +22,6 @@ namespace kelvora {
 
 namespace {
 
-constexpr uint64_t TOHUM_ADIMI = 0x9E3779B97F4A7C15ull;  ///< spreads successive reseeds apart
-constexpr double IKI_USTU_EKSI_53 = 0x1.0p-53;
-
 QMessageBox::Icon simgesi(int bayrak) {
   switch (bayrak) {
     case SIMGE_HATA:
@@ -40,10 +37,6 @@ QMessageBox::Icon simgesi(int bayrak) {
 
 QString metin(const std::string& s) {
   return QString::fromStdString(s);
-}
-
-uint64_t saatTohumu() {
-  return static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 QString anahtarAdi(const std::string& section, const std::string& key) {
@@ -95,12 +88,15 @@ void QtPlatform::pause() {
 }
 
 double QtPlatform::random() {
-  return static_cast<double>(uretec_() >> 11) * IKI_USTU_EKSI_53;
+  return uretec_.sayi();
 }
 
+// Seeded, the stream derives from the seed, as in the simulator; otherwise from the clock.
 void QtPlatform::reseed() {
-  const uint64_t taban = ayar_.tohum ? *ayar_.tohum : saatTohumu();
-  uretec_.seed(taban ^ (TOHUM_ADIMI * ++tohumlamaSayisi_));
+  if (ayar_.tohum)
+    uretec_.yenile();
+  else
+    uretec_.yenile(saatTohumu());
 }
 
 std::optional<std::string> QtPlatform::readSetting(const std::string& section, const std::string& key) {

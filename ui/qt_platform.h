@@ -1,6 +1,6 @@
 #pragma once
 // QtPlatform: the game's door to the desktop. Message boxes, repaint, beep and the pause
-// go to the real window; random numbers come from a seeded generator; the settings live
+// go to the real window; random numbers come from the game's shared generator; the settings live
 // in a per-user INI file of QSettings.
 
 #include <QSettings>
@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
 
 #include "table/platform.h"
+#include "table/rastgele.h"
 
 namespace kelvora {
 
@@ -48,8 +48,7 @@ class QtPlatform : public Platform {
 
   QtPlatformAyari ayar_;
   Foyun* pencere_ = nullptr;
-  std::mt19937_64 uretec_;
-  uint64_t tohumlamaSayisi_ = 0;
+  Rastgele uretec_;
   QSettings ayarlar_;
   std::map<QString, QString> bekleyenler_;  ///< "section/key" to value, written since the last flush
 };

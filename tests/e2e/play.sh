@@ -18,7 +18,7 @@ shift
 KELVORA=$1 SHOTCHECK=$2 OUT=$3
 
 SCALE=${E2E_SCALE:-2}  # big enough that a caption is many pixels, small enough for the screen
-SEED=${E2E_SEED:-1}    # seed 1 deals a computer seat the indicator's twin: a message box at once
+SEED=${E2E_SEED:-2}    # seed 2 deals a computer seat the indicator's twin: a message box at once
 ROUNDS=3               # human turns to play
 STEP_WAIT=20           # seconds any one step may take
 

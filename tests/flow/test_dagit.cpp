@@ -214,5 +214,35 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
   }
 }
 
+// What seed 1 deals with the shared generator, the same in the window and in kelvora-sim:
+// a change here changes every seeded game, so it must be meant.
+TEST_F(DagitTest, SeedOneDealsThePinnedFirstHand) {
+  port = RecordingPlatform(1);
+  port.keepLog = false;
+  ElKaydi kayit;
+  m.olay = &kayit;
+  formyukle(m);
+  dagitkomutu(m);
+  const Dizi beklenen = test::kodlar(
+      "y9 y3 r8 g12 r3 b1 r11 y11 y8 b9 b1 b9 y13 r9 g3 b8 b2 g3 "
+      "y5 y4 y10 g9 b5 b5 r5 r7 y2 y6 g6 g5 g4 y8 r13 r10 y2 y3 "
+      "b11 g11 g10 r6 g4 S g5 y1 r12 g8 r9 b6 y12 y4 b10 r6 r10 b4 "
+      "r4 r8 b2 r11 g1 b13 r4 y7 g1 r1 y11 r3 b3 y10 g9 y13 b10 r2 "
+      "y1 g2 g11 b4 r5 r13 g2 r7 y12 r12 y9 g7 b12 g8 g13 y6 y5 b3 "
+      "b8 g6 g12 g7 g10 b11 b7 g13 y7 b6 b13 b7 r2 b12 r1 S");
+  ASSERT_EQ(beklenen.size(), 106u);
+  for (int u = 1; u <= 106; ++u) EXPECT_EQ(m.taslar[u], beklenen[u - 1]) << "taslar(" << u << ")";
+  EXPECT_EQ(m.dagitan, 2);
+  EXPECT_EQ(kayit.ilk, 3);
+  ASSERT_EQ(m.gostergeno, 21);
+  EXPECT_EQ(m.taslar[21], "y10");
+  EXPECT_EQ(m.okeytas, "y11");
+  // First player 3, so the human is the third of the others: taslar(g + 44 .. g + 57),
+  // still on the rack when seat 3's discard hands him the turn.
+  for (int s = 1; s <= 14; ++s) EXPECT_EQ(kayit.eller[4][s], beklenen[21 + 43 + s - 1]) << s;
+  for (int v = 0; v < 14; ++v) EXPECT_EQ(kodu(m.kendi[v]), beklenen[21 + 44 + v - 1]) << "slot " << v;
+  EXPECT_EQ(m.sira, 4);
+}
+
 }  // namespace
 }  // namespace kelvora

@@ -13,7 +13,9 @@
 #include <QtTest>
 #include <vector>
 
+#include "flow/akis.h"
 #include "table/masa.h"
+#include "table/recording_platform.h"
 #include "table/tas.h"
 #include "ui/foyun.h"
 #include "ui/qt_platform.h"
@@ -202,6 +204,34 @@ class TestMainWindowPlatform : public QObject {
       for (double x : v) QVERIFY(x >= 0.0 && x < 1.0);
       // Each reseed starts a new stream: the three rounds differ.
       QVERIFY(!std::equal(v.begin(), v.begin() + 200, v.begin() + 200));
+    }
+  }
+
+  // kelvora --seed S and kelvora-sim --seed S share one generator: the program's start and
+  // the deal command give the same hands, and the computer seats the same discards.
+  void seededRunPlaysAsTheSimulator() {
+    for (uint64_t tohum : {1ull, 5ull, 2024ull}) {
+      QtPlatformAyari ayar;
+      ayar.bekleMs = 0;
+      ayar.tohum = tohum;
+      ayar.mesajlariYanitla = true;
+      QtPlatform qt(ayar);
+      RecordingPlatform kayit(tohum);
+      Masa a, b;
+      a.port = &qt;
+      b.port = &kayit;
+      for (Masa* m : {&a, &b}) {
+        formyukle(*m);
+        for (int el = 0; el < 3; ++el) {
+          dagitkomutu(*m);
+          if (m->oyunda) bitir(*m);
+        }
+      }
+      QCOMPARE(a.taslar, b.taslar);
+      QCOMPARE(a.gostergeno, b.gostergeno);
+      QCOMPARE(a.eller, b.eller);
+      QCOMPARE(a.atilan, b.atilan);
+      QCOMPARE(a.dagitan, b.dagitan);
     }
   }
 

@@ -1,0 +1,26 @@
+#pragma once
+// How seat 4 lays a finished hand out on its rack, so that the human's own finish check
+// (insanbitis) reads it as the finish the computer rules declared.
+
+#include <array>
+#include <optional>
+
+#include "computer/bilgisayar.h"
+#include "table/masa.h"
+
+namespace kelvora::sim {
+
+/// The rack slots of a laid-out finish: the fourteen tiles in the top row, the dropped
+/// tile below the first of them, where it stops the seven-pairs test at once.
+constexpr int DUSEN_YUVA = 14;
+
+/// A rack of a finished hand: fourteen tiles in slots 0..13 and the dropped one in DUSEN_YUVA.
+using Yerlesim = std::array<Kod, RAF_YUVASI>;
+
+/// A layout of hand el (slots 1..15, okey okeytas) that insanbitis accepts as `bitis`:
+/// groups with 4 points for a normal finish, groups with the okey dropped and 8 points for
+/// an okey finish. The groups are the computer analysis's; their order, their direction
+/// and where a second okey stands are searched. nullopt when no layout passes.
+std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis);
+
+}  // namespace kelvora::sim
