@@ -39,8 +39,13 @@ void TasWidget::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(0, 0, 0, GOLGE_SAYDAMLIGI));
     p.drawRoundedRect(govde().translated(GOLGE_KAYMASI, GOLGE_KAYMASI), KOSE_YARICAPI, KOSE_YARICAPI);
   }
+  const bool bos = gorunum_.yazi.empty();
   if (rol_ == Rol::Yer)
     desteCiz(p, QRectF(rect()), gorunum_);  // the stack takes the margin too: its top tile is a full one
+  else if (bos && rol_ == Rol::Raf)
+    yuvaCiz(p, govde());
+  else if (bos && rol_ != Rol::Yuzen)
+    yerCiz(p, govde());
   else
     tasCiz(p, govde(), gorunum_);
 }
