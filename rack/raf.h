@@ -3,7 +3,9 @@
 // finish by a drop on the pile.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "table/masa.h"
 
@@ -35,6 +37,11 @@ struct InsanBitis {
 /// The human's finish check on rack codes (slot order), with slot `dusen` as the dropped tile.
 /// Pure: reads nothing else. Used by the drop and by benchmarks and the fuzzer.
 InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas);
+
+/// A rack from a line of text, slot 0 first: tile codes ("b3", "r13", "S") and "." for an
+/// empty slot, separated by blanks; the slots after the last entry stay empty. nullopt for
+/// more than 28 entries or an entry that is no tile code.
+std::optional<std::array<Kod, RAF_YUVASI>> rafOku(std::string_view metin);
 
 /// Drop on the pile yertas: the human's finish.
 void yertasBirak(Masa& m);

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPixmap>
 #include <QScreen>
 #include <cstdio>
 
 #include "flow/akis.h"
 #include "table/masa.h"
+#include "table/tas.h"
+#include "ui/geometri.h"
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
 #include "ui/komut_satiri.h"
@@ -23,7 +26,9 @@ void ortala(QWidget& w) {
 int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
   if (k.dagit) w.tusaBasildi(kelvora::TUS_F2);
   QCoreApplication::processEvents();
-  if (!w.grab().save(k.ekranGoruntusu, "PNG")) {
+  // A prepared rack is pictured alone, wood and all: the help page shows finished racks.
+  const QPixmap resim = k.raf ? w.masaAlani()->grab(kelvora::piksel(kelvora::RAF_ZEMINI)) : w.grab();
+  if (!resim.save(k.ekranGoruntusu, "PNG")) {
     std::fprintf(stderr, "Cannot write %s\n", qPrintable(k.ekranGoruntusu));
     return 1;
   }
@@ -55,12 +60,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Kelvora"));
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
-  kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty()});
+  kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty(), {}});
   kelvora::Masa m;
   m.port = &port;
   kelvora::Foyun w(m);
   port.pencereyiBagla(&w);
   kelvora::formyukle(m);
+  if (k->raf)
+    for (int s = 0; s < kelvora::RAF_YUVASI; ++s)
+      kelvora::taskoy(m, m.kendi[static_cast<size_t>(s)], (*k->raf)[static_cast<size_t>(s)].view());
   w.senkronla();
   ortala(w);
   w.show();

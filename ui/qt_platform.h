@@ -3,8 +3,11 @@
 // go to the real window; random numbers come from a seeded generator; the settings live
 // in a per-user INI file of QSettings.
 
+#include <QPointer>
 #include <QSettings>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -13,6 +16,7 @@
 namespace kelvora {
 
 class Foyun;
+class YardimPenceresi;
 
 constexpr int VARSAYILAN_BEKLEME_MS = 150;  ///< the pause after a tile is shown
 
@@ -20,6 +24,8 @@ struct QtPlatformAyari {
   int bekleMs = VARSAYILAN_BEKLEME_MS;  ///< length of the pause
   std::optional<uint64_t> tohum;        ///< a seeded, reproducible run
   bool mesajlariYanitla = false;        ///< answer message boxes at once, printing them to stderr
+  /// Hands a document to the desktop; false when it cannot. Empty: QDesktopServices::openUrl.
+  std::function<bool(const QUrl&)> belgeAcici;
 };
 
 class QtPlatform : public Platform {
@@ -38,7 +44,12 @@ class QtPlatform : public Platform {
   std::optional<std::string> readSetting(const std::string& section, const std::string& key) override;
   void writeSetting(const std::string& section, const std::string& key, const std::string& value) override;
   bool flushSettings(std::string& error) override;
+  /// Opens a document beside the program in the desktop's viewer. Where the desktop has
+  /// none, the game shows the page itself, in one window reused on every later call.
   void openDocument(const std::string& path) override;
+
+  /// The game's own help window, once it has been needed; null before.
+  YardimPenceresi* yardimPenceresi() const;
 
  private:
   QtPlatformAyari ayar_;
@@ -46,6 +57,7 @@ class QtPlatform : public Platform {
   std::mt19937_64 uretec_;
   uint64_t tohumlamaSayisi_ = 0;
   QSettings ayarlar_;
+  QPointer<YardimPenceresi> yardim_;
 };
 
 }  // namespace kelvora
