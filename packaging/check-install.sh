@@ -26,6 +26,9 @@ real=$(readlink -f "$bin")
 [ -x "$real" ] || fail "usr/bin/kelvora leads to no program ($(readlink "$bin"))"
 case "$real" in "$root"/usr/lib*/kelvora/kelvora) ;; *) fail "the program is not in <libdir>/kelvora/: $real" ;; esac
 [ -f "$(dirname "$real")/index.html" ] || fail "index.html is not beside the program"
+for img in $(grep -o 'src="[^"]*"' "$source/help/index.html" | sed 's/^src="//; s/"$//'); do
+  [ -f "$(dirname "$real")/$img" ] || fail "$img, a picture of the help page, is not beside it"
+done
 
 # Started through the link it must run: --help answers without a window.
 QT_QPA_PLATFORM=offscreen timeout 20 "$bin" --help >/dev/null || fail "usr/bin/kelvora --help failed"

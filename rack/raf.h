@@ -3,7 +3,9 @@
 // finish by a drop on the pile.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "table/masa.h"
 
@@ -41,6 +43,12 @@ InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const K
 /// Whether a drop on the pile would try a finish now: the human's turn with fifteen tiles,
 /// and a tile on the slot the drop lays down.
 bool yertasaBirakilir(const Masa& m);
+
+/// A rack from a line of text, slot 0 first: tile codes ("b3", "r13", "S") and "." for an
+/// empty slot, separated by blanks; the slots after the last entry stay empty. nullopt for
+/// more than 28 entries or an entry that is no tile code.
+std::optional<std::array<Kod, RAF_YUVASI>> rafOku(std::string_view metin);
+
 /// Drop on the pile yertas: the human's finish.
 void yertasBirak(Masa& m);
 

@@ -33,7 +33,11 @@ constexpr int EN_KUCUK_YAZI = 6;         ///< pixels: the caption never gets sma
 constexpr int YAZI_ENI = QFont::SemiCondensed;  ///< tall, narrow numerals, as on real tiles
 constexpr qreal YAZI_YUKARI = 0.08;             ///< the caption sits this much of the height above the middle
 constexpr qreal EN_AZ_KARSITLIK = 2.2;          ///< below this contrast with the face a caption gets a rim
-constexpr int KENAR_SAYDAMLIGI = 150;           ///< alpha of that rim
+constexpr qreal KENAR_ORANI = 0.055;            ///< that rim's width outside the ink, against the caption size
+constexpr qreal EN_INCE_KENAR = 1.0;            ///< device pixels: the rim is never thinner
+constexpr qreal KENAR_KARISIMI = 0.8;          ///< the rim: the caption's colour this far towards black or white
+/// The luminance at which black and white contrast equally with a face.
+constexpr qreal ORTA_PARLAKLIK = 0.179;
 // The widest captions: two digits. The digits share one advance, but their ink differs.
 constexpr const char* GENIS_YAZILAR[] = {"10", "11", "12", "13"};
 
@@ -53,6 +57,16 @@ constexpr QRgb RAF_ALT = 0x5C3A1B;     ///< wood at the foot
 constexpr QRgb RAF_KENARI = 0x2E1C0C;  ///< its outline
 constexpr QRgb RAF_PARLAK = 0xC99A62;  ///< the lit top edge
 constexpr qreal RAF_YARICAPI = 4.0;
+// An empty slot is a shallow recess in the wood: shaded most under its upper lip, which
+// also evens out the wood's own light, and lit along its lower edge.
+constexpr qreal YUVA_PAYI = 1.5;        ///< the recess, in from the slot's tile body
+constexpr int YUVA_UST_GOLGESI = 70;    ///< alpha of black at its top
+constexpr int YUVA_ALT_GOLGESI = 10;    ///< and at its foot
+constexpr int YUVA_KENARI = 100;        ///< alpha of its dark outline
+constexpr int YUVA_ISIGI = 170;         ///< alpha of the lit lower edge
+// An empty place on the table (a discard spot, the indicator): a mark in the felt.
+constexpr int YER_GOLGESI = 45;         ///< alpha of black inside it
+constexpr int YER_CIZGISI = 70;         ///< alpha of white along its edge
 
 // The program's icon in every packaged size.
 constexpr int SIMGE_BOYLARI[] = {32, 48, 64, 128, 256};
@@ -69,6 +83,13 @@ qreal parlaklik(const QColor& c) {
 qreal karsitlik(const QColor& a, const QColor& b) {
   const qreal x = parlaklik(a), y = parlaklik(b);
   return (qMax(x, y) + 0.05) / (qMin(x, y) + 0.05);
+}
+
+/// a mixed with b, `oran` of the way towards b.
+QColor karisim(const QColor& a, const QColor& b, qreal oran) {
+  return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * oran),
+                          static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * oran),
+                          static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * oran));
 }
 
 // Face and border of one tile. The half-pixel inset keeps the one-pixel border on whole
@@ -88,8 +109,11 @@ void govdeCiz(QPainter& p, const QRectF& govde, const QColor& yuz) {
 }
 
 // The caption, a little above the middle: the shaded lower edge is the tile's foot.
-// A light colour on a light face (yellow on white) gets a thin dark rim to stay readable.
 // The caption is centred by its ink, not its advance: a "1" stands in the middle too.
+// A colour close to the face (yellow or green on white) is outlined with a rim of its
+// own colour taken towards black on a light face, towards white on a dark one. The rim is stroked on the
+// glyphs' outline and grows with the caption, never below a device pixel, so it reads the
+// same at every scale and pixel ratio.
 void yaziCiz(QPainter& p, const QRectF& govde, const TasGorunum& v, const QColor& yuz) {
   const QString metin = QString::fromStdString(v.yazi);
   const QFont yazi = tasYazisi(govde.size());
@@ -97,16 +121,24 @@ void yaziCiz(QPainter& p, const QRectF& govde, const TasGorunum& v, const QColor
   const qreal kayma = olcu.horizontalAdvance(metin) / 2 - olcu.tightBoundingRect(metin).center().x();
   const QRectF alan = govde.adjusted(kayma, 0, kayma, -govde.height() * YAZI_YUKARI);
   const QColor on = renk(v.onrenk);
-  p.setFont(yazi);
-  if (karsitlik(on, yuz) < EN_AZ_KARSITLIK) {
-    QColor kenar = parlaklik(yuz) > 0.5 ? on.darker(KENAR_KOYULUGU) : on.lighter(KENAR_KOYULUGU);
-    kenar.setAlpha(KENAR_SAYDAMLIGI);
-    p.setPen(kenar);
-    for (const QPointF kay : {QPointF(-0.6, 0), QPointF(0.6, 0), QPointF(0, -0.6), QPointF(0, 0.6)})
-      p.drawText(alan.translated(kay), Qt::AlignCenter, metin);
+  if (karsitlik(on, yuz) >= EN_AZ_KARSITLIK) {
+    p.setFont(yazi);
+    p.setPen(on);
+    p.drawText(alan, Qt::AlignCenter, metin);
+    return;
   }
-  p.setPen(on);
-  p.drawText(alan, Qt::AlignCenter, metin);
+  // The same place drawText(alan, AlignCenter) gives: the line box centred on the area.
+  const QPointF taban(alan.center().x() - olcu.horizontalAdvance(metin) / 2,
+                      alan.center().y() + (olcu.ascent() - olcu.descent()) / 2);
+  QPainterPath yol;
+  yol.addText(taban, yazi, metin);
+  const qreal oran = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const qreal kenar = qMax(EN_INCE_KENAR / oran, yazi.pixelSize() * KENAR_ORANI);
+  const QColor uc = parlaklik(yuz) > ORTA_PARLAKLIK ? QColor(Qt::black) : QColor(Qt::white);
+  const QColor kenarRengi = karisim(on, uc, KENAR_KARISIMI);
+  // Stroked on the outline, half of the pen lies outside the ink: the fill covers the rest.
+  p.strokePath(yol, QPen(kenarRengi, 2 * kenar, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(yol, on);
 }
 
 }  // namespace
@@ -136,10 +168,37 @@ QFont tasYazisi(const QSizeF& govde) {
   int boy = qMax(EN_KUCUK_YAZI, qRound(govde.height() * YAZI_ORANI));
   for (; boy > EN_KUCUK_YAZI; --boy) {
     f.setPixelSize(boy);
-    if (enGenis() <= sigar) break;
+    if (enGenis() + 2 * boy * KENAR_ORANI <= sigar) break;  // room for a rim, drawn or not
   }
   f.setPixelSize(boy);
   return f;
+}
+
+void yuvaCiz(QPainter& p, const QRectF& govde) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF kutu = govde.adjusted(YUVA_PAYI, YUVA_PAYI, -YUVA_PAYI, -YUVA_PAYI);
+  QLinearGradient golge(kutu.topLeft(), kutu.bottomLeft());
+  golge.setColorAt(0.0, QColor(0, 0, 0, YUVA_UST_GOLGESI));
+  golge.setColorAt(1.0, QColor(0, 0, 0, YUVA_ALT_GOLGESI));
+  p.setPen(QPen(QColor(0, 0, 0, YUVA_KENARI), 1.0));
+  p.setBrush(golge);
+  p.drawRoundedRect(kutu.adjusted(0.5, 0.5, -0.5, -0.5), KOSE_YARICAPI, KOSE_YARICAPI);
+  QColor isik(RAF_PARLAK);
+  isik.setAlpha(YUVA_ISIGI);
+  p.setPen(QPen(isik, 1.0));
+  p.drawLine(QPointF(kutu.left() + KOSE_YARICAPI, kutu.bottom() - 0.5),
+             QPointF(kutu.right() - KOSE_YARICAPI, kutu.bottom() - 0.5));
+  p.restore();
+}
+
+void yerCiz(QPainter& p, const QRectF& govde) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(255, 255, 255, YER_CIZGISI), 1.0));
+  p.setBrush(QColor(0, 0, 0, YER_GOLGESI));
+  p.drawRoundedRect(govde.adjusted(0.5, 0.5, -0.5, -0.5), KOSE_YARICAPI, KOSE_YARICAPI);
+  p.restore();
 }
 
 void tasCiz(QPainter& p, const QRectF& govde, const TasGorunum& v) {

@@ -22,12 +22,21 @@ constexpr qreal KOSE_YARICAPI = 3.0;                 ///< rounded corners of a t
 QColor renk(int32_t deger);
 
 /// The font of tile captions: bold sans, sized for a tile body of this size so that the
-/// widest caption ("10".."13") keeps a clear strip of face on either side.
+/// widest caption ("10".."13"), with the rim a pale colour gets, keeps a clear strip of face
+/// on either side.
 QFont tasYazisi(const QSizeF& govde);
 
 /// Paints one tile view into `govde`: face in the back colour, a thin border, the caption
 /// centred in the fore colour. The highlighted slot also gets a ring in the highlight colour.
 void tasCiz(QPainter& p, const QRectF& govde, const TasGorunum& v);
+
+/// Paints an empty rack slot into `govde`: a place in the wood, no tile. It has no face and
+/// so no highlight: the ring belongs to a tile.
+void yuvaCiz(QPainter& p, const QRectF& govde);
+
+/// Paints an empty place on the table (a discard spot, the indicator) into `govde`: a faint
+/// mark in the felt where a tile will lie.
+void yerCiz(QPainter& p, const QRectF& govde);
 
 /// Paints the face-down pile into `alan`: a stack of tiles in the view's face colour, the
 /// top one with a ring pressed into its back. A caption, which play never gives it, would

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <cmath>
 
+#include "rack/raf.h"
+
 namespace kelvora {
 
 namespace {
@@ -56,6 +58,10 @@ void secenekleriTanit(QCommandLineParser& a) {
                               "at once and printed to stderr."),
                QStringLiteral("FILE")});
   a.addOption({QStringLiteral("deal"), QStringLiteral("With --screenshot: deal as F2 does first.")});
+  a.addOption({QStringLiteral("rack"),
+               QStringLiteral("With --screenshot: picture the rack alone, its slots filled from TEXT "
+                              "(tile codes such as b3, r13, S; \".\" leaves a slot empty)."),
+               QStringLiteral("TEXT")});
   qtSecenekleri(a, QT_DEGERLI_SECENEKLERI, true);
   qtSecenekleri(a, QT_BAYRAK_SECENEKLERI, false);
 }
@@ -100,6 +106,13 @@ std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringLi
   if (k.dagit && k.ekranGoruntusu.isEmpty()) {
     hata = QStringLiteral("--deal goes with --screenshot.");
     return std::nullopt;
+  }
+  if (a.isSet(QStringLiteral("rack"))) {
+    k.raf = rafOku(a.value(QStringLiteral("rack")).toStdString());
+    if (!k.raf || k.ekranGoruntusu.isEmpty() || k.dagit) {
+      hata = QStringLiteral("--rack wants up to 28 tile codes or \".\", with --screenshot and without --deal.");
+      return std::nullopt;
+    }
   }
   if (!a.positionalArguments().isEmpty()) {
     hata = QStringLiteral("Unexpected argument: %1").arg(a.positionalArguments().first());

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <optional>
 
+#include "table/masa.h"
 #include "ui/qt_platform.h"
 
 class QCommandLineParser;
@@ -23,6 +25,7 @@ struct KomutSatiri {
   std::optional<uint64_t> tohum;
   QString ekranGoruntusu;  ///< --screenshot: write a PNG of the window and quit
   bool dagit = false;      ///< --deal: deal as F2 does before the screenshot
+  std::optional<std::array<Kod, RAF_YUVASI>> raf;  ///< --rack: the screenshot is of this rack alone
 };
 
 /// Declares the options on a parser, Qt's own (-platform, -style…) among them, hidden from

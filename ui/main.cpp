@@ -14,6 +14,8 @@
 
 #include "flow/akis.h"
 #include "table/masa.h"
+#include "table/tas.h"
+#include "ui/geometri.h"
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
 #include "ui/komut_satiri.h"
@@ -81,8 +83,10 @@ bool pngYaz(const QImage& resim, const QString& yol, QString& hata) {
 int ekranGoruntusuAl(kelvora::Foyun& w, const kelvora::KomutSatiri& k) {
   if (k.dagit) w.tusaBasildi(kelvora::TUS_F2);
   QCoreApplication::processEvents();
+  // A prepared rack is pictured alone, wood and all: the help page shows finished racks.
+  const QPixmap resim = k.raf ? w.masaAlani()->grab(kelvora::piksel(kelvora::RAF_ZEMINI)) : w.grab();
   QString hata;
-  if (!pngYaz(w.grab().toImage(), k.ekranGoruntusu, hata)) {
+  if (!pngYaz(resim.toImage(), k.ekranGoruntusu, hata)) {
     std::fprintf(stderr, "Cannot write %s: %s\n", qPrintable(k.ekranGoruntusu), qPrintable(hata));
     return 1;
   }
@@ -114,12 +118,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Kelvora"));
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
-  kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty()});
+  kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty(), {}});
   kelvora::Masa m;
   m.port = &port;
   kelvora::Foyun w(m);
   port.pencereyiBagla(&w);
   kelvora::formyukle(m);
+  if (k->raf)
+    for (int s = 0; s < kelvora::RAF_YUVASI; ++s)
+      kelvora::taskoy(m, m.kendi[static_cast<size_t>(s)], (*k->raf)[static_cast<size_t>(s)].view());
   w.senkronla();
   ortala(w);
   w.show();

@@ -17,6 +17,7 @@
 #include "settings/ayar.h"
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
+#include "ui/yardim_penceresi.h"
 
 namespace kelvora {
 
@@ -137,7 +138,16 @@ bool QtPlatform::dosyadaDurur() const {
 
 void QtPlatform::openDocument(const std::string& path) {
   const QString dosya = QDir(QCoreApplication::applicationDirPath()).filePath(metin(path));
-  if (QFileInfo(dosya).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(dosya));
+  if (!QFileInfo(dosya).isFile()) return;
+  const QUrl adres = QUrl::fromLocalFile(dosya);
+  const bool acildi = ayar_.belgeAcici ? ayar_.belgeAcici(adres) : QDesktopServices::openUrl(adres);
+  if (acildi) return;
+  if (!yardim_) yardim_ = new YardimPenceresi(pencere_);
+  yardim_->ac(adres);
+}
+
+YardimPenceresi* QtPlatform::yardimPenceresi() const {
+  return yardim_;
 }
 
 }  // namespace kelvora

@@ -3,9 +3,12 @@
 // go to the real window; random numbers come from the game's shared generator; the settings live
 // in a per-user INI file of QSettings.
 
+#include <QPointer>
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -15,6 +18,7 @@
 namespace kelvora {
 
 class Foyun;
+class YardimPenceresi;
 
 constexpr int VARSAYILAN_BEKLEME_MS = 150;  ///< the pause after a tile is shown
 
@@ -22,6 +26,8 @@ struct QtPlatformAyari {
   int bekleMs = VARSAYILAN_BEKLEME_MS;  ///< length of the pause
   std::optional<uint64_t> tohum;        ///< a seeded, reproducible run
   bool mesajlariYanitla = false;        ///< answer message boxes at once, printing them to stderr
+  /// Hands a document to the desktop; false when it cannot. Empty: QDesktopServices::openUrl.
+  std::function<bool(const QUrl&)> belgeAcici;
 };
 
 class QtPlatform : public Platform {
@@ -40,7 +46,12 @@ class QtPlatform : public Platform {
   std::optional<std::string> readSetting(const std::string& section, const std::string& key) override;
   void writeSetting(const std::string& section, const std::string& key, const std::string& value) override;
   bool flushSettings(std::string& error) override;
+  /// Opens a document beside the program in the desktop's viewer. Where the desktop has
+  /// none, the game shows the page itself, in one window reused on every later call.
   void openDocument(const std::string& path) override;
+
+  /// The game's own help window, once it has been needed; null before.
+  YardimPenceresi* yardimPenceresi() const;
 
  private:
   /// The file on disk holds every value written since the last flush.
@@ -51,6 +62,7 @@ class QtPlatform : public Platform {
   Rastgele uretec_;
   QSettings ayarlar_;
   std::map<QString, QString> bekleyenler_;  ///< "section/key" to value, written since the last flush
+  QPointer<YardimPenceresi> yardim_;
 };
 
 }  // namespace kelvora

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -23,6 +24,26 @@ constexpr TwipKutu COMMAND1{135, 3330, 3675, 435};
 constexpr std::array<int32_t, BILESEN_SAYISI> BASLIK_RENGI = {0x0000FF, 0x00C000, 0xC00000};
 constexpr int BAR_ADIMI = 16;  ///< page step of a bar
 constexpr int KENAR_PAYI = 3;  ///< pixels a caption keeps from the dialog's right edge
+constexpr qreal ODAK_KALINLIGI = 2.0;  ///< the frame round the bar that has the focus
+
+/// A component bar that the keyboard reaches: Tab stops on it, and the arrows, Page Up/Down,
+/// Home and End move it as a slider. The style draws no focus on a scroll bar, so it marks
+/// the focus itself.
+class RenkCubugu : public QScrollBar {
+ public:
+  explicit RenkCubugu(QWidget* sahip) : QScrollBar(Qt::Vertical, sahip) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), ODAK_KALINLIGI));
+    p.setBrush(Qt::NoBrush);
+    const qreal ic = ODAK_KALINLIGI / 2;
+    p.drawRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic));
+  }
+};
 
 void renkle(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
   QPalette p = w->palette();
@@ -53,7 +74,7 @@ void Frenk::kur() {
     renkle(b, QPalette::WindowText, BEYAZ);
     baslik_[k] = b;
 
-    auto* s = new QScrollBar(Qt::Vertical, this);
+    auto* s = new RenkCubugu(this);
     s->setObjectName(QStringLiteral("bar_%1").arg(k));
     s->setRange(0, EN_BUYUK_BILESEN);
     s->setPageStep(BAR_ADIMI);
@@ -72,7 +93,7 @@ void Frenk::kur() {
 
   tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
   tamam_->setObjectName(QStringLiteral("Command1"));
-  tamam_->setAutoDefault(false);
+  tamam_->setDefault(true);
   tamam_->setGeometry(piksel(COMMAND1));
   connect(tamam_, &QPushButton::clicked, this, [this] {
     model_.tamam();

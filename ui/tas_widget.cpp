@@ -55,16 +55,18 @@ void TasWidget::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(govde().translated(GOLGE_KAYMASI, GOLGE_KAYMASI), KOSE_YARICAPI, KOSE_YARICAPI);
   }
   if (kalkik_) {
-    // The tile is in the player's hand, drawn under the pointer: its slot shows a hollow.
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, YUVA_SAYDAMLIGI));
-    p.drawRoundedRect(govde(), KOSE_YARICAPI, KOSE_YARICAPI);
+    // The tile is in the player's hand, drawn under the pointer: its slot shows an empty place.
+    yuvaCiz(p, govde());
     return;
   }
+  const bool bos = gorunum_.yazi.empty();
   const QRectF alan = rol_ == Rol::Yer ? QRectF(rect()) : govde();
   if (rol_ == Rol::Yer)
     desteCiz(p, alan, gorunum_);  // the stack takes the margin too: its top tile is a full one
+  else if (bos && rol_ == Rol::Raf)
+    yuvaCiz(p, govde());
+  else if (bos && rol_ != Rol::Yuzen)
+    yerCiz(p, govde());
   else
     tasCiz(p, alan, gorunum_);
   if (kabul_) {

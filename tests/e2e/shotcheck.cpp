@@ -109,7 +109,9 @@ std::optional<std::array<int, 2>> findTable(const Shot& s, int wx, int wy, int w
 }
 
 /// A tile view shows a caption when its inside holds enough pixels that differ from its
-/// own face colour (the most common colour there, white or the highlight).
+/// own face colour (the most common colour there, white or the highlight). A pale caption
+/// carries a dark rim, so at scale 1 a two-digit one covers about half of the inside; a
+/// view that is ink nearly everywhere is no tile with a caption.
 bool showsCaption(const Shot& s, const Box& b) {
   std::map<QRgb, int> count;
   int total = 0;
@@ -125,7 +127,7 @@ bool showsCaption(const Shot& s, const Box& b) {
   for (const auto& [rgb, n] : count)
     if (distance(QColor(rgb), QColor(face)) > 90) ink += n;
   const double minInk = 10.0 * s.scale * s.scale;
-  return ink >= minInk && ink < total / 2;
+  return ink >= minInk && ink < total * 3 / 4;
 }
 
 /// Height of bar i in twips: rows from the common bottom edge upwards in which most

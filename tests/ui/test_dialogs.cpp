@@ -265,6 +265,46 @@ private slots:
     QCOMPARE(m->secrenk, mavi * 65536);
   }
 
+  // The bars are reached with Tab, in their order and on to "Tamam", and move under the
+  // keys a slider takes, the arrows as the handle goes (0 at the top); Enter confirms
+  // through "Tamam", the default button.
+  void theChooserWorksFromTheKeyboard_data() {
+    QTest::addColumn<int>("tus");
+    QTest::addColumn<int>("yesil");  // green after the key, from 100
+    QTest::newRow("down") << int(Qt::Key_Down) << 101;
+    QTest::newRow("up") << int(Qt::Key_Up) << 99;
+    QTest::newRow("right, as up on a vertical slider") << int(Qt::Key_Right) << 99;
+    QTest::newRow("left, as down") << int(Qt::Key_Left) << 101;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 116;
+    QTest::newRow("page up") << int(Qt::Key_PageUp) << 84;
+    QTest::newRow("end") << int(Qt::Key_End) << 255;
+    QTest::newRow("home") << int(Qt::Key_Home) << 0;
+  }
+  void theChooserWorksFromTheKeyboard() {
+    QFETCH(int, tus);
+    QFETCH(int, yesil);
+    constexpr int GRI = 100 + 100 * 256 + 100 * 65536;
+    auto d = seciciAc(GRI);
+    QVERIFY(d);
+    d->activateWindow();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->bar(0)));
+    const auto sekme = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const QWidget* sira[] = {d->bar(1), d->bar(2), d->tamam(), d->bar(0), d->bar(1)};
+    for (const QWidget* w : sira) {
+      sekme();
+      QCOMPARE(QApplication::focusWidget(), w);
+    }
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tus));
+    QCOMPARE(d->bar(1)->value(), yesil);
+    QCOMPARE(d->baslik(1)->text(), QStringLiteral("Yesil : %1").arg(yesil));
+    QCOMPARE(d->onizleme()->palette().color(QPalette::Window), QColor(100, yesil, 100));
+    QVERIFY(d->tamam()->isDefault());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!d->isVisible());
+    QCOMPARE(d->result(), int(QDialog::Accepted));
+    QCOMPARE(m->secrenk, 100 + yesil * 256 + 100 * 65536);
+  }
+
   void theWidestCaptionsStayWhole() {
     auto d = seciciAc(0xFFFFFF);
     QVERIFY(d);

@@ -474,6 +474,97 @@ class TestMainWindow : public QObject {
              qPrintable(QStringLiteral("caption only %1 px high").arg(ink.height() / olcek)));
   }
 
+  // A caption close to its face in colour is outlined by a rim that stands out from the
+  // face (contrast 3:1, the least for large text), at every scale and pixel ratio: a rim of
+  // at least one device pixel on both sides of every row of the caption.
+  void paleCaptionsKeepARim_data() {
+    QTest::addColumn<qreal>("oran");  // device pixels per logical pixel
+    QTest::addColumn<int>("on");
+    QTest::addColumn<int>("yuz");
+    const struct {
+      const char* ad;
+      int on, yuz;
+    } renkler[] = {{"default yellow on white", 0x00FFFF, 0xFFFFFF},
+                   {"default green on white", 0x00FF00, 0xFFFFFF},
+                   {"dark blue on black", 0x400000, 0x000000},
+                   {"silver on white", 0xC0C0C0, 0xFFFFFF}};
+    for (const qreal olcek : {1.0, 1.25, 1.5, 2.0, 3.0})
+      for (const qreal dpr : {1.0, 2.0})
+        for (const auto& r : renkler)
+          QTest::addRow("scale %g, ratio %g, %s", olcek, dpr, r.ad) << olcek * dpr << r.on << r.yuz;
+  }
+  void paleCaptionsKeepARim() {
+    QFETCH(qreal, oran);
+    QFETCH(int, on);
+    QFETCH(int, yuz);
+    const auto parlaklik = [](const QColor& c) {
+      const auto k = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * k(c.redF()) + 0.7152 * k(c.greenF()) + 0.0722 * k(c.blueF());
+    };
+    const auto karsitlik = [&](const QColor& a, const QColor& b) {
+      const qreal x = parlaklik(a), y = parlaklik(b);
+      return (qMax(x, y) + 0.05) / (qMin(x, y) + 0.05);
+    };
+    TasWidget* t = w->kendi(4);
+    QImage resim(t->size() * oran, QImage::Format_ARGB32);
+    resim.setDevicePixelRatio(oran);
+    resim.fill(QColor(0, 128, 0));
+    {
+      QPainter p(&resim);
+      tasCiz(p, t->govde(), TasGorunum{"8", on, yuz});
+    }
+    const QColor face = renk(yuz);
+    const QRect ink = murekkep(resim, t->govde(), oran, face);
+    QVERIFY2(!ink.isEmpty(), "no caption painted");
+    int kenar = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x) kenar += karsitlik(resim.pixelColor(x, y), face) >= 3.0;
+    QVERIFY2(kenar >= 2 * ink.height(),
+             qPrintable(QStringLiteral("%1 rim pixels for a caption %2 pixels high").arg(kenar).arg(ink.height())));
+  }
+
+  // An empty slot is a place in the wood and an empty discard spot a place on the table:
+  // neither shows the tile face a tile has.
+  void emptyPlacesShowNoTileFace() {
+    dagit(3);  // slots 0..14 hold tiles, 15..27 are empty; nobody has discarded yet
+    const QColor yuz = renk(m->renkler[ARTALAN_RENGI]);
+    const auto yuzPayi = [&](QWidget* t) {
+      const QImage resim = t->grab().toImage();
+      int n = 0, toplam = 0;
+      for (int y = 4; y < resim.height() - 4; ++y)
+        for (int x = 4; x < resim.width() - 4; ++x, ++toplam) n += renkFarki(resim.pixelColor(x, y), yuz) < 30;
+      return static_cast<double>(n) / toplam;
+    };
+    QVERIFY(m->attas[1].yazi.empty());
+    QVERIFY2(yuzPayi(w->kendi(0)) > 0.5, "a tile shows its face");
+    QCOMPARE(yuzPayi(w->kendi(20)), 0.0);
+    QCOMPARE(yuzPayi(w->attas(1)), 0.0);
+  }
+
+  // The ring marks the highlighted tile. It belongs to the tile: once the hand is over and
+  // the rack emptied, no slot shows a ring, though the highlight itself survives into the
+  // next deal and shows again on the tile that deal puts there.
+  void highlightRingOnlyOnATile() {
+    const QColor halka = QGuiApplication::palette().color(QPalette::Highlight);
+    const auto halkaVar = [&](int s) {
+      const QImage resim = w->kendi(s)->grab().toImage();
+      int n = 0;
+      for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) n += renkFarki(resim.pixelColor(x, y), halka) < 40;
+      return n > resim.width();  // more than a stray pixel: a ring round the tile
+    };
+    dagit(3);
+    uzerineGel(w->kendi(14));
+    QVERIFY(halkaVar(14));
+    bitir(*m);
+    w->senkronla();
+    QCOMPARE(m->kendi[14].arkarenk, SECIM_RENGI);
+    for (int s = 0; s < RAF_YUVASI; ++s) QVERIFY2(!halkaVar(s), qPrintable(QString::number(s)));
+    dagit(3);
+    QVERIFY(!m->kendi[14].yazi.empty());
+    QVERIFY(halkaVar(14));
+  }
+
   // Where four rack tiles meet, and around the two rows, the rack shows, never the table.
   void noTableGreenShowsBetweenRackTiles() {
     const QImage masa = w->masaAlani()->grab().toImage();

@@ -31,6 +31,13 @@ class TestMainWindowOptions : public QObject {
     return p.waitForFinished() && p.exitStatus() == QProcess::NormalExit;
   }
 
+  /// The options of a command line after the program's name.
+  static std::optional<KomutSatiri> oku(const QStringList& argumanlar, QString& hata) {
+    QCommandLineParser a;
+    secenekleriTanit(a);
+    return secenekleriOku(a, QStringList{"kelvora"} + argumanlar, hata);
+  }
+
  private slots:
   void options_data() {
     QTest::addColumn<QStringList>("argumanlar");
@@ -93,10 +100,8 @@ class TestMainWindowOptions : public QObject {
     QFETCH(qlonglong, tohum);
     QFETCH(QString, dosya);
     QFETCH(bool, dagit);
-    QCommandLineParser a;
-    secenekleriTanit(a);
     QString hata;
-    const auto k = secenekleriOku(a, QStringList{"kelvora"} + argumanlar, hata);
+    const auto k = oku(argumanlar, hata);
     QCOMPARE(k.has_value(), gecerli);
     if (!gecerli) {
       QVERIFY(!hata.isEmpty());
@@ -109,11 +114,42 @@ class TestMainWindowOptions : public QObject {
     QCOMPARE(k->dagit, dagit);
   }
 
+  // --rack fills the rack for a picture of it: only with a screenshot, never after a deal.
+  void rackOption_data() {
+    QTest::addColumn<QStringList>("argumanlar");
+    QTest::addColumn<QString>("ilkUc");  // slots 0..2 as read, "." for empty; "" when refused
+    const QStringList resim{"--screenshot", "r.png"};
+    QTest::newRow("tiles and a gap") << resim + QStringList{"--rack", "b3 . S"} << "b3 . S";
+    QTest::newRow("empty rack") << resim + QStringList{"--rack", ""} << ". . .";
+    QTest::newRow("no screenshot") << QStringList{"--rack", "b3"} << "";
+    QTest::newRow("after a deal") << resim + QStringList{"--deal", "--rack", "b3"} << "";
+    QTest::newRow("not a tile") << resim + QStringList{"--rack", "b3 q9"} << "";
+    QTest::newRow("29 slots") << resim + QStringList{"--rack", QString(". ").repeated(28) + "b1"} << "";
+  }
+  void rackOption() {
+    QFETCH(QStringList, argumanlar);
+    QFETCH(QString, ilkUc);
+    QString hata;
+    const auto k = oku(argumanlar, hata);
+    if (ilkUc.isEmpty()) {
+      QVERIFY(!k);
+      QVERIFY2(hata.contains(QStringLiteral("--rack")), qPrintable(hata));
+      return;
+    }
+    QVERIFY2(k && k->raf, qPrintable(hata));
+    QStringList okunan;
+    for (int s = 0; s < 3; ++s) {
+      const Kod& kod = (*k->raf)[static_cast<size_t>(s)];
+      okunan << (kod.empty() ? QStringLiteral(".") : QString::fromStdString(kod.str()));
+    }
+    QCOMPARE(okunan.join(u' '), ilkUc);
+  }
+
   void helpListsEveryOption() {
     QCommandLineParser a;
     secenekleriTanit(a);
     const QString yardim = yardimMetni(a, QStringLiteral("kelvora"));
-    for (const char* s : {"--scale", "--pause-ms", "--seed", "--screenshot", "--deal", "-h, --help"})
+    for (const char* s : {"--scale", "--pause-ms", "--seed", "--screenshot", "--deal", "--rack", "-h, --help"})
       QVERIFY2(yardim.contains(QLatin1String(s)), s);
     QVERIFY2(
         yardim.startsWith(QStringLiteral("Usage: ")) && !yardim.contains(QStringLiteral("<executable_name>")),

@@ -165,7 +165,7 @@ class RastgeleOyuncu : public QObject {
 
   explicit RastgeleOyuncu(uint64_t tohum) : tohum_(tohum), zar_(tohum) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor_.path());
-    port_ = std::make_unique<QtPlatform>(QtPlatformAyari{0, tohum, false});
+    port_ = std::make_unique<QtPlatform>(QtPlatformAyari{0, tohum, false, {}});
     m_.port = port_.get();
     m_.olay = &bekci_;
     w_ = std::make_unique<Foyun>(m_);
