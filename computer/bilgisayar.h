@@ -15,14 +15,12 @@ namespace kelvora {
 
 constexpr int RENK_ADEDI = 4;          ///< colour indexes 1..4: b, r, y, g
 constexpr int SAYI_ADEDI = 13;         ///< tile numbers 1..13
-constexpr int EL_ADEDI = 15;           ///< tiles a seat holds at its discard
+constexpr int EL_ADEDI = ONBESINCI;    ///< tiles a seat holds at its discard
 constexpr int KOSU_SINIRI = 5;         ///< runs one colour can hold: fifteen tiles make at most five
 constexpr int KISA_KOSU = 3;           ///< the shortest run
 constexpr int UZUN_KOSU = 5;           ///< a run this long may lend an end tile to a pair
 constexpr int ODUNC_TURU = 3;          ///< passes of the lending step
 constexpr int SARMAL_BEKLENEN = 11;    ///< a wrapped run always waits for the 11 of its colour
-constexpr int BEKLENEN_KAPASITE = 35;  ///< entries of beklenen(p, 1..35)
-constexpr int BOSTAS_KAPASITE = 15;    ///< entries of bostaslar(p, 1..15)
 constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
 /// Draws of the discard lottery before a copy of the tile just taken is accepted.
 constexpr int CEKILIS_SINIRI = 64;

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "computer/bilgisayar.h"
-#include "flow/akis.h"
 #include "scoring/puan.h"
+#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {

@@ -2,12 +2,10 @@
 // The life of a hand: the main window's load, F2 and the deal command, the deal,
 // the turn cycle, the end of a hand, the hand clock and the pile bars.
 
+#include "table/el.h"
 #include "table/masa.h"
 
 namespace kelvora {
-
-constexpr int TUS_F2 = 113;
-constexpr int BASLANGIC_PUANI = 30;
 
 /// Load of the main window: clock, settings, palette, pile bars, first dealer, scores.
 void formyukle(Masa& m);
@@ -18,10 +16,6 @@ void dagitkomutu(Masa& m);
 /// One tick of Timer1: the hand clock in the window caption.
 void saattik(Masa& m);
 
-// yeniparti: write the seat names and the turn marker
-void yeniparti(Masa& m);
-// bitir: end the hand and reset the table
-void bitir(Masa& m);
 // dagit: the deal
 void dagit(Masa& m);
 

@@ -29,9 +29,8 @@ constexpr int BALYA_ENI = 195;
 constexpr int DAR_BALYA = 8;  ///< the one bar that is narrower
 constexpr int DAR_BALYA_ENI = 180;
 
-constexpr std::string_view PENCERE_BASLIGI = "Kelvora";
-constexpr std::string_view SAAT_BASLIGI = "Kelvora <> Geçen El Süresi -> ";
-constexpr std::string_view ARA_BASLIGI = "Kelvora <> F2 ile Yeni Ele Baslayabilirsin";
+/// The window caption while the hand clock runs, before the time.
+constexpr std::string_view SAAT_BASLIGI_EKI = " <> Geçen El Süresi -> ";
 
 /// A whole number 1..n from the port's uniform number, kept inside 1..n.
 inline int rastgele(Masa& m, int n) {

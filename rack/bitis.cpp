@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "flow/akis.h"
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
 #include "scoring/puan.h"
+#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {

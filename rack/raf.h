@@ -9,13 +9,6 @@
 
 namespace kelvora {
 
-constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
-
-/// The first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
-int seciliyuva(const Masa& m);
-/// The slot every table drop acts on: the highlighted one, or slot 0 when none is.
-int birakilanyuva(const Masa& m);
-
 /// The pointer moves over rack slot s.
 void kendiUzerinde(Masa& m, int s);
 /// A drag from rack slot kaynak ends on rack slot s.

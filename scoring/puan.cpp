@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "flow/akis.h"
-#include "rack/raf.h"
 #include "table/tas.h"
 
 namespace kelvora {

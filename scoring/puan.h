@@ -7,6 +7,7 @@
 
 namespace kelvora {
 
+constexpr int BASLANGIC_PUANI = 30;  ///< every score at the start of a game
 constexpr int GOSTERGE_PUANI = 2;
 constexpr int BITIS_PUANI = 4;
 constexpr int OKEY_BITIS_PUANI = 8;

@@ -2,7 +2,7 @@
 
 #include "sim/denetci.h"
 
-#include "flow/akis.h"
+#include "scoring/puan.h"
 #include "sim/sim.h"
 #include "table/tas.h"
 
@@ -169,7 +169,7 @@ std::string taslarHatasi(const Masa& m) {
 
 std::string ellerHatasi(const Masa& m) {
   for (int p = 1; p <= OYUNCU; ++p) {
-    for (int s = 1; s <= 14; ++s)
+    for (int s = 1; s <= EL_TASI; ++s)
       if (m.eller[p][s].empty())
         return "player " + std::to_string(p) + " has an empty slot " + std::to_string(s);
     if (p != m.sira && !m.eller[p][ONBESINCI].empty())

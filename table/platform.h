@@ -8,6 +8,10 @@
 
 namespace kelvora {
 
+/// Key codes of the key events the window passes in: F2 deals, the arrows move on the rack.
+constexpr int TUS_F2 = 113;
+constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
+
 /// Message box icons, by their flag value.
 enum Simge : int {
   SIMGE_YOK = 0,      ///< no icon

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   if (k->olcek) qputenv("QT_SCALE_FACTOR", QByteArray::number(*k->olcek));
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kelvora"));
+  QApplication::setApplicationName(kelvora::uygulamaAdi());
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
   kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty()});

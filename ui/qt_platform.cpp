@@ -54,7 +54,7 @@ QtPlatform::QtPlatform(QtPlatformAyari ayar)
 void QtPlatform::messageBox(const std::string& text, int icon, const std::string& title) {
   // The table behind the box shows what led to it.
   if (pencere_) pencere_->tazele();
-  const QString baslik = title.empty() ? QString::fromUtf8(UYGULAMA_BASLIGI) : metin(title);
+  const QString baslik = title.empty() ? uygulamaAdi() : metin(title);
   if (ayar_.mesajlariYanitla) {
     std::fprintf(stderr, "[%s] %s\n", baslik.toLocal8Bit().constData(), text.c_str());
     return;

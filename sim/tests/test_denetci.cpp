@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flow/akis.h"
+#include "scoring/puan.h"
 #include "sim/denetci.h"
 #include "sim/simulasyon.h"
 #include "table/tas.h"
