@@ -147,13 +147,13 @@ int adaySec(Masa& m, int oo, const Adaylar& a) {
   const Kod& alinan = m.alinan[oo];
   int farkli = 0;
   for (int i = a.n; i >= 1; --i)
-    if (!ayniKod(tasKodu(a.no[i]), alinan)) farkli = i;
+    if (tasKodu(a.no[i]) != alinan) farkli = i;
   m.port->reseed();
   int secilen = 1;
   for (int cekilis = 0; cekilis < (farkli ? CEKILIS_SINIRI : 1); ++cekilis) {
     secilen = static_cast<int>(m.port->random() * a.n) + 1;
     if (secilen < 1 || secilen > a.n) secilen = a.n;
-    if (!ayniKod(tasKodu(a.no[secilen]), alinan)) return secilen;
+    if (tasKodu(a.no[secilen]) != alinan) return secilen;
   }
   return farkli ? farkli : secilen;
 }

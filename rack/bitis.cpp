@@ -31,9 +31,11 @@ struct Grup {
   int boy = 0;  ///< size, 3..14
 };
 
-Tas tasOku(const Kod& kod, const Kod& okeytas) {
+Tas listeTasi(const Kod& kod, const Kod& okeytas) {
   const Kod& yz = yuz(kod, okeytas);
-  return {kod[0], yz.empty() ? '\0' : yz[0], kodSayisi(yz), kod == okeytas};
+  int col = 0, n = 0;
+  if (!kodCoz(yz, col, n)) n = 0;
+  return {kod[0], yz.empty() ? '\0' : yz[0], n, kod == okeytas};
 }
 
 /// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.
@@ -111,7 +113,7 @@ bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
   for (int s = 0; s < RAF_YUVASI; ++s) {
     if (s == dusen || raf[s].empty()) continue;
     if (n == BITIS_LISTESI) return false;
-    liste[n++] = tasOku(raf[s], okeytas);
+    liste[n++] = listeTasi(raf[s], okeytas);
   }
   return n == BITIS_LISTESI;
 }

@@ -13,25 +13,21 @@ namespace {
 constexpr int HER_KODDAN = 2;  ///< copies of every code in a hand's set
 constexpr std::string_view CEKILDI = "YOK";
 
-using Sayim = std::array<int, KOD_SAYISI>;
-
-std::string kodYazisi(int no) {
-  return no == 0 ? std::string("S") : kodYap((no - 1) / SAYI_SINIRI + 1, (no - 1) % SAYI_SINIRI + 1);
-}
+using Sayim = std::array<int, KOD_ADEDI + 1>;  ///< copies of each code, by its number
 
 /// Counts a code; "" is no tile. Returns false for a code outside the 53.
 bool say(Sayim& sayim, const std::string& kod) {
   if (kod.empty()) return true;
-  const int no = kodIndeksi(kod);
-  if (no < 0) return false;
+  const int no = kodNo(kod);
+  if (no == 0) return false;
   ++sayim[no];
   return true;
 }
 
 std::string sayimHatasi(const Sayim& sayim, std::string_view nerede) {
-  for (int no = 0; no < KOD_SAYISI; ++no)
+  for (int no = 1; no <= KOD_ADEDI; ++no)
     if (sayim[no] != HER_KODDAN)
-      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + kodYazisi(no) +
+      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + tasKodu(no) +
              ", expected " + std::to_string(HER_KODDAN);
   return {};
 }
@@ -42,8 +38,9 @@ std::string gecersiz(std::string_view nerede, const std::string& kod) {
 
 /// The okey of an indicator: same letter, the next number, 1 after 13.
 std::string okeyOlmali(const std::string& gosterge) {
-  const int n = kodSayisi(gosterge);
-  return kodYap(renkNo(gosterge[0]), n == SAYI_SINIRI ? 1 : n + 1);
+  int renk = 0, n = 0;
+  if (!kodCoz(gosterge, renk, n)) return {};
+  return kodYap(renk, n == SAYI_ADEDI ? 1 : n + 1);
 }
 
 std::string tasDagilimiHatasi(const Masa& m) {
@@ -77,7 +74,7 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodIndeksi(b) < 0 || (b == "S" && !sahteOlur)) {
+    } else if (kodNo(b) == 0 || (b == "S" && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
@@ -102,27 +99,10 @@ bool onbesTutar(Denetci::Adim adim) {
 
 }  // namespace
 
-// The same 53 codes as gecerliKod, read in one pass: the checks read every code of the
-// table after every step.
-int kodIndeksi(std::string_view kod) {
-  if (kod.size() == 1) return kod[0] == 'S' ? 0 : -1;
-  if (kod.size() < 2 || kod.size() > 3) return -1;
-  const int renk = renkNo(kod[0]);
-  const int birinci = kod[1] - '0';
-  if (renk == 0 || birinci < 1 || birinci > 9) return -1;
-  int sayi = birinci;
-  if (kod.size() == 3) {
-    const int ikinci = kod[2] - '0';
-    if (birinci != 1 || ikinci < 0 || ikinci > 3) return -1;
-    sayi = 10 + ikinci;
-  }
-  return (renk - 1) * SAYI_SINIRI + sayi;
-}
-
 std::string gorunenKod(const Masa& m, const TasGorunum& v) {
   if (v.yazi.empty()) return {};
   if (v.yazi == "S") return "S";
-  for (int k = 1; k <= RENK_SAYISI; ++k)
+  for (int k = 1; k <= RENK_ADEDI; ++k)
     if (v.onrenk == m.renkler[k]) return std::string(1, RENK_HARFLERI[k]) + v.yazi;
   return "?";
 }
@@ -131,7 +111,7 @@ bool gosterir(const Masa& m, const TasGorunum& v, std::string_view kod) {
   if (v.yazi.empty()) return kod.empty();
   if (v.yazi == "S") return kod == "S";
   if (kod.size() < 2 || kod.substr(1) != v.yazi) return false;
-  for (int k = 1; k <= RENK_SAYISI; ++k)
+  for (int k = 1; k <= RENK_ADEDI; ++k)
     if (v.onrenk == m.renkler[k]) return kod[0] == RENK_HARFLERI[k];
   return false;
 }

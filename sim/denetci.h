@@ -18,10 +18,6 @@ struct DenetimHatasi : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Index of a tile code: 0 for "S", 1..52 for b1..g13, -1 for anything else.
-int kodIndeksi(std::string_view kod);
-constexpr int KOD_SAYISI = 53;
-
 /// The code a tile view shows, read without touching the view; "" for an empty view,
 /// "?" when its fore colour is none of the letter colours.
 std::string gorunenKod(const Masa& m, const TasGorunum& v);

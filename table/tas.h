@@ -1,6 +1,9 @@
 #pragma once
-// Tile codes and the two procedures that put a code on a tile view and read it back.
+// The tile module: tile codes, their one numbering and face rule, and the two procedures
+// that put a code on a tile view and read it back.
 
+#include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -8,7 +11,20 @@
 
 namespace kelvora {
 
-constexpr char RENK_HARFLERI[5] = {'\0', 'b', 'r', 'y', 'g'};  ///< colour letter of colour index 1..4
+/// Tile codes: a colour letter and a number ("b5", "r13"), the false joker "S", or "" for
+/// no tile. The one numbering of the 53 codes: colour by colour, b1..b13 are 1..13, r1..r13
+/// 14..26, y 27..39, g 40..52, and "S" is 53; 0 is no tile (and any text no tile has).
+/// A false joker stands for the okey's own code (its face is okeytas), while a tile whose
+/// code equals okeytas is wild.
+constexpr int RENK_ADEDI = 4;                        ///< colour indexes 1..4: b, r, y, g
+constexpr int SAYI_ADEDI = 13;                       ///< tile numbers 1..13
+constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
+constexpr int SAHTE_NO = TAS_CESIDI + 1;             ///< the number of the false joker "S"
+constexpr int KOD_ADEDI = SAHTE_NO;                  ///< codes a tile can have, numbered 1..53
+
+static_assert(TAS_SAYISI == 2 * KOD_ADEDI, "a hand's set holds every code twice");
+
+constexpr char RENK_HARFLERI[RENK_ADEDI + 1] = {'\0', 'b', 'r', 'y', 'g'};  ///< letter of colour index 1..4
 
 /// Colour index 1..4 of a colour letter, 0 for anything else ("S" included).
 constexpr int renkNo(char harf) {
@@ -21,19 +37,52 @@ constexpr int renkNo(char harf) {
   }
 }
 
-/// The number of a code: its text from the second character read as a whole number; 0 if none.
-int kodSayisi(std::string_view kod);
+/// Number 1..52 of colour index col (1..4) and number n (1..13).
+constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
+/// Colour index of an ordinary tile's number 1..52.
+constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
+/// Tile number 1..13 of an ordinary tile's number 1..52.
+constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
 
-/// The face of a code: the code itself, or the okey's code for the false joker "S".
+/// kodCoz: colour index and number of an ordinary code ("r13" gives 2 and 13); false for
+/// "S", "" and any text no tile has ("b0", "b01", "b14", "x5").
+constexpr bool kodCoz(std::string_view kod, int& col, int& n) {
+  const size_t u = kod.size();
+  if (u < 2 || u > 3) return false;
+  col = renkNo(kod[0]);
+  const char a = kod[1];
+  if (col == 0 || a < '1' || a > '9') return false;
+  n = a - '0';
+  if (u == 3) {
+    const char b = kod[2];
+    if (b < '0' || b > '9') return false;
+    n = n * 10 + (b - '0');
+  }
+  return n <= SAYI_ADEDI;
+}
+
+/// kodNo: the number of a code, 1..53; 0 for "" and any text no tile has.
+constexpr int kodNo(std::string_view kod) {
+  int col = 0, n = 0;
+  if (kodCoz(kod, col, n)) return tasNo(col, n);
+  return kod == "S" ? SAHTE_NO : 0;
+}
+
+/// The code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
+std::string kodYap(int col, int n);
+
+/// The codes of numbers 1..53 (entry 0 is "").
+extern const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI;
+/// tasKodu: the code of number no (1..53).
+inline const Kod& tasKodu(int no) {
+  assert(no >= 1 && no <= KOD_ADEDI);
+  return TAS_KODLARI[no];
+}
+
+/// yuz: the face of a code: the code itself, or the okey's code for the false joker "S".
 inline const Kod& yuz(const Kod& kod, const Kod& okeytas) {
   return kod == "S" ? okeytas : kod;
 }
-
-/// The code of colour index col (1..4) and number n: ("b", 5) gives "b5".
-std::string kodYap(int col, int n);
-
-/// True for the 53 codes a tile can have: b/r/y/g with 1..13, and "S".
-bool gecerliKod(std::string_view kod);
 
 /// Empties a view the way the game clears one: no caption, fore colour black.
 inline void bosalt(TasGorunum& v) {

@@ -14,23 +14,6 @@
 namespace kelvora::sim {
 namespace {
 
-TEST(KodNo, AgreesWithTheValidCodesAndNumbersThemApart) {
-  std::array<bool, KOD_SAYISI> gorulen{};
-  std::vector<std::string> adaylar = {"S",   "",   "s",  "SS",  "b",   "b0",  "b01", "b14",
-                                      "b99", "x5", "B5", "b5 ", "b-1", "YOK", "r130"};
-  for (int c = 1; c <= 4; ++c)
-    for (int n = 0; n <= 15; ++n) adaylar.push_back(kodYap(c, n));
-  for (const auto& k : adaylar) {
-    const int no = kodIndeksi(k);
-    EXPECT_EQ(no >= 0, gecerliKod(k)) << '"' << k << '"';
-    if (no < 0) continue;
-    ASSERT_LT(no, KOD_SAYISI);
-    EXPECT_FALSE(gorulen[no]) << k << " shares its index";
-    gorulen[no] = true;
-  }
-  EXPECT_EQ(std::count(gorulen.begin(), gorulen.end(), true), KOD_SAYISI);
-}
-
 TEST(Gosterir, AgreesWithTheCodeReadBackFromEveryView) {
   Masa m;
   m.renkler = {0, 0, 192, 0xFFFF, 0xFF00, 0xFFFFFF};

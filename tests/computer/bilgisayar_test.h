@@ -112,7 +112,7 @@ public:
         continue;
       }
       const std::string& f = k == "S" ? okeytas : k;
-      ++say_[renkNo(f[0])][kodSayisi(f)];
+      ++say_[renkNo(f[0])][std::stoi(f.substr(1))];
     }
   }
 

@@ -88,13 +88,45 @@ TEST_F(TasTest, BeepAndPauseOnlyDuringAHand) {
   EXPECT_EQ(port.tazeleSayisi, 1);
 }
 
-TEST(TasKodlari, NumbersFacesAndValidity) {
-  EXPECT_EQ(kodSayisi("r13"), 13);
-  EXPECT_EQ(kodSayisi("S"), 0);
+// The 53 codes by their written form: a letter of "bryg" and 1..13 without a leading zero,
+// or "S"; the numbering goes colour by colour and ends with "S".
+TEST(TasKodlari, TheOneNumberingCoversTheFiftyThreeCodes) {
+  const std::string harfler = "bryg";
+  std::vector<std::string> gecerli;
+  for (char h : harfler)
+    for (int n = 1; n <= 13; ++n) gecerli.push_back(std::string(1, h) + std::to_string(n));
+  gecerli.push_back("S");
+  ASSERT_EQ(gecerli.size(), static_cast<size_t>(KOD_ADEDI));
+  for (size_t i = 0; i < gecerli.size(); ++i) {
+    const std::string& k = gecerli[i];
+    EXPECT_EQ(kodNo(k), static_cast<int>(i) + 1) << k;
+    EXPECT_EQ(tasKodu(static_cast<int>(i) + 1), k);
+    int col = 0, n = 0;
+    const bool olagan = kodCoz(k, col, n);
+    EXPECT_EQ(olagan, k != "S") << k;
+    if (!olagan) continue;
+    EXPECT_EQ(harfler[col - 1], k[0]) << k;
+    EXPECT_EQ(std::to_string(n), k.substr(1)) << k;
+    EXPECT_EQ(tasNo(col, n), kodNo(k));
+    EXPECT_EQ(tasRengi(kodNo(k)), col);
+    EXPECT_EQ(tasSayisi(kodNo(k)), n);
+  }
+}
+
+TEST(TasKodlari, TextsNoTileHasAreNoCode) {
+  for (const char* k : {"", "b0", "b14", "b99", "x5", "B5", "b", "s", "SS", "YOK", "b01", "b5 ", "b-1", "r130",
+                        "10", "S1"}) {
+    int col = 0, n = 0;
+    EXPECT_EQ(kodNo(k), 0) << '"' << k << '"';
+    EXPECT_FALSE(kodCoz(k, col, n)) << '"' << k << '"';
+  }
+}
+
+TEST(TasKodlari, AFalseJokerShowsTheOkeysFace) {
   EXPECT_EQ(yuz("S", "r5"), "r5");
   EXPECT_EQ(yuz("b7", "r5"), "b7");
-  for (const char* k : {"b1", "g13", "S", "y10"}) EXPECT_TRUE(gecerliKod(k)) << k;
-  for (const char* k : {"", "b0", "b14", "x5", "b", "YOK", "b01", "s"}) EXPECT_FALSE(gecerliKod(k)) << k;
+  EXPECT_EQ(yuz("r5", "r5"), "r5") << "the okey itself keeps its own face";
+  EXPECT_EQ(yuz("", "r5"), "") << "no tile has no face";
 }
 
 }  // namespace
