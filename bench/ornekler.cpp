@@ -4,6 +4,7 @@
 
 #include "sim/denetci.h"
 #include "sim/simulasyon.h"
+#include "table/tas.h"
 
 namespace kelvora::bench {
 
@@ -29,7 +30,7 @@ struct KararToplayici : Olaylar {
   }
   void took(const Masa& m, int p, const Kod& t) override { not_al(m, p, t); }
   void drew(const Masa& m, int p, const Kod&) override {
-    not_al(m, p, sim::gorunenKod(m, m.attas[p]));
+    not_al(m, p, gosterilen(m, m.attas[p]));
   }
 };
 
@@ -42,7 +43,7 @@ struct RafToplayici : Olaylar {
     if (p != 4) return;
     Raf duran{{}, 0, m.okeytas};
     for (int s = 0; s < RAF_YUVASI; ++s) {
-      duran.yuvalar[s] = sim::gorunenKod(m, m.kendi[s]);
+      duran.yuvalar[s] = gosterilen(m, m.kendi[s]);
       if (duran.yuvalar[s] == m.eller[4][15]) duran.dusen = s;
     }
     hedef.push_back(duran);

@@ -99,23 +99,6 @@ bool onbesTutar(Denetci::Adim adim) {
 
 }  // namespace
 
-std::string gorunenKod(const Masa& m, const TasGorunum& v) {
-  if (v.yazi.empty()) return {};
-  if (v.yazi == "S") return "S";
-  for (int k = 1; k <= RENK_ADEDI; ++k)
-    if (v.onrenk == m.renkler[k]) return std::string(1, RENK_HARFLERI[k]) + v.yazi;
-  return "?";
-}
-
-bool gosterir(const Masa& m, const TasGorunum& v, std::string_view kod) {
-  if (v.yazi.empty()) return kod.empty();
-  if (v.yazi == "S") return kod == "S";
-  if (kod.size() < 2 || kod.substr(1) != v.yazi) return false;
-  for (int k = 1; k <= RENK_ADEDI; ++k)
-    if (v.onrenk == m.renkler[k]) return kod[0] == RENK_HARFLERI[k];
-  return false;
-}
-
 std::string taslarHatasi(const Masa& m) {
   Sayim sayim{};
   const std::string& gosterge = m.taslar[m.gostergeno];
@@ -189,7 +172,7 @@ std::string rafHatasi(const Masa& m) {
   std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    raf[s] = gorunenKod(m, m.kendi[s]);
+    raf[s] = gosterilen(m, m.kendi[s]);
     if (!raf[s].empty()) ++tas;
   }
   std::array<Kod, RAF_YUVASI> el;
@@ -200,7 +183,7 @@ std::string rafHatasi(const Masa& m) {
     const auto& gecmis = m.atilan[onceki(q)];
     std::string son;
     for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
-    const std::string gorunen = gorunenKod(m, m.attas[q]);
+    const Kod gorunen = gosterilen(m, m.attas[q]);
     if (gorunen != son)
       return "discard spot " + std::to_string(q) + " shows \"" + gorunen +
              "\", its giver's latest untaken discard is \"" + son + "\"";
@@ -275,7 +258,7 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
        "the discard " + t + " is not in the history");
-  yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,
+  yasa(gosterilen(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,
        "the discard " + t + " is not shown on the next spot");
   denetle(m, Adim::Atis, p);
 }

@@ -18,12 +18,6 @@ struct DenetimHatasi : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The code a tile view shows, read without touching the view; "" for an empty view,
-/// "?" when its fore colour is none of the letter colours.
-std::string gorunenKod(const Masa& m, const TasGorunum& v);
-/// gorunenKod(m, v) == kod, without building the code.
-bool gosterir(const Masa& m, const TasGorunum& v, std::string_view kod);
-
 // Each check returns "" when its invariant holds, else what is wrong.
 /// The 106 tiles are split into indicator, undrawn pile, hands and discard histories.
 std::string taslarHatasi(const Masa& m);

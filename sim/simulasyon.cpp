@@ -73,8 +73,8 @@ void Simulasyon::gostergeYap() {
 
 // Take the left discard when the computer rule would, else draw.
 void Simulasyon::tasAl() {
-  TasGorunum& sol = m.attas[INSAN];
-  const bool al = !sol.yazi.empty() && solalkon(m, INSAN, tasbul(m, sol, sol.yazi));
+  const TasGorunum& sol = m.attas[INSAN];
+  const bool al = !sol.yazi.empty() && solalkon(m, INSAN, tasOku(m, sol));
   if (al) {
     attasCiftTik(m, INSAN);
   } else {
@@ -124,7 +124,7 @@ void Simulasyon::insanBitir(Bitis bitis) {
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Simulasyon::sec(const Kod& kod) {
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    if (!gosterir(m, m.kendi[s], kod)) continue;
+    if (gosterilen(m, m.kendi[s]) != kod) continue;
     kendiUzerinde(m, s);
     if (seciliyuva(m) != s) hata("the rack does not highlight slot " + std::to_string(s));
     return;

@@ -33,14 +33,13 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   }
 }
 
-// tasbul: read a tile code back from a view
-Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
-  if (yazi == "S") {
-    labeladi.onrenk = m.renkler[1];
-    return "S";
-  }
-  for (int k = 1; k <= 4; ++k) {
-    if (labeladi.onrenk != m.renkler[k]) continue;
+namespace {
+
+/// The code of a caption in a fore colour.
+Kod oku(const Masa& m, int32_t onrenk, std::string_view yazi) {
+  if (yazi == "S") return "S";
+  for (int k = 1; k <= RENK_ADEDI; ++k) {
+    if (onrenk != m.renkler[k]) continue;
     // The letter and the caption, joined in place: the result is a short tile code.
     std::array<char, Kod::KAPASITE> kod{};
     const size_t n = std::min(yazi.size(), kod.size() - 1);
@@ -49,6 +48,19 @@ Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
     return Kod(std::string_view(kod.data(), n + 1));
   }
   return yazi;
+}
+
+}  // namespace
+
+// tasOku: read a tile code back from a view
+Kod tasOku(const Masa& m, const TasGorunum& labeladi) {
+  return oku(m, labeladi.onrenk, labeladi.yazi);
+}
+
+// tasbul: read a tile code back from a view; a false joker's view is repainted in colour 1
+Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
+  if (yazi == "S") labeladi.onrenk = m.renkler[1];
+  return oku(m, labeladi.onrenk, yazi);
 }
 
 }  // namespace kelvora

@@ -97,8 +97,17 @@ inline void rafiBosalt(Masa& m) {
 /// taskoy: show a tile code on a view. During a hand it repaints, beeps and pauses.
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
 
-/// tasbul: read a view's tile code back from its caption and fore colour.
-/// `yazi` is the caption as the caller read it. A view showing "S" is repainted in renkler(1).
+/// tasOku: the tile code a view shows, from its caption and the first letter colour
+/// renkler(1..4) equal to its fore colour ("S" whatever its colour; the caption alone when no
+/// colour is equal). Only reads: the view stays as it is.
+Kod tasOku(const Masa& m, const TasGorunum& labeladi);
+/// The code a view shows, or "" for an empty view (tasOku of one reads a bare letter).
+inline Kod gosterilen(const Masa& m, const TasGorunum& v) {
+  return v.yazi.empty() ? Kod() : tasOku(m, v);
+}
+
+/// tasbul: the game's reading of a view: tasOku with `yazi` as the caption the caller read,
+/// and a view showing "S" repainted in renkler(1), as the rules ask of every such reading.
 Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi);
 
 }  // namespace kelvora

@@ -46,6 +46,6 @@ QIcon pencereSimgesi();
 
 /// The spoken name of a tile view: "kırmızı 5", "sahte okey", or `bos` for an empty view.
 /// Reads the view as the game does, without touching it.
-QString tasAdi(Masa& m, const TasGorunum& v, const QString& bos);
+QString tasAdi(const Masa& m, const TasGorunum& v, const QString& bos);
 
 }  // namespace kelvora

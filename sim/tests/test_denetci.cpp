@@ -14,24 +14,6 @@
 namespace kelvora::sim {
 namespace {
 
-TEST(Gosterir, AgreesWithTheCodeReadBackFromEveryView) {
-  Masa m;
-  m.renkler = {0, 0, 192, 0xFFFF, 0xFF00, 0xFFFFFF};
-  std::vector<std::string> kodlar = {"", "S", "x5", "b"};
-  for (int c = 1; c <= 4; ++c)
-    for (int n = 1; n <= 13; ++n) kodlar.push_back(kodYap(c, n));
-  std::vector<TasGorunum> gorunumler = {{"", SIYAH}, {"S", 0x123456}, {"7", 0x123456}};
-  for (const auto& k : kodlar) {
-    TasGorunum v;
-    taskoy(m, v, k);
-    gorunumler.push_back(v);
-  }
-  for (const auto& v : gorunumler)
-    for (const auto& k : kodlar)
-      EXPECT_EQ(gosterir(m, v, k), gorunenKod(m, v) == k)
-          << '"' << v.yazi << "\" in " << v.onrenk << " as " << k;
-}
-
 /// A table in the middle of a hand: the deal played the computer seats up to seat 4's turn.
 struct DenetciTest : ::testing::Test {
   Simulasyon sim{7};

@@ -27,10 +27,7 @@ struct Gozcu : Olaylar {
     bitisTuru = tur;
     bitisMiktari = miktar;
     bitenEl = m.eller[p];
-    for (int v = 0; v < 15; ++v) {
-      TasGorunum kopya = m.kendi[v];
-      bitisteRaf.push_back(tasbul(const_cast<Masa&>(m), kopya, kopya.yazi));
-    }
+    for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
   }
 };
 
@@ -189,10 +186,7 @@ struct RafGoren : RecordingPlatform {
   Masa* m = nullptr;
   std::vector<std::string> raf;
   void messageBox(const std::string& text, int icon, const std::string& title) override {
-    for (int v = 0; v < 15; ++v) {
-      TasGorunum kopya = m->kendi[v];
-      raf.push_back(tasbul(*m, kopya, kopya.yazi));
-    }
+    for (int v = 0; v < 15; ++v) raf.push_back(tasOku(*m, m->kendi[v]));
     RecordingPlatform::messageBox(text, icon, title);
   }
 };

@@ -85,14 +85,11 @@ inline Sayim masadakiler(const Masa& m) {
   return say(v);
 }
 
-/// The codes on the rack, read as the game reads them (on copies, so nothing is repainted).
+/// The codes on the rack, read as the game reads them.
 inline Sayim raftakiler(const Masa& m) {
   Dizi v;
-  for (const auto& yuva : m.kendi) {
-    if (yuva.yazi.empty()) continue;
-    TasGorunum kopya = yuva;
-    v.push_back(tasbul(const_cast<Masa&>(m), kopya, kopya.yazi));
-  }
+  for (const auto& yuva : m.kendi)
+    if (!yuva.yazi.empty()) v.push_back(tasOku(m, yuva));
   return say(v);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct MasaTest : ::testing::Test {
   }
 
   /// The code shown on a view, read back as the game reads it.
-  std::string kodu(TasGorunum& v) { return tasbul(m, v, v.yazi); }
+  std::string kodu(const TasGorunum& v) { return tasOku(m, v); }
 
   std::vector<RecordingPlatform::Kayit> mesajlar() const { return port.mesajlar(); }
 };

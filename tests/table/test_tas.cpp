@@ -1,4 +1,4 @@
-// Tile codes on tile views: taskoy and tasbul.
+// Tile codes and tile views: the codes and their numbering, taskoy, tasOku and tasbul.
 
 #include "support/masa_test.h"
 
@@ -73,6 +73,33 @@ TEST_F(TasTest, ReadingBackOddViews) {
   m.renkler[3] = m.renkler[2];
   TasGorunum ayni{"4", m.renkler[2], BEYAZ};
   EXPECT_EQ(tasbul(m, ayni, ayni.yazi), "r4") << "equal colours read as the earlier letter";
+}
+
+// Every kind of view: reading leaves it as it was, and the game's reading differs only
+// by the repaint of a false joker, which then reads the same.
+TEST_F(TasTest, ReadingLeavesTheViewAndOnlyTasbulRepaintsAFalseJoker) {
+  m.renkler = {0, 0x000001, 0x0000C0, 0x00FFFF, 0x00FF00, 0xFFFFFF};
+  std::vector<TasGorunum> gorunumler = {
+      {"", SIYAH, BEYAZ}, {"", 0x000001, BEYAZ}, {"S", 0x00FF00, BEYAZ}, {"S", 0x123456, SECIM_RENGI},
+      {"7", 0x123456, BEYAZ}, {"12", 0x0000C0, BEYAZ}, {"13", 0x00FF00, SECIM_RENGI}};
+  for (const auto& k : tumKodlar()) {
+    TasGorunum v;
+    taskoy(m, v, k);
+    gorunumler.push_back(v);
+  }
+  const auto alanlar = [](const TasGorunum& v) { return std::tie(v.yazi, v.onrenk, v.arkarenk); };
+  for (const auto& v : gorunumler) {
+    const std::string ad = '"' + v.yazi + "\" in " + std::to_string(v.onrenk);
+    const TasGorunum once = v;
+    const Kod okunan = tasOku(m, v);
+    EXPECT_EQ(alanlar(v), alanlar(once)) << ad;
+    TasGorunum boyanan = v;
+    EXPECT_EQ(tasbul(m, boyanan, boyanan.yazi), okunan) << ad;
+    TasGorunum beklenen = v;
+    if (v.yazi == "S") beklenen.onrenk = m.renkler[1];
+    EXPECT_EQ(alanlar(boyanan), alanlar(beklenen)) << ad;
+    EXPECT_EQ(gosterilen(m, v), v.yazi.empty() ? Kod() : okunan) << ad;
+  }
 }
 
 TEST_F(TasTest, BeepAndPauseOnlyDuringAHand) {
