@@ -257,7 +257,7 @@ void bilgisayarBitir(Masa& m, int oo, Bitis b) {
   const bool okey = b == Bitis::Okey;
   const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
   elgoster(m, oo);
-  if (m.olay) m.olay->finished(m, oo, okey ? "okey" : "normal", miktar);
+  if (m.olay) m.olay->finished(m, oo, okey ? BitisTuru::Okey : BitisTuru::Normal, miktar);
   puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
   bitir(m);
 }

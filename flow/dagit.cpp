@@ -103,7 +103,7 @@ void insanElini(Masa& m) {
 
 // The indicator's twin: a computer seat declares it at once, the human may later.
 void gostergeDeklare(Masa& m) {
-  if (m.puanlar[1][2] <= DEKLARE_ESIGI || m.puanlar[2][2] <= DEKLARE_ESIGI) return;
+  if (puan(m, 1) <= DEKLARE_ESIGI || puan(m, 2) <= DEKLARE_ESIGI) return;
   const Kod& gosterge = m.taslar[m.gostergeno];
   for (int p = 1; p <= OYUNCU; ++p) {
     for (int s = 1; s <= ONBESINCI; ++s) {

@@ -39,7 +39,7 @@ void formyukle(Masa& m) {
   yeniparti(m);
   for (int p = 1; p <= OYUNCU; ++p) {
     m.atsayi[p] = 0;
-    m.puanlar[p][2] = BASLANGIC_PUANI;
+    puan(m, p) = BASLANGIC_PUANI;
   }
   m.pencereBasligi = std::string(UYGULAMA_ADI);
   m.timer1 = false;

@@ -63,7 +63,7 @@ Masa masaKur(RecordingPlatform& port) {
   m.port = &port;
   for (int p = 1; p <= 4; ++p) {
     m.isimler[p] = std::string(VARSAYILAN_ISIMLER[p]);
-    m.puanlar[p][2] = 30;
+    puan(m, p) = 30;
   }
   m.renkler = VARSAYILAN_RENKLER;
   m.oyunda = true;

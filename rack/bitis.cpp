@@ -118,14 +118,8 @@ bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
   return n == BITIS_LISTESI;
 }
 
-InsanBitis sonuc(int miktar, std::string_view baslik) {
-  return {true, miktar, std::string(baslik)};
-}
-
-/// The kind of finish for the observer.
-const char* bitisTuru(const InsanBitis& b) {
-  if (b.baslik == CIFT_BITTIM) return "pairs";
-  return b.baslik == OKEY_ATTIM ? "okey" : "normal";
+InsanBitis sonuc(int miktar, std::string_view baslik, BitisTuru tur) {
+  return {true, miktar, std::string(baslik), tur};
 }
 
 }  // namespace
@@ -137,13 +131,14 @@ InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const K
   if (!listeYap(raf, dusen, okeytas, liste)) return {};
   const bool okeyAtti = raf[dusen] == okeytas;
   if (yediCift(raf, dusen, okeytas))
-    return sonuc(okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI, CIFT_BITTIM);
+    return sonuc(okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI, CIFT_BITTIM, BitisTuru::Cift);
   Grup gruplar[EN_COK_GRUP];
   int grupSayisi = 0;
   if (!grupla(liste, gruplar, grupSayisi)) return {};
   for (int k = 0; k < grupSayisi; ++k)
     if (!grupGecer(liste + gruplar[k].bas, gruplar[k].boy)) return {};
-  return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM) : sonuc(BITIS_PUANI, BITTIM);
+  return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM, BitisTuru::Okey)
+                  : sonuc(BITIS_PUANI, BITTIM, BitisTuru::Normal);
 }
 
 // yertasBirak: the drop on the pile, the human's finish
@@ -163,7 +158,7 @@ void yertasBirak(Masa& m) {
     m.port->messageBox(std::string(HATALI_DIZIM), SIMGE_HATA, std::string(OKEY_BASLIGI));
     return;
   }
-  if (m.olay) m.olay->finished(m, INSAN, bitisTuru(b), b.miktar);
+  if (m.olay) m.olay->finished(m, INSAN, b.tur, b.miktar);
   puandus(m, INSAN, b.miktar, b.baslik);
   bitir(m);
 }

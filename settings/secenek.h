@@ -61,7 +61,7 @@ private:
   void renkleriDoldur();
   /// Some swatch other than `haric` has `renk` as its text colour.
   bool renkKullaniliyor(int32_t renk, int haric) const;
-  void mesaj(std::string_view metin, int simge);
+  void mesaj(std::string_view metin, Simge simge);
 
   Masa& m_;
   std::array<std::string, 5> isimler_{};

@@ -159,11 +159,11 @@ std::string listelerHatasi(const Masa& m) {
 
 std::string puanHatasi(const Masa& m) {
   for (int p = 1; p <= 2; ++p) {
-    const int puan = m.puanlar[p][2];
-    if (puan != m.puanlar[p + 2][2])
+    const int skor = puan(m, p);
+    if (skor != puan(m, p + 2))
       return "partners " + std::to_string(p) + " and " + std::to_string(p + 2) + " hold different scores";
-    if (puan < 1 || puan > BASLANGIC_PUANI)
-      return "player " + std::to_string(p) + "'s score " + std::to_string(puan) + " is outside 1..30";
+    if (skor < 1 || skor > BASLANGIC_PUANI)
+      return "player " + std::to_string(p) + "'s score " + std::to_string(skor) + " is outside 1..30";
   }
   return {};
 }
@@ -200,12 +200,12 @@ void Denetci::hata(Adim adim, int p, const std::string& ne) const {
 void Denetci::denetle(const Masa& m, Adim adim, int p) {
   ++adim_;
   if (!puanBilinir_) {
-    beklenenA_ = m.puanlar[1][2];
-    beklenenB_ = m.puanlar[2][2];
+    beklenenA_ = puan(m, 1);
+    beklenenB_ = puan(m, 2);
     puanBilinir_ = true;
   }
   if (adim != Adim::Puan) {
-    yasa(m.puanlar[1][2] == beklenenA_ && m.puanlar[2][2] == beklenenB_, adim, p,
+    yasa(puan(m, 1) == beklenenA_ && puan(m, 2) == beklenenB_, adim, p,
          "the scores changed outside a deduction");
     if (auto h = puanHatasi(m); !h.empty()) hata(adim, p, h);
   }

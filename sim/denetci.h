@@ -44,7 +44,7 @@ class Denetci : public Olaylar {
   void drew(const Masa& m, int p, const Kod& t) override;
   void arranged(const Masa& m, int p, const std::array<Kod, 16>& once) override;
   void discarded(const Masa& m, int p, const Kod& t) override;
-  void finished(const Masa& m, int p, const std::string&, int) override { denetle(m, Adim::Bitis, p); }
+  void finished(const Masa& m, int p, BitisTuru, int) override { denetle(m, Adim::Bitis, p); }
   void pileOut(const Masa& m) override { denetle(m, Adim::YerBitti, m.sira); }
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
 

@@ -38,7 +38,7 @@ class OlayZinciri : public Olaylar {
   void discarded(const Masa& m, int p, const Kod& t) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->discarded(m, p, t);
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar) override {
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->finished(m, p, tur, miktar);
   }
   void pileOut(const Masa& m) override {

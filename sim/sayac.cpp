@@ -8,9 +8,9 @@
 
 namespace kelvora::sim {
 
-void Sayac::finished(const Masa&, int p, const std::string& cesit, int) {
+void Sayac::finished(const Masa&, int p, BitisTuru cesit, int) {
   ++tur;
-  ++bitis[p][cesit == BITIS_OKEY ? 1 : 0];
+  ++bitis[p][cesit == BitisTuru::Okey ? 1 : 0];
 }
 
 namespace {

@@ -25,7 +25,7 @@ class Sayac : public Olaylar {
   void dealt(const Masa&) override { ++el; }
   void declared(const Masa&, int p) override { ++gosterge[p]; }
   void discarded(const Masa&, int, const Kod&) override { ++tur; }
-  void finished(const Masa&, int p, const std::string& cesit, int miktar) override;
+  void finished(const Masa&, int p, BitisTuru tur, int miktar) override;
   void pileOut(const Masa&) override { ++yerBitti; }
   void scored(const Masa&, int, int, int, int, bool bitti, int kazanan) override {
     if (bitti) ++oyun[kazanan];

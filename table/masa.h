@@ -43,12 +43,14 @@ struct TasGorunum {
   std::string yazi;          ///< caption: the number text, "S", or "" when empty
   int32_t onrenk = SIYAH;    ///< fore colour
   int32_t arkarenk = BEYAZ;  ///< back colour (face colour, or SECIM_RENGI on the highlighted slot)
+  bool operator==(const TasGorunum&) const = default;
 };
 
 /// A seat's name label isim(p).
 struct IsimEtiketi {
   std::string yazi;        ///< caption: the name, with "*" on the player whose turn it is
   int32_t onrenk = SIYAH;  ///< fore colour: yellow on the turn marker
+  bool operator==(const IsimEtiketi&) const = default;
 };
 
 /// One pile stack bar balya(i), in twips inside the pile frame.
@@ -57,6 +59,7 @@ struct Balya {
   int ust = 0;        ///< top
   bool gorunur = true;
   std::string yazi;   ///< one character of the banner
+  bool operator==(const Balya&) const = default;
 };
 
 struct Masa {
@@ -109,11 +112,18 @@ struct Masa {
   std::string pencereBasligi{UYGULAMA_ADI};  ///< window caption
   bool mnudagit = true;                        ///< the deal command is enabled
   bool timer1 = false;                         ///< the hand clock runs
+
+  /// Field by field, the port and the observer included: "nothing changed" is the whole table.
+  bool operator==(const Masa&) const = default;
 };
 
 /// The player after p (1 after 4) and before p (4 before 1).
 constexpr int sonraki(int p) { return p == 4 ? 1 : p + 1; }
 constexpr int onceki(int p) { return p == 1 ? 4 : p - 1; }
+
+/// puan: player p's score, puanlar(p, 2).
+constexpr int puan(const Masa& m, int p) { return m.puanlar[p][2]; }
+constexpr int& puan(Masa& m, int p) { return m.puanlar[p][2]; }
 
 /// seciliyuva: the first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
 constexpr int seciliyuva(const Masa& m) {

@@ -3,13 +3,29 @@
 // simulator hangs its trace and its invariant checks on it. Every hook defaults to nothing.
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "table/kod.h"
 
 namespace kelvora {
 
 struct Masa;
+
+/// The kind of a finish: runs and sets, the okey laid down, or the human's seven pairs.
+enum class BitisTuru { Normal, Okey, Cift };
+
+/// The word of a finish kind in the simulator's trace: "normal", "okey", "pairs".
+constexpr std::string_view bitisAdi(BitisTuru tur) {
+  switch (tur) {
+    case BitisTuru::Okey:
+      return "okey";
+    case BitisTuru::Cift:
+      return "pairs";
+    case BitisTuru::Normal:
+      break;
+  }
+  return "normal";
+}
 
 class Olaylar {
 public:
@@ -26,7 +42,7 @@ public:
   /// A discard was recorded and shown.
   virtual void discarded(const Masa&, int /*player*/, const Kod& /*tile*/) {}
   /// A seat finished the hand (before puandus is called).
-  virtual void finished(const Masa&, int /*player*/, const std::string& /*kind*/, int /*amount*/) {}
+  virtual void finished(const Masa&, int /*player*/, BitisTuru /*kind*/, int /*amount*/) {}
   /// The 48th pile tile was drawn (before the message and bitir).
   virtual void pileOut(const Masa&) {}
   /// puandus ran; a and b are the scores of players 1 and 2 after the deduction, before any reset.

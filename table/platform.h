@@ -12,7 +12,7 @@ namespace kelvora {
 constexpr int TUS_F2 = 113;
 constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
 
-/// Message box icons, by their flag value.
+/// Message box icons, by their flag value; the port takes nothing else.
 enum Simge : int {
   SIMGE_YOK = 0,      ///< no icon
   SIMGE_HATA = 16,    ///< error
@@ -26,7 +26,7 @@ public:
 
   /// Modal message box with an OK button. An empty title means the application's own title ("Kelvora").
   /// The text is always shown as plain text.
-  virtual void messageBox(const std::string& text, int icon, const std::string& title) = 0;
+  virtual void messageBox(const std::string& text, Simge icon, const std::string& title) = 0;
   /// Repaint the main window from the model at once.
   virtual void repaintNow() = 0;
   virtual void beep() = 0;

@@ -23,7 +23,7 @@ namespace {
 constexpr uint64_t TOHUM_ADIMI = 0x9E3779B97F4A7C15ull;  ///< spreads successive reseeds apart
 constexpr double IKI_USTU_EKSI_53 = 0x1.0p-53;
 
-QMessageBox::Icon simgesi(int bayrak) {
+QMessageBox::Icon simgesi(Simge bayrak) {
   switch (bayrak) {
     case SIMGE_HATA:
       return QMessageBox::Critical;
@@ -51,7 +51,7 @@ QtPlatform::QtPlatform(QtPlatformAyari ayar)
       uretec_(ayar.tohum.value_or(saatTohumu())),
       ayarlar_(QSettings::IniFormat, QSettings::UserScope, metin(std::string(AYAR_UYGULAMA))) {}
 
-void QtPlatform::messageBox(const std::string& text, int icon, const std::string& title) {
+void QtPlatform::messageBox(const std::string& text, Simge icon, const std::string& title) {
   // The table behind the box shows what led to it.
   if (pencere_) pencere_->tazele();
   const QString baslik = title.empty() ? uygulamaAdi() : metin(title);

@@ -87,11 +87,11 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
          t.m.bostaslar[3] = {"", "g0"};
        },
        listelerHatasi, "g0"},
-      {"partners apart", [](DenetciTest& t) { t.m.puanlar[3][2] = t.m.puanlar[1][2] - 1; }, puanHatasi,
+      {"partners apart", [](DenetciTest& t) { puan(t.m, 3) = puan(t.m, 1) - 1; }, puanHatasi,
        "different"},
-      {"a score above the start", [](DenetciTest& t) { t.m.puanlar[2][2] = t.m.puanlar[4][2] = 31; },
+      {"a score above the start", [](DenetciTest& t) { puan(t.m, 2) = puan(t.m, 4) = 31; },
        puanHatasi, "outside"},
-      {"a side at nothing", [](DenetciTest& t) { t.m.puanlar[1][2] = t.m.puanlar[3][2] = 0; }, puanHatasi,
+      {"a side at nothing", [](DenetciTest& t) { puan(t.m, 1) = puan(t.m, 3) = 0; }, puanHatasi,
        "outside"},
       {"the rack missing a tile",
        [](DenetciTest& t) {
@@ -142,9 +142,9 @@ TEST(Denetim, AViolationStopsTheRunNamingTheHandAndTheStep) {
 TEST_F(DenetciTest, ScoresMoveOnlyByTheReportedDeductions) {
   Denetci d;
   d.denetle(m, Denetci::Adim::InsanSirasi, 4);
-  const int a = m.puanlar[1][2], b = m.puanlar[2][2];
+  const int a = puan(m, 1), b = puan(m, 2);
   // Player 2 earns 2: players 1 and 3 lose them.
-  m.puanlar[1][2] = m.puanlar[3][2] = a - 2;
+  puan(m, 1) = puan(m, 3) = a - 2;
   EXPECT_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, 4), DenetimHatasi) << "a change outside puandus";
   EXPECT_THROW(d.scored(m, 2, 2, a, b - 2, false, 0), DenetimHatasi) << "the wrong side lost";
   EXPECT_THROW(d.scored(m, 2, 2, a - 2, b, true, 0), DenetimHatasi) << "a game over without a winner";
@@ -153,7 +153,7 @@ TEST_F(DenetciTest, ScoresMoveOnlyByTheReportedDeductions) {
   // A game won: everyone is back at 30 by the next step.
   EXPECT_NO_THROW(d.scored(m, 1, 40, a - 2, b - 40, true, 1));
   EXPECT_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, 4), DenetimHatasi) << "the scores were not reset";
-  for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = BASLANGIC_PUANI;
+  for (int p = 1; p <= 4; ++p) puan(m, p) = BASLANGIC_PUANI;
   EXPECT_NO_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, 4));
 }
 

@@ -23,8 +23,8 @@ struct Gozcu : Olaylar {
     ++duzenleme;
     once = b;
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar) override {
-    bitisTuru = tur;
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar) override {
+    bitisTuru = bitisAdi(tur);
     bitisMiktari = miktar;
     bitenEl = m.eller[p];
     for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
@@ -132,7 +132,7 @@ TEST_F(ElkontrolTest, Finishes) {
     port.temizle();
     gozcu = Gozcu{};
     m.oyunda = true;
-    for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = 30;
+    for (int p = 1; p <= 4; ++p) puan(m, p) = 30;
     oyna(s.el, s.okey);
     EXPECT_EQ(gozcu.bitisTuru, s.tur);
     EXPECT_EQ(gozcu.bitisMiktari, s.miktar);
@@ -141,9 +141,9 @@ TEST_F(ElkontrolTest, Finishes) {
     const auto msj = mesajlar();
     ASSERT_EQ(msj.size(), 1u);
     EXPECT_EQ(msj[0].baslik, s.baslik);
-    EXPECT_EQ(m.puanlar[2][2], 30 - s.miktar);
-    EXPECT_EQ(m.puanlar[4][2], 30 - s.miktar);
-    EXPECT_EQ(m.puanlar[1][2], 30);
+    EXPECT_EQ(puan(m, 2), 30 - s.miktar);
+    EXPECT_EQ(puan(m, 4), 30 - s.miktar);
+    EXPECT_EQ(puan(m, 1), 30);
     EXPECT_FALSE(m.oyunda) << "the hand is over";
   }
 }
@@ -185,7 +185,7 @@ TEST_F(ElkontrolTest, TheDiscardLotteryIsBounded) {
 struct RafGoren : RecordingPlatform {
   Masa* m = nullptr;
   std::vector<std::string> raf;
-  void messageBox(const std::string& text, int icon, const std::string& title) override {
+  void messageBox(const std::string& text, Simge icon, const std::string& title) override {
     for (int v = 0; v < 15; ++v) raf.push_back(tasOku(*m, m->kendi[v]));
     RecordingPlatform::messageBox(text, icon, title);
   }

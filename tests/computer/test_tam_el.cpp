@@ -20,11 +20,11 @@ struct Gozcu : SayimGozcusu {
     ++duzenlemeler;
     EXPECT_EQ(elSayimi(m.eller[p]), elSayimi(once)) << "seat " << p << " changed its tiles";
   }
-  void finished(const Masa& m, int p, const std::string& tur, int) override {
+  void finished(const Masa& m, int p, BitisTuru tur, int) override {
     ++bitisler;
     EXPECT_NE(p, 4);
     const std::vector<std::string> el(m.eller[p].begin() + 1, m.eller[p].end());
-    EXPECT_TRUE(bitmisEl(el, m.okeytas)) << tur << " finish of seat " << p << ": " << listeYazisi(m.eller[p]);
+    EXPECT_TRUE(bitmisEl(el, m.okeytas)) << bitisAdi(tur) << " finish of seat " << p << ": " << listeYazisi(m.eller[p]);
     const Dizi set = siraliSet();
     EXPECT_EQ(masadakiler(m), say(Dizi(set.begin() + 1, set.end())));
   }

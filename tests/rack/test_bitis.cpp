@@ -179,8 +179,9 @@ TEST(InsanBitis, RefusesARackWithoutOneTileLaidDownAndFourteenOthers) {
 /// Keeps the finish and the scoring as the observer sees them, in order.
 struct Izleyici : Olaylar {
   std::vector<std::string> olaylar;
-  void finished(const Masa&, int p, const std::string& kind, int amount) override {
-    olaylar.push_back("finished " + std::to_string(p) + " " + kind + " " + std::to_string(amount));
+  void finished(const Masa&, int p, BitisTuru kind, int amount) override {
+    olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(kind)) + " " +
+                      std::to_string(amount));
   }
   void scored(const Masa&, int ki, int miktar, int, int, bool, int) override {
     olaylar.push_back("scored " + std::to_string(ki) + " " + std::to_string(miktar));
@@ -214,20 +215,9 @@ struct DusTest : MasaTest {
     port.temizle();
   }
 
-  /// Captions and fore colours of the rack, to show a drop left it alone.
-  std::vector<std::pair<std::string, int32_t>> raf() const {
-    std::vector<std::pair<std::string, int32_t>> v;
-    for (const auto& k : m.kendi) v.push_back({k.yazi, k.onrenk});
-    return v;
-  }
-
-  void degismedi(const std::vector<std::pair<std::string, int32_t>>& onceki, const Masa& eski) {
-    EXPECT_EQ(raf(), onceki);
-    EXPECT_EQ(m.eller, eski.eller);
-    EXPECT_EQ(m.sira, eski.sira);
-    EXPECT_EQ(m.oyunda, eski.oyunda);
-    EXPECT_EQ(m.dagitan, eski.dagitan);
-    EXPECT_EQ(m.puanlar, eski.puanlar);
+  /// The whole table is as it was, and the observer heard nothing.
+  void degismedi(const Masa& eski) {
+    EXPECT_TRUE(m == eski);
     EXPECT_TRUE(izleyici.olaylar.empty());
   }
 };
@@ -251,10 +241,9 @@ TEST_F(DusTest, GuardFailuresAreSilent) {
     const Masa eski = m;
     r.boz(m);
     const Masa bozuk = m;
-    const auto onceki = raf();
     yertasBirak(m);
     EXPECT_TRUE(port.log.empty());
-    degismedi(onceki, bozuk);
+    degismedi(bozuk);
     m = eski;
   }
 }
@@ -262,13 +251,12 @@ TEST_F(DusTest, GuardFailuresAreSilent) {
 TEST_F(DusTest, AFailedFinishShowsTheOneMessageAndChangesNothing) {
   hazirla("b3 b4 b5 r7 y7 *g7 b8", BITMIS_ALT);
   const Masa eski = m;
-  const auto onceki = raf();
   yertasBirak(m);
   ASSERT_EQ(mesajlar().size(), 1u);
   EXPECT_EQ(mesajlar()[0].metin, HATA);
   EXPECT_EQ(mesajlar()[0].simge, 16);
   EXPECT_EQ(mesajlar()[0].baslik, "Tovrek_Okey");
-  degismedi(onceki, eski);
+  degismedi(eski);
 
   // Every try starts afresh: laying down the other tile finishes.
   kendiUzerinde(m, 6);
@@ -286,6 +274,11 @@ struct Basari {
   std::string baslik;
 };
 
+/// The case's name, so that the test names ctest discovers stay the same from build to build.
+void PrintTo(const Basari& b, std::ostream* os) {
+  *os << b.ad;
+}
+
 struct DusBasariTest : DusTest, ::testing::WithParamInterface<Basari> {};
 
 TEST_P(DusBasariTest, ScoresTheFinishAndEndsTheHand) {
@@ -298,8 +291,8 @@ TEST_P(DusBasariTest, ScoresTheFinishAndEndsTheHand) {
   ASSERT_EQ(mesajlar().size(), 1u) << "only the score box";
   EXPECT_EQ(mesajlar()[0].baslik, "Tovrek_Okey -> " + b.baslik);
   EXPECT_EQ(mesajlar()[0].simge, 64);
-  for (int p : {1, 3}) EXPECT_EQ(m.puanlar[p][2], 30 - b.miktar);
-  for (int p : {2, 4}) EXPECT_EQ(m.puanlar[p][2], 30);
+  for (int p : {1, 3}) EXPECT_EQ(puan(m, p), 30 - b.miktar);
+  for (int p : {2, 4}) EXPECT_EQ(puan(m, p), 30);
   EXPECT_FALSE(m.oyunda);
   EXPECT_TRUE(m.mnudagit);
   EXPECT_EQ(m.dagitan, 4);
@@ -336,20 +329,18 @@ TEST_F(DusTest, AnEmptySlotLaidDownIsRefusedSilently) {
   kendiBirak(m, 12, 13);
   ASSERT_EQ(seciliyuva(m), 13);
   const Masa eski = m;
-  const auto onceki = raf();
   yertasBirak(m);
   EXPECT_TRUE(port.log.empty());
-  degismedi(onceki, eski);
+  degismedi(eski);
 }
 
 TEST_F(DusTest, AnEmptySlotZeroWithNoHighlightIsRefusedSilently) {
   hazirla(". b3 b4 b5 r7 y7 g7 b1 b2 b3", "g10 g11 g12 y1 y2 y3", false);
   ASSERT_EQ(seciliyuva(m), -1);
   const Masa eski = m;
-  const auto onceki = raf();
   yertasBirak(m);
   EXPECT_TRUE(port.log.empty());
-  degismedi(onceki, eski);
+  degismedi(eski);
 }
 
 TEST_F(DusTest, TheTileJustTakenFromTheLeftMayBeLaidDown) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <tuple>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@ struct MasaTest : ::testing::Test {
     m.port = &port;
     for (int p = 1; p <= 4; ++p) m.isimler[p] = std::string(VARSAYILAN_ISIMLER[p]);
     m.renkler = VARSAYILAN_RENKLER;
-    for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = 30;
+    for (int p = 1; p <= 4; ++p) puan(m, p) = 30;
     for (auto& v : m.kendi) v.arkarenk = m.renkler[5];
   }
 

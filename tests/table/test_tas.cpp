@@ -87,17 +87,16 @@ TEST_F(TasTest, ReadingLeavesTheViewAndOnlyTasbulRepaintsAFalseJoker) {
     taskoy(m, v, k);
     gorunumler.push_back(v);
   }
-  const auto alanlar = [](const TasGorunum& v) { return std::tie(v.yazi, v.onrenk, v.arkarenk); };
   for (const auto& v : gorunumler) {
     const std::string ad = '"' + v.yazi + "\" in " + std::to_string(v.onrenk);
     const TasGorunum once = v;
     const Kod okunan = tasOku(m, v);
-    EXPECT_EQ(alanlar(v), alanlar(once)) << ad;
+    EXPECT_TRUE(v == once) << ad;
     TasGorunum boyanan = v;
     EXPECT_EQ(tasbul(m, boyanan, boyanan.yazi), okunan) << ad;
     TasGorunum beklenen = v;
     if (v.yazi == "S") beklenen.onrenk = m.renkler[1];
-    EXPECT_EQ(alanlar(boyanan), alanlar(beklenen)) << ad;
+    EXPECT_TRUE(boyanan == beklenen) << ad;
     EXPECT_EQ(gosterilen(m, v), v.yazi.empty() ? Kod() : okunan) << ad;
   }
 }
