@@ -84,7 +84,7 @@ void tekrarlariAyir(Cozumleme& c, int col) {
       break;
     }
   }
-  c.renkUzunlugu[col] = sikistir(l, u);
+  c.renkUzunlugu[col] = static_cast<int8_t>(sikistir(l, u));
 }
 
 // From high to low; each number goes before the first smaller one placed.
