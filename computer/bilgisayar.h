@@ -78,7 +78,7 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 /// What an arrangement found.
 enum class Bitis { Yok, Normal, Okey };
 
-// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
+/// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
 bool solalkon(Masa& m, int yu, const Kod& yert);
 
 /// The arrangement of a discard turn for seat oo (any seat 1..4): analysis, dizilis,
@@ -86,13 +86,13 @@ bool solalkon(Masa& m, int yu, const Kod& yert);
 /// Reports the arrangement to the observer. Shows nothing but the consistency message.
 Bitis duzenle(Masa& m, int oo);
 
-// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
+/// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
 void elkontrol(Masa& m, int oo);
 /// A seat's finish as the computer seats declare it: its hand on the rack, the score
 /// (4 or 8 points), the end of the hand. The simulator finishes seat 4 this way too.
 void bilgisayarBitir(Masa& m, int oo, Bitis b);
 
-// elgoster: show seat mm's hand on the rack
+/// elgoster: show seat mm's hand on the rack
 void elgoster(Masa& m, int mm);
 
 }  // namespace kelvora

@@ -16,24 +16,25 @@ void dagitkomutu(Masa& m);
 /// One tick of Timer1: the hand clock in the window caption.
 void saattik(Masa& m);
 
-// dagit: the deal
+/// dagit: the deal
 void dagit(Masa& m);
 
-// oyunbasbalyaayarla: the pile bars' start layout and banner
+/// oyunbasbalyaayarla: the pile bars' start layout and banner
 void oyunbasbalyaayarla(Masa& m);
-// balyaayarla: redraw the pile bars from the tiles drawn
+/// balyaayarla: redraw the pile bars from the tiles drawn
 void balyaayarla(Masa& m);
-/// Left edge and width (twips, inside the pile frame) of bar i.
+/// Left edge (twips, inside the pile frame) of bar i.
 int balyaSol(int i);
+/// Width (twips) of bar i.
 int balyaGenislik(int i);
 
-// tasat: player `no` discards (the computer seats' turns follow inside it)
+/// tasat: player `no` discards (the computer seats' turns follow inside it)
 void tasat(Masa& m, int no);
-// sonrakini: the turn passes from player `no` to the next
+/// sonrakini: the turn passes from player `no` to the next
 void sonrakini(Masa& m, int no);
-// yerdencek: player `no` draws from the pile
+/// yerdencek: player `no` draws from the pile
 void yerdencek(Masa& m, int no);
-// soldanal: player `no` takes the discard on his left spot
+/// soldanal: player `no` takes the discard on his left spot
 void soldanal(Masa& m, int no);
 
 /// The human's table actions.

@@ -15,7 +15,7 @@ void kendiUzerinde(Masa& m, int s);
 void kendiBirak(Masa& m, int s, int kaynak);
 /// An arrow key reached the main window (gate of hareket).
 void rafTusu(Masa& m, int tuskodu);
-// hareket: move the selected tile by an arrow key
+/// hareket: move the selected tile by an arrow key
 void hareket(Masa& m, int haryon);
 
 /// The outcome of a finish check.

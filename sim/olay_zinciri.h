@@ -15,6 +15,7 @@ class OlayZinciri : public Olaylar {
  public:
   static constexpr int EN_COK = 4;  ///< observers one chain holds
 
+  /// Adds an observer after those already added.
   void ekle(Olaylar* o) {
     assert(o != nullptr && sayi_ < EN_COK);
     hepsi_[sayi_++] = o;

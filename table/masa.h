@@ -117,12 +117,14 @@ struct Masa {
   bool operator==(const Masa&) const = default;
 };
 
-/// The player after p (1 after 4) and before p (4 before 1).
+/// sonraki: the player after p (1 after 4).
 constexpr int sonraki(int p) { return p == 4 ? 1 : p + 1; }
+/// onceki: the player before p (4 before 1).
 constexpr int onceki(int p) { return p == 1 ? 4 : p - 1; }
 
 /// puan: player p's score, puanlar(p, 2).
 constexpr int puan(const Masa& m, int p) { return m.puanlar[p][2]; }
+/// puan: player p's score, to be written.
 constexpr int& puan(Masa& m, int p) { return m.puanlar[p][2]; }
 
 /// seciliyuva: the first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.

@@ -34,8 +34,9 @@ public:
   virtual void dealt(const Masa&) {}
   /// A seat declared the indicator (a computer seat at the deal, or the human's drop).
   virtual void declared(const Masa&, int /*player*/) {}
-  /// A seat took the left discard / drew from the pile; the tile is already in eller(player, 15).
+  /// A seat took the left discard; the tile is already in eller(player, 15).
   virtual void took(const Masa&, int /*player*/, const Kod& /*tile*/) {}
+  /// A seat drew from the pile; the tile is already in eller(player, 15).
   virtual void drew(const Masa&, int /*player*/, const Kod& /*tile*/) {}
   /// A computer arrangement ran for `player`; `before` is eller(player, 0..15) before it.
   virtual void arranged(const Masa&, int /*player*/, const std::array<Kod, 16>& /*before*/) {}

@@ -29,6 +29,7 @@ public:
   virtual void messageBox(const std::string& text, Simge icon, const std::string& title) = 0;
   /// Repaint the main window from the model at once.
   virtual void repaintNow() = 0;
+  /// The system beep.
   virtual void beep() = 0;
   /// The short wait after a tile is shown; no user input is handled during it.
   virtual void pause() = 0;
@@ -40,6 +41,7 @@ public:
 
   /// Per-user settings store, application "tovrek_okey". nullopt when the key is missing.
   virtual std::optional<std::string> readSetting(const std::string& section, const std::string& key) = 0;
+  /// Write a text of the settings store.
   virtual void writeSetting(const std::string& section, const std::string& key, const std::string& value) = 0;
   /// Flush the writes made so far. Returns false with a reason when they could not be stored.
   virtual bool flushSettings(std::string& error) = 0;

@@ -26,7 +26,7 @@ static_assert(TAS_SAYISI == 2 * KOD_ADEDI, "a hand's set holds every code twice"
 
 constexpr char RENK_HARFLERI[RENK_ADEDI + 1] = {'\0', 'b', 'r', 'y', 'g'};  ///< letter of colour index 1..4
 
-/// Colour index 1..4 of a colour letter, 0 for anything else ("S" included).
+/// renkNo: the colour index 1..4 of a colour letter, 0 for anything else ("S" included).
 constexpr int renkNo(char harf) {
   switch (harf) {
     case 'b': return 1;
@@ -37,11 +37,11 @@ constexpr int renkNo(char harf) {
   }
 }
 
-/// Number 1..52 of colour index col (1..4) and number n (1..13).
+/// tasNo: the number 1..52 of colour index col (1..4) and number n (1..13).
 constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
-/// Colour index of an ordinary tile's number 1..52.
+/// tasRengi: the colour index of an ordinary tile's number 1..52.
 constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
-/// Tile number 1..13 of an ordinary tile's number 1..52.
+/// tasSayisi: the tile number 1..13 of an ordinary tile's number 1..52.
 constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
 
 /// kodCoz: colour index and number of an ordinary code ("r13" gives 2 and 13); false for
@@ -68,7 +68,7 @@ constexpr int kodNo(std::string_view kod) {
   return kod == "S" ? SAHTE_NO : 0;
 }
 
-/// The code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
+/// kodYap: the code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
 std::string kodYap(int col, int n);
 
 /// The codes of numbers 1..53 (entry 0 is "").
@@ -84,12 +84,12 @@ inline const Kod& yuz(const Kod& kod, const Kod& okeytas) {
   return kod == "S" ? okeytas : kod;
 }
 
-/// Empties a view the way the game clears one: no caption, fore colour black.
+/// bosalt: empty a view the way the game clears one: no caption, fore colour black.
 inline void bosalt(TasGorunum& v) {
   v.yazi.clear();
   v.onrenk = SIYAH;
 }
-/// Empties all 28 rack slots; their back colours (and so the highlight) stay.
+/// rafiBosalt: empty all 28 rack slots; their back colours (and so the highlight) stay.
 inline void rafiBosalt(Masa& m) {
   for (auto& v : m.kendi) bosalt(v);
 }
@@ -101,7 +101,7 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
 /// renkler(1..4) equal to its fore colour ("S" whatever its colour; the caption alone when no
 /// colour is equal). Only reads: the view stays as it is.
 Kod tasOku(const Masa& m, const TasGorunum& labeladi);
-/// The code a view shows, or "" for an empty view (tasOku of one reads a bare letter).
+/// gosterilen: the code a view shows, or "" for an empty view (tasOku of one reads a bare letter).
 inline Kod gosterilen(const Masa& m, const TasGorunum& v) {
   return v.yazi.empty() ? Kod() : tasOku(m, v);
 }
