@@ -34,7 +34,7 @@ void kodYaz(std::string& s, const Kod& k) {
     s += "S*";
   } else {
     s += k[0];
-    s += SAYILAR[kodSayisi(k) - 1];
+    s += SAYILAR[static_cast<size_t>(tasSayisi(kodNo(k)) - 1)];
   }
 }
 
@@ -91,7 +91,7 @@ struct KararToplayici : Olaylar {
     hedef.push_back({p, yert, m.okeytas, m.alinan[p], m.eller[p], m.beklenen[p], m.bostaslar[p]});
   }
   void took(const Masa& m, int p, const Kod& t) override { not_al(m, p, t); }
-  void drew(const Masa& m, int p, const Kod&) override { not_al(m, p, Kod(sim::gorunenKod(m, m.attas[p]))); }
+  void drew(const Masa& m, int p, const Kod&) override { not_al(m, p, gosterilen(m, m.attas[p])); }
 };
 
 /// Notes seat 4's racks of fifteen tiles: at its arrangement as the rack stood and laid out
@@ -106,20 +106,20 @@ struct RafToplayici : Olaylar {
   }
   static Raf duran(const Masa& m, int dusen) {
     Raf r{{}, dusen, m.okeytas};
-    for (int s = 0; s < RAF_YUVASI; ++s) r.yuvalar[s] = Kod(sim::gorunenKod(m, m.kendi[s]));
+    for (int s = 0; s < RAF_YUVASI; ++s) r.yuvalar[s] = gosterilen(m, m.kendi[s]);
     return r;
   }
   void arranged(const Masa& m, int p, const std::array<Kod, 16>&) override {
     if (p != INSAN) return;
     int dusen = 0;
     for (int s = 0; s < RAF_YUVASI; ++s)
-      if (sim::gosterir(m, m.kendi[s], m.eller[INSAN][ONBESINCI])) dusen = s;
+      if (gosterilen(m, m.kendi[s]) == m.eller[INSAN][ONBESINCI]) dusen = s;
     ekle(duran(m, dusen));
     Raf dizili{{}, ONBESINCI - 1, m.okeytas};
     for (int s = 1; s <= ONBESINCI; ++s) dizili.yuvalar[s - 1] = m.eller[INSAN][s];
     ekle(dizili);
   }
-  void finished(const Masa& m, int p, const std::string&, int, const Kod&) override {
+  void finished(const Masa& m, int p, BitisTuru, int, const Kod&) override {
     if (p == INSAN) ekle(duran(m, birakilanyuva(m)));
   }
 };

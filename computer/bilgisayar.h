@@ -13,52 +13,18 @@
 
 namespace kelvora {
 
-constexpr int RENK_ADEDI = 4;          ///< colour indexes 1..4: b, r, y, g
-constexpr int SAYI_ADEDI = 13;         ///< tile numbers 1..13
-constexpr int EL_ADEDI = 15;           ///< tiles a seat holds at its discard
+constexpr int EL_ADEDI = ONBESINCI;    ///< tiles a seat holds at its discard
 constexpr int KOSU_SINIRI = 5;         ///< runs one colour can hold: fifteen tiles make at most five
 constexpr int KISA_KOSU = 3;           ///< the shortest run
 constexpr int UZUN_KOSU = 5;           ///< a run this long may lend an end tile to a pair
 constexpr int ODUNC_TURU = 3;          ///< passes of the lending step
 constexpr int SARMAL_BEKLENEN = 11;    ///< a wrapped run always waits for the 11 of its colour
-constexpr int BEKLENEN_KAPASITE = 35;  ///< entries of beklenen(p, 1..35)
-constexpr int BOSTAS_KAPASITE = 15;    ///< entries of bostaslar(p, 1..15)
-constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
 /// Draws of the discard lottery before a copy of the tile just taken is accepted.
 constexpr int CEKILIS_SINIRI = 64;
 
 constexpr std::string_view OKEY_ATILDI = "Okey Atlldl :)))";
 constexpr std::string_view BITTI_SOZU = " Bitti !";
 constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
-
-/// Tile number of colour index col (1..4) and number n (1..13): 1..52.
-constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
-constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
-constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
-/// The codes of tile numbers 1..52 (entry 0 is "").
-extern const std::array<Kod, TAS_CESIDI + 1> TAS_KODLARI;
-
-/// The tile number of an ordinary code ("b5" -> 5, "r1" -> 14); 0 for "S", "" and anything else.
-inline int kodNo(std::string_view kod) {
-  if (kod.size() < 2 || kod.size() > 3) return 0;
-  const int col = renkNo(kod[0]);
-  if (col == 0 || kod[1] < '1' || kod[1] > '9') return 0;
-  int n = kod[1] - '0';
-  if (kod.size() == 3) {
-    if (kod[2] < '0' || kod[2] > '9') return 0;
-    n = n * 10 + (kod[2] - '0');
-  }
-  return n <= SAYI_ADEDI ? tasNo(col, n) : 0;
-}
-
-/// The code of tile number no (1..52).
-inline const Kod& tasKodu(int no) {
-  assert(no >= 1 && no <= TAS_CESIDI);
-  return TAS_KODLARI[no];
-}
-
-/// Exact comparison of two tile codes.
-inline bool ayniKod(const Kod& a, const Kod& b) { return a == b; }
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 struct Haneler {
@@ -112,7 +78,7 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 /// What an arrangement found.
 enum class Bitis { Yok, Normal, Okey };
 
-// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
+/// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
 bool solalkon(Masa& m, int yu, const Kod& yert);
 
 /// The arrangement of a discard turn for seat oo (any seat 1..4): analysis, dizilis,
@@ -120,14 +86,14 @@ bool solalkon(Masa& m, int yu, const Kod& yert);
 /// Reports the arrangement to the observer. Shows nothing but the consistency message.
 Bitis duzenle(Masa& m, int oo);
 
-// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
+/// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
 void elkontrol(Masa& m, int oo);
 /// A seat's finish as the computer seats declare it: its hand on the rack, the score
 /// (4 or 8 points), the end of the hand. The simulator's seat 4 falls back on it when no
 /// rack layout of its hand passes the human's check.
 void bilgisayarBitir(Masa& m, int oo, Bitis b);
 
-// elgoster: show seat mm's hand on the rack
+/// elgoster: show seat mm's hand on the rack
 void elgoster(Masa& m, int mm);
 
 }  // namespace kelvora

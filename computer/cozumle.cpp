@@ -39,38 +39,6 @@ void bostakiSil(Cozumleme& c, int n) {
 
 bool bostakiTutar(const Cozumleme& c, int col, int n) { return c.bostakiAdedi[col][n] > 0; }
 
-/// Colour index of each first letter of a tile code (0 for anything else): one load
-/// instead of a switch for each of the fifteen tiles.
-constexpr std::array<int8_t, 256> RENK_HARFI = [] {
-  std::array<int8_t, 256> t{};
-  for (int h = 0; h < 256; ++h) t[h] = static_cast<int8_t>(renkNo(static_cast<char>(h)));
-  return t;
-}();
-
-/// Colour and number of an ordinary code; false for "S", "" and anything else. The same
-/// test as kodNo, read straight off the code's characters.
-bool kodCoz(const Kod& kod, int& col, int& n) {
-  const size_t u = kod.size();
-  if (u < 2 || u > 3) return false;
-  col = RENK_HARFI[static_cast<uint8_t>(kod[0])];
-  const char a = kod[1];
-  if (col == 0 || a < '1' || a > '9') return false;
-  n = a - '0';
-  if (u == 3) {
-    const char b = kod[2];
-    if (b < '0' || b > '9') return false;
-    n = n * 10 + (b - '0');
-  }
-  return n <= SAYI_ADEDI;
-}
-
-/// Colour and number of a code's face; false for a slot that holds no tile. A false joker
-/// ("S") shows the okey's face.
-bool yuzunu(const Kod& kod, const Kod& okeytas, int& col, int& n) {
-  const Kod& f = kod.size() == 1 && kod[0] == 'S' ? okeytas : kod;
-  return kodCoz(f, col, n);
-}
-
 /// Moves the non-zero entries to the front in order; returns how many there are.
 int sikistir(Liste& l, int uzunluk) {
   int j = 0;
@@ -83,12 +51,12 @@ int sikistir(Liste& l, int uzunluk) {
 // The okeys are counted; every other tile goes by its face into its colour's list.
 void renklereAyir(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    if (!el[k].empty() && ayniKod(el[k], okeytas)) {
+    if (!el[k].empty() && el[k] == okeytas) {
       ++c.okey;
       continue;
     }
     int col = 0, n = 0;
-    if (!yuzunu(el[k], okeytas, col, n)) continue;  // not a tile: placed nowhere, and the count shows it
+    if (!kodCoz(yuz(el[k], okeytas), col, n)) continue;  // not a tile: placed nowhere, and the count shows it
     c.renkListesi[col][++c.renkUzunlugu[col]] = static_cast<int8_t>(n);
   }
 }
@@ -116,7 +84,7 @@ void tekrarlariAyir(Cozumleme& c, int col) {
       break;
     }
   }
-  c.renkUzunlugu[col] = sikistir(l, u);
+  c.renkUzunlugu[col] = static_cast<int8_t>(sikistir(l, u));
 }
 
 // From high to low; each number goes before the first smaller one placed.
@@ -294,13 +262,6 @@ void ciftVePerBekle(Cozumleme& c) {
 }
 
 }  // namespace
-
-const std::array<Kod, TAS_CESIDI + 1> TAS_KODLARI = [] {
-  std::array<Kod, TAS_CESIDI + 1> k{};
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
-  return k;
-}();
 
 // elcozumle: the hand analysis
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "computer/bilgisayar.h"
-#include "flow/akis.h"
 #include "scoring/puan.h"
+#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -154,13 +154,13 @@ int adaySec(Masa& m, int oo, const Adaylar& a) {
   const Kod& alinan = m.alinan[oo];
   int farkli = 0;
   for (int i = a.n; i >= 1; --i)
-    if (!ayniKod(tasKodu(a.no[i]), alinan)) farkli = i;
+    if (tasKodu(a.no[i]) != alinan) farkli = i;
   m.port->reseed();
   int secilen = 1;
   for (int cekilis = 0; cekilis < (farkli ? CEKILIS_SINIRI : 1); ++cekilis) {
     secilen = static_cast<int>(m.port->random() * a.n) + 1;
     if (secilen < 1 || secilen > a.n) secilen = a.n;
-    if (!ayniKod(tasKodu(a.no[secilen]), alinan)) return secilen;
+    if (tasKodu(a.no[secilen]) != alinan) return secilen;
   }
   return farkli ? farkli : secilen;
 }
@@ -272,7 +272,7 @@ void bilgisayarBitir(Masa& m, int oo, Bitis b) {
   const bool okey = b == Bitis::Okey;
   const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
   elgoster(m, oo);
-  if (m.olay) m.olay->finished(m, oo, okey ? "okey" : "normal", miktar, m.eller[oo][EL_ADEDI]);
+  if (m.olay) m.olay->finished(m, oo, okey ? BitisTuru::Okey : BitisTuru::Normal, miktar, m.eller[oo][EL_ADEDI]);
   puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
   bitir(m);
 }

@@ -37,7 +37,7 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
 bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
   assert(!yuzu.empty());
   bool var = false;
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= ayniKod(m.beklenen[yu][k], yuzu);
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= m.beklenen[yu][k] == yuzu;
   return var;
 }
 
@@ -46,7 +46,7 @@ bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
 // solalkon: take the left neighbour's discard (True) or draw from the pile (False)
 bool solalkon(Masa& m, int yu, const Kod& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
-  if (ayniKod(yert, m.okeytas)) {
+  if (yert == m.okeytas) {
     m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(OKEY_BASLIGI));
     return true;
   }

@@ -2,12 +2,10 @@
 // The life of a hand: the main window's load, F2 and the deal command, the deal,
 // the turn cycle, the end of a hand, the hand clock and the pile bars.
 
+#include "table/el.h"
 #include "table/masa.h"
 
 namespace kelvora {
-
-constexpr int TUS_F2 = 113;
-constexpr int BASLANGIC_PUANI = 30;
 
 /// Load of the main window: clock, settings, palette, pile bars, first dealer, scores.
 void formyukle(Masa& m);
@@ -18,28 +16,25 @@ void dagitkomutu(Masa& m);
 /// One tick of Timer1: the hand clock in the window caption.
 void saattik(Masa& m);
 
-// yeniparti: write the seat names and the turn marker
-void yeniparti(Masa& m);
-// bitir: end the hand and reset the table
-void bitir(Masa& m);
-// dagit: the deal
+/// dagit: the deal
 void dagit(Masa& m);
 
-// oyunbasbalyaayarla: the pile bars' start layout and banner
+/// oyunbasbalyaayarla: the pile bars' start layout and banner
 void oyunbasbalyaayarla(Masa& m);
-// balyaayarla: redraw the pile bars from the tiles drawn
+/// balyaayarla: redraw the pile bars from the tiles drawn
 void balyaayarla(Masa& m);
-/// Left edge and width (twips, inside the pile frame) of bar i.
+/// Left edge (twips, inside the pile frame) of bar i.
 int balyaSol(int i);
+/// Width (twips) of bar i.
 int balyaGenislik(int i);
 
-// tasat: player `no` discards (the computer seats' turns follow inside it)
+/// tasat: player `no` discards (the computer seats' turns follow inside it)
 void tasat(Masa& m, int no);
-// sonrakini: the turn passes from player `no` to the next
+/// sonrakini: the turn passes from player `no` to the next
 void sonrakini(Masa& m, int no);
-// yerdencek: player `no` draws from the pile
+/// yerdencek: player `no` draws from the pile
 void yerdencek(Masa& m, int no);
-// soldanal: player `no` takes the discard on his left spot
+/// soldanal: player `no` takes the discard on his left spot
 void soldanal(Masa& m, int no);
 
 /// The human's table actions.

@@ -12,7 +12,6 @@ namespace kelvora::akis {
 constexpr int ZAR_YUZU = 6;     ///< faces of a die
 constexpr int ZAR_CARPANI = 5;  ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
 constexpr int YER_BASI = 58;    ///< the pile starts 58 positions after the indicator
-constexpr int EN_BUYUK_SAYI = 13;
 constexpr int DEKLARE_ESIGI = 2;  ///< the deal lets a seat declare only while both sides are above this
 
 // Pile bars: ten bars of five tiles each, 60 twips a tile, on one bottom edge.
@@ -29,9 +28,8 @@ constexpr int BALYA_ENI = 195;
 constexpr int DAR_BALYA = 8;  ///< the one bar that is narrower
 constexpr int DAR_BALYA_ENI = 180;
 
-constexpr std::string_view PENCERE_BASLIGI = "Kelvora";
-constexpr std::string_view SAAT_BASLIGI = "Kelvora <> Geçen El Süresi -> ";
-constexpr std::string_view ARA_BASLIGI = "Kelvora <> F2 ile Yeni Ele Baslayabilirsin";
+/// The window caption while the hand clock runs, before the time.
+constexpr std::string_view SAAT_BASLIGI_EKI = " <> Geçen El Süresi -> ";
 
 /// A whole number 1..n from the port's uniform number, kept inside 1..n.
 inline int rastgele(Masa& m, int n) {

@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::string_view SAHTE_GOSTERGE = "Kahvede Olsan Gülerler";
 constexpr std::string_view GOSTERGE_YAPTI = " Gösterge Yaptl !";
-constexpr int SIRALI_RENKLI = 4 * EN_BUYUK_SAYI;  ///< 52: one copy of every coloured tile
 
 void masayiTemizle(Masa& m) {
   rafiBosalt(m);
@@ -34,10 +33,8 @@ void masayiTemizle(Masa& m) {
 /// The tiles in their fixed order: b1..b13, r1..r13, y1..y13, g1..g13, the same again, S, S.
 std::array<Kod, TAS_SAYISI + 1> siraliTaslar() {
   std::array<Kod, TAS_SAYISI + 1> t{};
-  for (int k = 1; k <= 4; ++k)
-    for (int n = 1; n <= EN_BUYUK_SAYI; ++n) t[EN_BUYUK_SAYI * (k - 1) + n] = kodYap(k, n);
-  for (int n = 1; n <= SIRALI_RENKLI; ++n) t[n + SIRALI_RENKLI] = t[n];
-  t[TAS_SAYISI - 1] = t[TAS_SAYISI] = "S";
+  for (int no = 1; no <= TAS_CESIDI; ++no) t[no] = t[no + TAS_CESIDI] = tasKodu(no);
+  t[TAS_SAYISI - 1] = t[TAS_SAYISI] = tasKodu(SAHTE_NO);
   return t;
 }
 
@@ -73,9 +70,14 @@ void yeriKes(Masa& m) {
   m.cekilen = 0;
 }
 
-std::string okeyBul(const Kod& gosterge) {
-  const int n = kodSayisi(gosterge);
-  return std::string(1, gosterge[0]) + std::to_string(n == EN_BUYUK_SAYI ? 1 : n + 1);
+// The okey: the indicator's colour and the next number, 1 after 13.
+Kod okeyBul(const Kod& gosterge) {
+  int col = 0, n = 0;
+  if (!kodCoz(gosterge, col, n)) {
+    assert(false && "the indicator is an ordinary tile");
+    return {};
+  }
+  return tasKodu(tasNo(col, n == SAYI_ADEDI ? 1 : n + 1));
 }
 
 // The first player gets the 15 tiles after the indicator, the others 14 each in seat order.
@@ -101,7 +103,7 @@ void insanElini(Masa& m) {
 
 // The indicator's twin: a computer seat declares it at once, the human may later.
 void gostergeDeklare(Masa& m) {
-  if (m.puanlar[1][2] <= DEKLARE_ESIGI || m.puanlar[2][2] <= DEKLARE_ESIGI) return;
+  if (puan(m, 1) <= DEKLARE_ESIGI || puan(m, 2) <= DEKLARE_ESIGI) return;
   const Kod& gosterge = m.taslar[m.gostergeno];
   for (int p = 1; p <= OYUNCU; ++p) {
     for (int s = 1; s <= ONBESINCI; ++s) {

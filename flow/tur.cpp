@@ -171,7 +171,7 @@ bool attasaBirakilir(const Masa& m, int index) {
   if (index != 1 || !m.oyunda || m.sira != INSAN || !onbesTasi(m, INSAN)) return false;
   const TasGorunum& yuva = m.kendi[birakilanyuva(m)];
   if (yuva.yazi.empty()) return false;
-  const Kod t = tasoku(m, yuva);
+  const Kod t = tasOku(m, yuva);
   for (int s = 1; s <= ONBESINCI; ++s)
     if (m.eller[INSAN][s] == t) return true;
   return false;

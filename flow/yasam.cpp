@@ -7,7 +7,9 @@
 #include "flow/akis.h"
 #include "flow/akis_ic.h"
 #include "rack/raf.h"
+#include "scoring/puan.h"
 #include "settings/ayar.h"
+#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -15,10 +17,6 @@ namespace kelvora {
 using namespace akis;
 
 namespace {
-
-void saatiSifirla(Masa& m) {
-  m.saat = m.dakika = m.saniye = 0;
-}
 
 std::string ikiHane(int n) {
   return (n < 10 ? "0" : "") + std::to_string(n);
@@ -41,9 +39,9 @@ void formyukle(Masa& m) {
   yeniparti(m);
   for (int p = 1; p <= OYUNCU; ++p) {
     m.atsayi[p] = 0;
-    m.puanlar[p][2] = BASLANGIC_PUANI;
+    puan(m, p) = BASLANGIC_PUANI;
   }
-  m.pencereBasligi = std::string(PENCERE_BASLIGI);
+  m.pencereBasligi = std::string(UYGULAMA_ADI);
   m.timer1 = false;
   m.mnudagit = true;
 }
@@ -79,38 +77,7 @@ void saattik(Masa& m) {
     ++m.saniye;
   }
   m.pencereBasligi =
-      std::string(SAAT_BASLIGI) + ikiHane(m.saat) + ":" + ikiHane(m.dakika) + ":" + ikiHane(m.saniye);
-}
-
-// yeniparti: the seat names, with the turn marker on sira
-void yeniparti(Masa& m) {
-  assert(m.sira >= 1 && m.sira <= OYUNCU);
-  for (int p = 1; p <= OYUNCU; ++p) {
-    m.isim[p].yazi = m.isimler[p];  // assigned in place: the label keeps its buffer
-    m.isim[p].onrenk = SIYAH;
-  }
-  m.isim[m.sira].onrenk = SARI;
-  m.isim[m.sira].yazi += "*";
-}
-
-// bitir: end the hand; the marker and the pile bars stay as they are
-void bitir(Masa& m) {
-  m.pencereBasligi = std::string(ARA_BASLIGI);
-  m.timer1 = false;
-  saatiSifirla(m);
-  m.dagitan = sonraki(m.dagitan);
-  m.sira = m.dagitan;
-  m.oyunda = false;
-  rafiBosalt(m);
-  m.gosterge.yazi.clear();
-  m.yertas.yazi.clear();
-  for (int p = 1; p <= OYUNCU; ++p) m.attas[p].yazi.clear();
-  m.mnudagit = true;
-  for (int p = 1; p <= OYUNCU; ++p)
-    for (int s = 1; s <= ONBESINCI; ++s) m.eller[p][s].clear();
-  m.tascekildi = false;
-  m.gostergebende = false;
-  m.gostergeyapildi = false;
+      std::string(UYGULAMA_ADI) + std::string(SAAT_BASLIGI_EKI) + ikiHane(m.saat) + ":" + ikiHane(m.dakika) + ":" + ikiHane(m.saniye);
 }
 
 }  // namespace kelvora

@@ -30,8 +30,9 @@ Sayim yuzler(const El& el, const Kod& okeytas, int& okey) {
       ++okey;
       continue;
     }
-    const Kod& y = yuz(el[k], okeytas);
-    ++s[{renkNo(y[0]), kodSayisi(y)}];
+    int col = 0, n = 0;
+    if (!kodCoz(yuz(el[k], okeytas), col, n)) col = n = 0;
+    ++s[{col, n}];
   }
   return s;
 }
@@ -67,7 +68,7 @@ Masa masaKur(RecordingPlatform& port) {
   m.port = &port;
   for (int p = 1; p <= 4; ++p) {
     m.isimler[p] = std::string(VARSAYILAN_ISIMLER[p]);
-    m.puanlar[p][2] = 30;
+    puan(m, p) = 30;
   }
   m.renkler = VARSAYILAN_RENKLER;
   m.oyunda = true;
@@ -76,9 +77,9 @@ Masa masaKur(RecordingPlatform& port) {
 
 void listeleriDoldur(Bayt& b, Masa& m, int oo) {
   const int bos = b.al() % 16;
-  for (int i = 1; i <= bos; ++i) m.bostaslar[oo][i] = kod(b.al() % KOD_ADEDI);
+  for (int i = 1; i <= bos; ++i) m.bostaslar[oo][i] = tasKodu(1 + b.al() % KOD_ADEDI);
   const int bek = b.al() % 36;
-  for (int i = 1; i <= bek; ++i) m.beklenen[oo][i] = kod(b.al() % (KOD_ADEDI - 1));
+  for (int i = 1; i <= bek; ++i) m.beklenen[oo][i] = tasKodu(1 + b.al() % TAS_CESIDI);
 }
 
 /// Fifteen tiles drawn one by one.
@@ -92,7 +93,6 @@ El tekTek(Bayt& b, Deste& deste) {
 /// runs lending an end and wrapped runs come up often: each group byte gives a run
 /// (13 wraps to 1) or a set of 3 to 6 tiles; a tile the set has no copy of is skipped.
 El gruplarla(Bayt& b, Deste& deste) {
-  constexpr int SAYI = 13;
   El el{};
   int n = 0;
   for (int grup = 0; n < 15 && !b.bitti() && grup < 15; ++grup) {
@@ -100,10 +100,10 @@ El gruplarla(Bayt& b, Deste& deste) {
     const bool kosu = g & 1;
     const int boy = 3 + (g >> 1) % 4;
     const int renk = b.al() % 4;
-    const int bas = b.al() % SAYI;
+    const int bas = b.al() % SAYI_ADEDI;
     for (int i = 0; i < boy && n < 15; ++i) {
-      const int k = kosu ? renk * SAYI + (bas + i) % SAYI : ((renk + i) % 4) * SAYI + bas;
-      if (deste.cikar(k)) el[++n] = kod(k);
+      const int k = kosu ? tasNo(renk + 1, (bas + i) % SAYI_ADEDI + 1) : tasNo((renk + i) % 4 + 1, bas + 1);
+      if (deste.cikar(k)) el[++n] = tasKodu(k);
     }
   }
   while (n < 15) el[++n] = deste.cek(b.al());
@@ -118,9 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   using namespace kelvora::fuzz;
   Bayt b{veri, boy};
   Deste deste;
-  const int gosterge = b.al() % (KOD_ADEDI - 1);  // never the false joker
+  const int gosterge = 1 + b.al() % TAS_CESIDI;  // never the false joker
   deste.cikar(gosterge);
-  const Kod okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
+  const Kod okeytas = tasKodu(okeyNo(gosterge));
   const int oo = 1 + b.al() % 3;
   const int alinanYeri = b.al() % 16;  // 0: drew from the pile, else the slot of the tile taken
   const El el = (b.al() & 1) ? gruplarla(b, deste) : tekTek(b, deste);
@@ -157,9 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   FUZZ_YASA(!m.eller[oo][15].empty());
   FUZZ_YASA(port.mesajSayisi.empty());
   for (int i = 1; i <= BOSTAS_KAPASITE; ++i)
-    FUZZ_YASA(m.bostaslar[oo][i].empty() || gecerliKod(m.bostaslar[oo][i]));
+    FUZZ_YASA(m.bostaslar[oo][i].empty() || kodNo(m.bostaslar[oo][i]) != 0);
   for (int i = 1; i <= BEKLENEN_KAPASITE; ++i)
-    FUZZ_YASA(m.beklenen[oo][i].empty() || (gecerliKod(m.beklenen[oo][i]) && m.beklenen[oo][i] != "S"));
+    FUZZ_YASA(m.beklenen[oo][i].empty() || (kodNo(m.beklenen[oo][i]) != 0 && m.beklenen[oo][i] != "S"));
   if (bitis == Bitis::Okey) FUZZ_YASA(okey > 0);
   const std::vector<std::string> kalan(m.eller[oo].begin() + 1, m.eller[oo].begin() + 15);  // slot 15 goes
   if (bitis != Bitis::Yok) FUZZ_YASA(sim::bitmisMi(kalan, okeytas, false));

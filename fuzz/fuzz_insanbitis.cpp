@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   using namespace kelvora::fuzz;
   constexpr int BOS_SECENEK = 64;  ///< byte values past the 53 codes leave a slot empty
   Bayt b{veri, boy};
-  const int gosterge = b.al() % (KOD_ADEDI - 1);
-  const Kod okeytas = kod(gosterge % 13 == 12 ? gosterge - 12 : gosterge + 1);
+  const Kod okeytas = tasKodu(okeyNo(1 + b.al() % TAS_CESIDI));
   const int dusen = b.al() % RAF_YUVASI;
   // Layouts: any slot may hold a tile; or fifteen in a row from slot 0; or seven columns
   // of two with one more tile, as seven pairs stand.
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     if (!yer) continue;
     const int k = b.al() % (duzen == 0 ? BOS_SECENEK : KOD_ADEDI);
     if (k < KOD_ADEDI) {
-      raf[s] = kod(k);
+      raf[s] = tasKodu(k + 1);
       ++tas;
     }
   }

@@ -13,8 +13,6 @@
 
 namespace kelvora::fuzz {
 
-constexpr int KOD_ADEDI = 53;  ///< b1..g13 and "S"
-
 /// The fuzzer's bytes, read one at a time; past the end every byte is 0.
 struct Bayt {
   const uint8_t* veri;
@@ -24,17 +22,20 @@ struct Bayt {
   bool bitti() const { return i >= boy; }
 };
 
-/// Code number k (0..52): b1..g13, then "S".
-inline std::string kod(int k) {
-  return k == KOD_ADEDI - 1 ? std::string("S") : kodYap(k / 13 + 1, k % 13 + 1);
+/// The okey of the indicator with number g (1..52): the same colour, the next number.
+constexpr int okeyNo(int g) {
+  return tasNo(tasRengi(g), tasSayisi(g) % SAYI_ADEDI + 1);
 }
 
 /// The 106 tiles of a hand's set, drawn without putting back: two of every code.
 struct Deste {
-  std::array<int, KOD_ADEDI> kalan;
+  std::array<int, KOD_ADEDI + 1> kalan;  ///< by code number 1..53
   int toplam = 2 * KOD_ADEDI;
-  Deste() { kalan.fill(2); }
-  /// Removes one copy of code k; false when none is left.
+  Deste() {
+    kalan.fill(2);
+    kalan[0] = 0;
+  }
+  /// Removes one copy of code number k; false when none is left.
   bool cikar(int k) {
     if (kalan[k] == 0) return false;
     --kalan[k];
@@ -42,12 +43,12 @@ struct Deste {
     return true;
   }
   /// The tile the byte points at among those left.
-  std::string cek(uint8_t b) {
+  Kod cek(uint8_t b) {
     int n = b % toplam;
-    for (int k = 0; k < KOD_ADEDI; ++k) {
+    for (int k = 1; k <= KOD_ADEDI; ++k) {
       if (n < kalan[k]) {
         cikar(k);
-        return kod(k);
+        return tasKodu(k);
       }
       n -= kalan[k];
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "flow/akis.h"
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
 #include "scoring/puan.h"
+#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -31,9 +31,11 @@ struct Grup {
   int boy = 0;  ///< size, 3..14
 };
 
-Tas tasOku(const Kod& kod, const Kod& okeytas) {
+Tas listeTasi(const Kod& kod, const Kod& okeytas) {
   const Kod& yz = yuz(kod, okeytas);
-  return {kod[0], yz.empty() ? '\0' : yz[0], kodSayisi(yz), kod == okeytas};
+  int col = 0, n = 0;
+  if (!kodCoz(yz, col, n)) n = 0;
+  return {kod[0], yz.empty() ? '\0' : yz[0], n, kod == okeytas};
 }
 
 /// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.
@@ -111,19 +113,13 @@ bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
   for (int s = 0; s < RAF_YUVASI; ++s) {
     if (s == dusen || raf[s].empty()) continue;
     if (n == BITIS_LISTESI) return false;
-    liste[n++] = tasOku(raf[s], okeytas);
+    liste[n++] = listeTasi(raf[s], okeytas);
   }
   return n == BITIS_LISTESI;
 }
 
-InsanBitis sonuc(int miktar, std::string_view baslik) {
-  return {true, miktar, std::string(baslik)};
-}
-
-/// The kind of finish for the observer.
-const char* bitisTuru(const InsanBitis& b) {
-  if (b.baslik == CIFT_BITTIM) return "pairs";
-  return b.baslik == OKEY_ATTIM ? "okey" : "normal";
+InsanBitis sonuc(int miktar, std::string_view baslik, BitisTuru tur) {
+  return {true, miktar, std::string(baslik), tur};
 }
 
 }  // namespace
@@ -135,13 +131,14 @@ InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const K
   if (!listeYap(raf, dusen, okeytas, liste)) return {};
   const bool okeyAtti = raf[dusen] == okeytas;
   if (yediCift(raf, dusen, okeytas))
-    return sonuc(okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI, CIFT_BITTIM);
+    return sonuc(okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI, CIFT_BITTIM, BitisTuru::Cift);
   Grup gruplar[EN_COK_GRUP];
   int grupSayisi = 0;
   if (!grupla(liste, gruplar, grupSayisi)) return {};
   for (int k = 0; k < grupSayisi; ++k)
     if (!grupGecer(liste + gruplar[k].bas, gruplar[k].boy)) return {};
-  return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM) : sonuc(BITIS_PUANI, BITTIM);
+  return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM, BitisTuru::Okey)
+                  : sonuc(BITIS_PUANI, BITTIM, BitisTuru::Normal);
 }
 
 bool yertasaBirakilir(const Masa& m) {
@@ -165,7 +162,7 @@ void yertasBirak(Masa& m) {
     m.port->messageBox(std::string(HATALI_DIZIM), SIMGE_HATA, std::string(OKEY_BASLIGI));
     return;
   }
-  if (m.olay) m.olay->finished(m, INSAN, bitisTuru(b), b.miktar, raf[dusen]);
+  if (m.olay) m.olay->finished(m, INSAN, b.tur, b.miktar, raf[dusen]);
   puandus(m, INSAN, b.miktar, b.baslik);
   bitir(m);
 }

@@ -11,13 +11,6 @@
 
 namespace kelvora {
 
-constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
-
-/// The first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
-int seciliyuva(const Masa& m);
-/// The slot every table drop acts on: the highlighted one, or slot 0 when none is.
-int birakilanyuva(const Masa& m);
-
 /// The pointer moves over rack slot s.
 void kendiUzerinde(Masa& m, int s);
 /// Whether a drag may end on rack slot s now: only an empty slot takes a tile.
@@ -26,7 +19,7 @@ bool kendiyeBirakilir(const Masa& m, int s);
 void kendiBirak(Masa& m, int s, int kaynak);
 /// An arrow key reached the main window (gate of hareket).
 void rafTusu(Masa& m, int tuskodu);
-// hareket: move the selected tile by an arrow key
+/// hareket: move the selected tile by an arrow key
 void hareket(Masa& m, int haryon);
 
 /// The outcome of a finish check.
@@ -34,6 +27,7 @@ struct InsanBitis {
   bool bitti = false;
   int miktar = 0;        ///< 4, 8 or 16
   std::string baslik;    ///< the title word
+  BitisTuru tur = BitisTuru::Normal;
 };
 
 /// The human's finish check on rack codes (slot order), with slot `dusen` as the dropped tile.

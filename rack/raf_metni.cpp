@@ -15,7 +15,7 @@ std::optional<std::array<Kod, RAF_YUVASI>> rafOku(std::string_view metin) {
   for (std::string k; giris >> k; ++s) {
     if (s == raf.size()) return std::nullopt;
     if (k == ".") continue;
-    if (!gecerliKod(k)) return std::nullopt;
+    if (kodNo(k) == 0) return std::nullopt;
     raf[s] = k;
   }
   return raf;

@@ -57,17 +57,6 @@ int hedef(int s, int haryon) {
 
 }  // namespace
 
-int seciliyuva(const Masa& m) {
-  for (int s = 0; s < RAF_YUVASI; ++s)
-    if (m.kendi[s].arkarenk == SECIM_RENGI) return s;
-  return -1;
-}
-
-int birakilanyuva(const Masa& m) {
-  const int s = seciliyuva(m);
-  return s < 0 ? 0 : s;
-}
-
 // kendiUzerinde: the pointer over a slot selects it; only a tile in play takes the highlight
 void kendiUzerinde(Masa& m, int s) {
   assert(s >= 0 && s < RAF_YUVASI);

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "flow/akis.h"
-#include "rack/raf.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -23,14 +21,14 @@ constexpr int taraf(int p) {
   return p % 2 == 1 ? 1 : 2;
 }
 
-void tarafaYaz(Masa& m, int t, int puan) {
-  m.puanlar[t][2] = puan;
-  m.puanlar[t + 2][2] = puan;
+void tarafaYaz(Masa& m, int t, int deger) {
+  puan(m, t) = deger;
+  puan(m, t + 2) = deger;
 }
 
 std::string skorYazisi(const Masa& m) {
-  return "Puanlar : " + m.isimler[1] + "-" + m.isimler[3] + " : " + std::to_string(m.puanlar[1][2]) + " <> " +
-         m.isimler[2] + "-" + m.isimler[4] + " : " + std::to_string(m.puanlar[2][2]);
+  return "Puanlar : " + m.isimler[1] + "-" + m.isimler[3] + " : " + std::to_string(puan(m, 1)) + " <> " +
+         m.isimler[2] + "-" + m.isimler[4] + " : " + std::to_string(puan(m, 2));
 }
 
 std::string kazananYazisi(const Masa& m, int t) {
@@ -46,15 +44,15 @@ std::string kazananYazisi(const Masa& m, int t) {
 void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
   const int kazanan = taraf(ki);
   const int kaybeden = 3 - kazanan;
-  tarafaYaz(m, kaybeden, m.puanlar[kaybeden][2] - miktar);
-  const bool bitti = miktar > 0 && m.puanlar[kaybeden][2] - miktar <= 0;
-  if (m.olay) m.olay->scored(m, ki, miktar, m.puanlar[1][2], m.puanlar[2][2], bitti, bitti ? kazanan : 0);
+  tarafaYaz(m, kaybeden, puan(m, kaybeden) - miktar);
+  const bool bitti = miktar > 0 && puan(m, kaybeden) - miktar <= 0;
+  if (m.olay) m.olay->scored(m, ki, miktar, puan(m, 1), puan(m, 2), bitti, bitti ? kazanan : 0);
   if (!bitti) {
     m.port->messageBox(skorYazisi(m), SIMGE_BILGI, std::string(BASLIK_ONEKI) + baslik);
     return;
   }
   m.port->messageBox(kazananYazisi(m, kazanan), SIMGE_BILGI, std::string(BITTI_ONEKI) + baslik);
-  for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = BASLANGIC_PUANI;
+  for (int p = 1; p <= 4; ++p) puan(m, p) = BASLANGIC_PUANI;
 }
 
 void puanmenu(Masa& m) {
@@ -64,7 +62,7 @@ void puanmenu(Masa& m) {
 bool gostergeyeBirakilir(const Masa& m) {
   if (m.gostergeyapildi) return false;
   if (!m.oyunda || m.tascekildi || !m.gostergebende) return false;
-  return tasoku(m, m.kendi[birakilanyuva(m)]) == m.taslar[m.gostergeno];
+  return tasOku(m, m.kendi[birakilanyuva(m)]) == m.taslar[m.gostergeno];
 }
 
 // gostergeBirak: the human shows the indicator's twin, once a hand and before any draw

@@ -7,13 +7,14 @@
 
 namespace kelvora {
 
+constexpr int BASLANGIC_PUANI = 30;  ///< every score at the start of a game
 constexpr int GOSTERGE_PUANI = 2;
 constexpr int BITIS_PUANI = 4;
 constexpr int OKEY_BITIS_PUANI = 8;
 constexpr int CIFT_BITIS_PUANI = 8;
 constexpr int CIFT_OKEY_BITIS_PUANI = 16;
 
-// puandus: the other side of ki loses miktar points; shows the scores or the winners
+/// puandus: the other side of ki loses miktar points; shows the scores or the winners
 void puandus(Masa& m, int ki, int miktar, const std::string& baslik);
 /// Menu "&Puan": the score query.
 void puanmenu(Masa& m);

@@ -26,19 +26,19 @@ constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;///< colours are 24-bit
 /// The help page, beside the program.
 constexpr std::string_view YARDIM_BELGESI = "index.html";
 
-// ayaryukle: load names and palette from the settings store (defaults where missing or bad)
+/// ayaryukle: load names and palette from the settings store (defaults where missing or bad)
 void ayaryukle(Masa& m);
-// labrenk: repaint every tile view of the table from the palette and the recorded indexes
+/// labrenk: repaint every tile view of the table from the palette and the recorded indexes
 void labrenk(Masa& m);
 
 /// The palette entry a tile code is drawn in: "b" and "S" 1, "r" 2, "y" 3, "g" 4; 0 for anything else.
 int paletGirdisi(std::string_view kod);
 
-// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
-// (diyalogGoster shows it modally), then reloads the store and repaints the table.
+/// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
+/// (diyalogGoster shows it modally), then reloads the store and repaints the table.
 void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster);
 
-// yardimac: menu "&Yardım", the help page in the desktop's viewer
+/// yardimac: menu "&Yardım", the help page in the desktop's viewer
 void yardimac(Masa& m);
 
 }  // namespace kelvora

@@ -27,6 +27,7 @@ public:
   /// The chooser's load: bars and captions from m.rgbdeger, and the preview they make.
   explicit RenkModel(Masa& m);
 
+  /// Position of bar k (0 red, 1 green, 2 blue).
   int bar(int k) const { return bar_[k]; }
   /// Caption of Label1(k), as "Klrmlzl : 192".
   const std::string& baslik(int k) const { return baslik_[k]; }

@@ -127,7 +127,7 @@ bool SecenekModel::kaydet() {
   return true;
 }
 
-void SecenekModel::mesaj(std::string_view metin, int simge) {
+void SecenekModel::mesaj(std::string_view metin, Simge simge) {
   m_.port->messageBox(std::string(metin), simge, std::string(OKEY_BASLIGI));
 }
 

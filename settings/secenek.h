@@ -33,11 +33,12 @@ public:
   const std::string& isim(int i) const { return isimler_[i]; }
   /// Swatch kendi(i), i = 0..4: caption, text colour, back colour.
   const TasGorunum& kutu(int i) const { return kutular_[i]; }
+  /// "Kaydet" is enabled.
   bool kaydetAcik() const { return kaydetAcik_; }
 
   /// The user edited name box i (1..4).
   void isimDegisti(int i, const std::string& yazi);
-  // renksifirla: "Renkleri Sıfırla", the default palette (the shared one too, at once)
+  /// renksifirla: "Renkleri Sıfırla", the default palette (the shared one too, at once)
   void renksifirla();
   /// Click on swatch `index` (0..4). `renkSecimi` runs the colour chooser modally: it reads
   /// m.rgbdeger and leaves its answer in m.secrenk (0 for none).
@@ -55,13 +56,13 @@ private:
   /// What "Kaydet" writes, in order.
   std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;
   static std::string varsayilan(int sira);
-  // secenekdoldur: fill the boxes and swatches from isimler and renkler
+  /// secenekdoldur: fill the boxes and swatches from isimler and renkler
   void secenekdoldur();
   /// The swatches from renkler: tile colours on the face colour.
   void renkleriDoldur();
   /// Some swatch other than `haric` has `renk` as its text colour.
   bool renkKullaniliyor(int32_t renk, int haric) const;
-  void mesaj(std::string_view metin, int simge);
+  void mesaj(std::string_view metin, Simge simge);
 
   /// The name "Kaydet" writes for box i: the stored name while the box still shows it as
   /// it was filled, so a name longer than the box survives a save of the other fields.

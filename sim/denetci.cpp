@@ -7,6 +7,7 @@
 
 #include "flow/akis.h"
 #include "sim/bitis_kurali.h"
+#include "scoring/puan.h"
 #include "sim/sim.h"
 #include "table/tas.h"
 
@@ -17,25 +18,21 @@ namespace {
 constexpr int HER_KODDAN = 2;  ///< copies of every code in a hand's set
 constexpr std::string_view CEKILDI = "YOK";
 
-using Sayim = std::array<int, KOD_SAYISI>;
-
-std::string kodYazisi(int no) {
-  return no == 0 ? std::string("S") : kodYap((no - 1) / SAYI_SINIRI + 1, (no - 1) % SAYI_SINIRI + 1);
-}
+using Sayim = std::array<int, KOD_ADEDI + 1>;  ///< copies of each code, by its number
 
 /// Counts a code; "" is no tile. Returns false for a code outside the 53.
 bool say(Sayim& sayim, const std::string& kod) {
   if (kod.empty()) return true;
-  const int no = kodIndeksi(kod);
-  if (no < 0) return false;
+  const int no = kodNo(kod);
+  if (no == 0) return false;
   ++sayim[no];
   return true;
 }
 
 std::string sayimHatasi(const Sayim& sayim, std::string_view nerede) {
-  for (int no = 0; no < KOD_SAYISI; ++no)
+  for (int no = 1; no <= KOD_ADEDI; ++no)
     if (sayim[no] != HER_KODDAN)
-      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + kodYazisi(no) +
+      return std::string(nerede) + " hold " + std::to_string(sayim[no]) + " of " + tasKodu(no) +
              ", expected " + std::to_string(HER_KODDAN);
   return {};
 }
@@ -46,8 +43,9 @@ std::string gecersiz(std::string_view nerede, const std::string& kod) {
 
 /// The okey of an indicator: same letter, the next number, 1 after 13.
 std::string okeyOlmali(const std::string& gosterge) {
-  const int n = kodSayisi(gosterge);
-  return kodYap(renkNo(gosterge[0]), n == SAYI_SINIRI ? 1 : n + 1);
+  int renk = 0, n = 0;
+  if (!kodCoz(gosterge, renk, n)) return {};
+  return kodYap(renk, n == SAYI_ADEDI ? 1 : n + 1);
 }
 
 std::string tasDagilimiHatasi(const Masa& m) {
@@ -81,7 +79,7 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodIndeksi(b) < 0 || (b == "S" && !sahteOlur)) {
+    } else if (kodNo(b) == 0 || (b == "S" && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
@@ -105,40 +103,6 @@ bool onbesTutar(Denetci::Adim adim) {
 }
 
 }  // namespace
-
-// The same 53 codes as gecerliKod, read in one pass: the checks read every code of the
-// table after every step.
-int kodIndeksi(std::string_view kod) {
-  if (kod.size() == 1) return kod[0] == 'S' ? 0 : -1;
-  if (kod.size() < 2 || kod.size() > 3) return -1;
-  const int renk = renkNo(kod[0]);
-  const int birinci = kod[1] - '0';
-  if (renk == 0 || birinci < 1 || birinci > 9) return -1;
-  int sayi = birinci;
-  if (kod.size() == 3) {
-    const int ikinci = kod[2] - '0';
-    if (birinci != 1 || ikinci < 0 || ikinci > 3) return -1;
-    sayi = 10 + ikinci;
-  }
-  return (renk - 1) * SAYI_SINIRI + sayi;
-}
-
-std::string gorunenKod(const Masa& m, const TasGorunum& v) {
-  if (v.yazi.empty()) return {};
-  if (v.yazi == "S") return "S";
-  for (int k = 1; k <= RENK_SAYISI; ++k)
-    if (v.onrenk == m.renkler[k]) return std::string(1, RENK_HARFLERI[k]) + v.yazi;
-  return "?";
-}
-
-bool gosterir(const Masa& m, const TasGorunum& v, std::string_view kod) {
-  if (v.yazi.empty()) return kod.empty();
-  if (v.yazi == "S") return kod == "S";
-  if (kod.size() < 2 || kod.substr(1) != v.yazi) return false;
-  for (int k = 1; k <= RENK_SAYISI; ++k)
-    if (v.onrenk == m.renkler[k]) return kod[0] == RENK_HARFLERI[k];
-  return false;
-}
 
 std::string taslarHatasi(const Masa& m) {
   Sayim sayim{};
@@ -173,7 +137,7 @@ std::string taslarHatasi(const Masa& m) {
 
 std::string ellerHatasi(const Masa& m) {
   for (int p = 1; p <= OYUNCU; ++p) {
-    for (int s = 1; s <= 14; ++s)
+    for (int s = 1; s <= EL_TASI; ++s)
       if (m.eller[p][s].empty())
         return "player " + std::to_string(p) + " has an empty slot " + std::to_string(s);
     if (p != m.sira && !m.eller[p][ONBESINCI].empty())
@@ -200,11 +164,11 @@ std::string listelerHatasi(const Masa& m) {
 
 std::string puanHatasi(const Masa& m) {
   for (int p = 1; p <= 2; ++p) {
-    const int puan = m.puanlar[p][2];
-    if (puan != m.puanlar[p + 2][2])
+    const int skor = puan(m, p);
+    if (skor != puan(m, p + 2))
       return "partners " + std::to_string(p) + " and " + std::to_string(p + 2) + " hold different scores";
-    if (puan < 1 || puan > BASLANGIC_PUANI)
-      return "player " + std::to_string(p) + "'s score " + std::to_string(puan) + " is outside 1..30";
+    if (skor < 1 || skor > BASLANGIC_PUANI)
+      return "player " + std::to_string(p) + "'s score " + std::to_string(skor) + " is outside 1..30";
   }
   return {};
 }
@@ -213,7 +177,7 @@ std::string rafHatasi(const Masa& m) {
   std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    raf[s] = gorunenKod(m, m.kendi[s]);
+    raf[s] = gosterilen(m, m.kendi[s]);
     if (!raf[s].empty()) ++tas;
   }
   std::array<Kod, RAF_YUVASI> el;
@@ -224,7 +188,7 @@ std::string rafHatasi(const Masa& m) {
     const auto& gecmis = m.atilan[onceki(q)];
     std::string son;
     for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
-    const std::string gorunen = gorunenKod(m, m.attas[q]);
+    const Kod gorunen = gosterilen(m, m.attas[q]);
     if (gorunen != son)
       return "discard spot " + std::to_string(q) + " shows \"" + gorunen +
              "\", its giver's latest untaken discard is \"" + son + "\"";
@@ -239,7 +203,7 @@ std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
   std::vector<std::string> kalan;
   if (p == INSAN) {
     for (const auto& v : m.kendi)
-      if (!v.yazi.empty()) kalan.push_back(gorunenKod(m, v));
+      if (!v.yazi.empty()) kalan.push_back(gosterilen(m, v));
   } else {
     if (m.eller[p][ONBESINCI] != tas) return "laid down " + tas + ", not the tile of slot 15";
     kalan.assign(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1);
@@ -262,12 +226,12 @@ void Denetci::hata(Adim adim, int p, const std::string& ne) const {
 void Denetci::denetle(const Masa& m, Adim adim, int p) {
   ++adim_;
   if (!puanBilinir_) {
-    beklenenA_ = m.puanlar[1][2];
-    beklenenB_ = m.puanlar[2][2];
+    beklenenA_ = puan(m, 1);
+    beklenenB_ = puan(m, 2);
     puanBilinir_ = true;
   }
   if (adim != Adim::Puan) {
-    yasa(m.puanlar[1][2] == beklenenA_ && m.puanlar[2][2] == beklenenB_, adim, p,
+    yasa(puan(m, 1) == beklenenA_ && puan(m, 2) == beklenenB_, adim, p,
          "the scores changed outside a deduction");
     if (auto h = puanHatasi(m); !h.empty()) hata(adim, p, h);
   }
@@ -332,7 +296,7 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
   denetle(m, Adim::Dizilis, p);
 }
 
-void Denetci::finished(const Masa& m, int p, const std::string&, int, const Kod& tas) {
+void Denetci::finished(const Masa& m, int p, BitisTuru, int, const Kod& tas) {
   if (auto h = bitisHatasi(m, p, tas); !h.empty()) hata(Adim::Bitis, p, h);
   denetle(m, Adim::Bitis, p);
 }
@@ -343,7 +307,7 @@ void Denetci::discarded(const Masa& m, int p, const Kod& t) {
   sonAtan_ = p;
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
        "the discard " + t + " is not in the history");
-  yasa(gorunenKod(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,
+  yasa(gosterilen(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,
        "the discard " + t + " is not shown on the next spot");
   denetle(m, Adim::Atis, p);
 }

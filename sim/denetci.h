@@ -19,16 +19,6 @@ struct DenetimHatasi : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Index of a tile code: 0 for "S", 1..52 for b1..g13, -1 for anything else.
-int kodIndeksi(std::string_view kod);
-constexpr int KOD_SAYISI = 53;
-
-/// The code a tile view shows, read without touching the view; "" for an empty view,
-/// "?" when its fore colour is none of the letter colours.
-std::string gorunenKod(const Masa& m, const TasGorunum& v);
-/// gorunenKod(m, v) == kod, without building the code.
-bool gosterir(const Masa& m, const TasGorunum& v, std::string_view kod);
-
 // Each check returns "" when its invariant holds, else what is wrong.
 /// The 106 tiles are split into indicator, undrawn pile, hands and discard histories.
 std::string taslarHatasi(const Masa& m);
@@ -59,7 +49,7 @@ class Denetci : public Olaylar {
   void drew(const Masa& m, int p, const Kod& t) override;
   void arranged(const Masa& m, int p, const std::array<Kod, 16>& once) override;
   void discarded(const Masa& m, int p, const Kod& t) override;
-  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override;
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override;
   void pileOut(const Masa& m) override { denetle(m, Adim::YerBitti, m.sira); }
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
 

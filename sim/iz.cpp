@@ -136,10 +136,10 @@ void IzYazici::discarded(const Masa&, int p, const Kod& t) {
   kapat();
 }
 
-void IzYazici::finished(const Masa&, int p, const std::string& tur, int miktar, const Kod&) {
+void IzYazici::finished(const Masa&, int p, BitisTuru tur, int miktar, const Kod&) {
   ac("finish");
   alan("player", static_cast<long long>(p));
-  alan("kind", std::string_view(tur));
+  alan("kind", bitisAdi(tur));
   alan("amount", static_cast<long long>(miktar));
   kapat();
 }

@@ -26,7 +26,7 @@ class IzYazici : public Olaylar {
   void drew(const Masa& m, int p, const Kod& t) override;
   void arranged(const Masa& m, int p, const std::array<Kod, 16>& once) override;
   void discarded(const Masa& m, int p, const Kod& t) override;
-  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override;
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override;
   void pileOut(const Masa& m) override;
   void scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) override;
 

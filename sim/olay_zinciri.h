@@ -15,6 +15,7 @@ class OlayZinciri : public Olaylar {
  public:
   static constexpr int EN_COK = 4;  ///< observers one chain holds
 
+  /// Adds an observer after those already added.
   void ekle(Olaylar* o) {
     assert(o != nullptr && sayi_ < EN_COK);
     hepsi_[sayi_++] = o;
@@ -38,7 +39,7 @@ class OlayZinciri : public Olaylar {
   void discarded(const Masa& m, int p, const Kod& t) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->discarded(m, p, t);
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override {
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
     for (int i = 0; i < sayi_; ++i) hepsi_[i]->finished(m, p, tur, miktar, tas);
   }
   void pileOut(const Masa& m) override {

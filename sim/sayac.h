@@ -26,7 +26,7 @@ class Sayac : public Olaylar {
   void dealt(const Masa&) override { ++el; }
   void declared(const Masa&, int p) override { ++gosterge[p]; }
   void discarded(const Masa&, int, const Kod&) override { ++tur; }
-  void finished(const Masa&, int p, const std::string& cesit, int miktar, const Kod& tas) override;
+  void finished(const Masa&, int p, BitisTuru cesit, int miktar, const Kod& tas) override;
   void pileOut(const Masa&) override { ++yerBitti; }
   void scored(const Masa&, int, int, int, int, bool bitti, int kazanan) override {
     if (bitti) ++oyun[kazanan];

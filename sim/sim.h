@@ -7,14 +7,8 @@
 
 namespace kelvora::sim {
 
-constexpr int RENK_SAYISI = 4;                  ///< tile colours b, r, y, g
-constexpr int SAYI_SINIRI = 13;                 ///< tile numbers run 1..13
 constexpr int GOSTERGE_SINIRI = 31;             ///< the dice put the indicator at 1..31
 constexpr int64_t VARSAYILAN_EL_SAYISI = 1000;  ///< hands of a run without --hands
 constexpr int EL_TUR_SINIRI = 1000;             ///< seat-4 turns after which a hand counts as stuck
-
-/// The finish kinds the observer reports.
-constexpr std::string_view BITIS_NORMAL = "normal";
-constexpr std::string_view BITIS_OKEY = "okey";
 
 }  // namespace kelvora::sim

@@ -75,8 +75,8 @@ void Simulasyon::gostergeYap() {
 
 // Take the left discard when the computer rule would, else draw.
 void Simulasyon::tasAl() {
-  TasGorunum& sol = m.attas[INSAN];
-  const bool al = !sol.yazi.empty() && solalkon(m, INSAN, tasbul(m, sol, sol.yazi));
+  const TasGorunum& sol = m.attas[INSAN];
+  const bool al = !sol.yazi.empty() && solalkon(m, INSAN, tasOku(m, sol));
   if (al) {
     attasCiftTik(m, INSAN);
   } else {
@@ -139,12 +139,12 @@ void Simulasyon::insanBitir(Bitis bitis) {
 // wants it; when every wanted slot is taken, a misplaced tile is parked on a free one.
 void Simulasyon::rafiDiz(const std::array<Kod, RAF_YUVASI>& hedef) {
   std::array<Kod, RAF_YUVASI> raf;
-  for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gorunenKod(m, m.kendi[s]);
+  for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gosterilen(m, m.kendi[s]);
   auto yanlis = [&](int s) { return !raf[s].empty() && raf[s] != hedef[s]; };
   auto surukle = [&](int kaynak, int s) {
     kendiBirak(m, s, kaynak);
-    raf[s] = gorunenKod(m, m.kendi[s]);
-    raf[kaynak] = gorunenKod(m, m.kendi[kaynak]);
+    raf[s] = gosterilen(m, m.kendi[s]);
+    raf[kaynak] = gosterilen(m, m.kendi[kaynak]);
     if (raf[s].empty() || !raf[kaynak].empty()) hata("the rack refused a drag onto an empty slot");
   };
   // A misplaced tile that an empty wanted slot asks for, as {from, to}; {-1, -1} if none.
@@ -175,7 +175,7 @@ void Simulasyon::rafiDiz(const std::array<Kod, RAF_YUVASI>& hedef) {
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Simulasyon::sec(const Kod& kod) {
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    if (!gosterir(m, m.kendi[s], kod)) continue;
+    if (gosterilen(m, m.kendi[s]) != kod) continue;
     kendiUzerinde(m, s);
     if (seciliyuva(m) != s) hata("the rack does not highlight slot " + std::to_string(s));
     return;

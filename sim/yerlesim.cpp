@@ -106,7 +106,7 @@ class Arama {
     const bool kosuOkunur =
         (y1[0] == y0[0] || okey(raf_[bas + 1])) && (y2[0] == y0[0] || okey(raf_[bas + 2]));
     const Kod yt = yuzu(t);
-    return kosuOkunur ? yt[0] == y0[0] : kodSayisi(yt) == kodSayisi(y0);
+    return kosuOkunur ? yt[0] == y0[0] : tasSayisi(kodNo(yt)) == tasSayisi(kodNo(y0));
   }
 
   bool kabul() {

@@ -30,7 +30,11 @@ constexpr int RAF_YUVASI = 28;        ///< rack slots kendi(0..27)
 constexpr int OYUNCU = 4;             ///< seats at the table, 1..4
 constexpr int INSAN = 4;              ///< the human's seat
 constexpr int EL_TASI = 14;           ///< tiles a seat holds between its turns
-constexpr int ONBESINCI = 15;         ///< the hand's slot of the drawn or taken tile
+constexpr int ONBESINCI = EL_TASI + 1;        ///< the hand's slot of the drawn or taken tile
+constexpr int BEKLENEN_KAPASITE = 35;  ///< entries of beklenen(p, 1..35)
+constexpr int BOSTAS_KAPASITE = ONBESINCI;  ///< entries of bostaslar(p, 1..15)
+/// The application's own title: the window caption, and the title of an untitled message box.
+constexpr std::string_view UYGULAMA_ADI = "Kelvora";
 /// The title of the game's own message boxes.
 constexpr std::string_view OKEY_BASLIGI = "Tovrek_Okey";
 
@@ -39,12 +43,14 @@ struct TasGorunum {
   std::string yazi;          ///< caption: the number text, "S", or "" when empty
   int32_t onrenk = SIYAH;    ///< fore colour
   int32_t arkarenk = BEYAZ;  ///< back colour (face colour, or SECIM_RENGI on the highlighted slot)
+  bool operator==(const TasGorunum&) const = default;
 };
 
 /// A seat's name label isim(p).
 struct IsimEtiketi {
   std::string yazi;        ///< caption: the name, with "*" on the player whose turn it is
   int32_t onrenk = SIYAH;  ///< fore colour: yellow on the turn marker
+  bool operator==(const IsimEtiketi&) const = default;
 };
 
 /// One pile stack bar balya(i), in twips inside the pile frame.
@@ -53,6 +59,7 @@ struct Balya {
   int ust = 0;        ///< top
   bool gorunur = true;
   std::string yazi;   ///< one character of the banner
+  bool operator==(const Balya&) const = default;
 };
 
 struct Masa {
@@ -65,7 +72,7 @@ struct Masa {
   std::array<Kod, YER_SAYISI + 1> yerdeki{};   ///< the draw pile; a drawn position holds "YOK"
   int cekilen = 0;                             ///< tiles drawn from the pile this hand
   Kod okeytas;                                 ///< the okey (wild tile) code of this hand
-  std::array<std::array<Kod, 16>, 5> eller{};  ///< eller[p][1..14] the hand, [15] the fifteenth tile
+  std::array<std::array<Kod, ONBESINCI + 1>, 5> eller{};  ///< eller[p][1..14] the hand, [15] the fifteenth tile
   std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan{};  ///< discard history; a taken entry is ""
   std::array<int, 5> atsayi{};                 ///< discards made this hand (not lowered by a take)
   std::array<Kod, 5> alinan{};                 ///< tile taken from the left this turn, "" after a draw
@@ -80,8 +87,8 @@ struct Masa {
   std::array<std::string, 5> isimler{};          ///< player names 1..4
   std::array<int32_t, 6> renkler{};              ///< palette: letters b, r, y, g, then the face colour
   std::array<std::array<int, 3>, 5> puanlar{};   ///< puanlar[p][2] is player p's score
-  std::array<std::array<Kod, 36>, 5> beklenen{}; ///< tiles a computer seat waits for
-  std::array<std::array<Kod, 16>, 5> bostaslar{};///< tiles a computer seat holds in no group
+  std::array<std::array<Kod, BEKLENEN_KAPASITE + 1>, 5> beklenen{}; ///< tiles a computer seat waits for
+  std::array<std::array<Kod, BOSTAS_KAPASITE + 1>, 5> bostaslar{};///< tiles a computer seat holds in no group
   int32_t secrenk = 0;                           ///< colour chooser result, 0 for none
   std::array<int32_t, 4> rgbdeger{};             ///< colour chooser input: red, green, blue
 
@@ -93,7 +100,7 @@ struct Masa {
   std::array<int, 5> atren{};    ///< palette entry of the tile on attas(i)
   std::array<int, 29> kenren{};  ///< palette entry of the tile on kendi(i)
   int gosren = 0;                ///< palette entry of the indicator's tile
-  std::array<Kod, 16> dizilis{}; ///< a computer seat's arranged hand, during elkontrol
+  std::array<Kod, ONBESINCI + 1> dizilis{}; ///< a computer seat's arranged hand, during elkontrol
 
   // --- the controls of the main window ---
   std::array<TasGorunum, RAF_YUVASI> kendi{};  ///< the human's rack, two rows of 14
@@ -102,13 +109,34 @@ struct Masa {
   TasGorunum yertas;                           ///< the face-down pile (no caption in play)
   std::array<IsimEtiketi, 5> isim{};           ///< seat labels 1..4
   std::array<Balya, 10> balya{};               ///< pile stack bars
-  std::string pencereBasligi = "Kelvora";      ///< window caption
+  std::string pencereBasligi{UYGULAMA_ADI};  ///< window caption
   bool mnudagit = true;                        ///< the deal command is enabled
   bool timer1 = false;                         ///< the hand clock runs
+
+  /// Field by field, the port and the observer included: "nothing changed" is the whole table.
+  bool operator==(const Masa&) const = default;
 };
 
-/// The player after p (1 after 4) and before p (4 before 1).
+/// sonraki: the player after p (1 after 4).
 constexpr int sonraki(int p) { return p == 4 ? 1 : p + 1; }
+/// onceki: the player before p (4 before 1).
 constexpr int onceki(int p) { return p == 1 ? 4 : p - 1; }
+
+/// puan: player p's score, puanlar(p, 2).
+constexpr int puan(const Masa& m, int p) { return m.puanlar[p][2]; }
+/// puan: player p's score, to be written.
+constexpr int& puan(Masa& m, int p) { return m.puanlar[p][2]; }
+
+/// seciliyuva: the first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
+constexpr int seciliyuva(const Masa& m) {
+  for (int s = 0; s < RAF_YUVASI; ++s)
+    if (m.kendi[s].arkarenk == SECIM_RENGI) return s;
+  return -1;
+}
+/// birakilanyuva: the slot every table drop acts on: the highlighted one, or slot 0 when none is.
+constexpr int birakilanyuva(const Masa& m) {
+  const int s = seciliyuva(m);
+  return s < 0 ? 0 : s;
+}
 
 }  // namespace kelvora

@@ -3,13 +3,29 @@
 // simulator hangs its trace and its invariant checks on it. Every hook defaults to nothing.
 
 #include <array>
-#include <string>
+#include <string_view>
 
 #include "table/kod.h"
 
 namespace kelvora {
 
 struct Masa;
+
+/// The kind of a finish: runs and sets, the okey laid down, or the human's seven pairs.
+enum class BitisTuru { Normal, Okey, Cift };
+
+/// The word of a finish kind in the simulator's trace: "normal", "okey", "pairs".
+constexpr std::string_view bitisAdi(BitisTuru tur) {
+  switch (tur) {
+    case BitisTuru::Okey:
+      return "okey";
+    case BitisTuru::Cift:
+      return "pairs";
+    case BitisTuru::Normal:
+      break;
+  }
+  return "normal";
+}
 
 class Olaylar {
 public:
@@ -18,8 +34,9 @@ public:
   virtual void dealt(const Masa&) {}
   /// A seat declared the indicator (a computer seat at the deal, or the human's drop).
   virtual void declared(const Masa&, int /*player*/) {}
-  /// A seat took the left discard / drew from the pile; the tile is already in eller(player, 15).
+  /// A seat took the left discard; the tile is already in eller(player, 15).
   virtual void took(const Masa&, int /*player*/, const Kod& /*tile*/) {}
+  /// A seat drew from the pile; the tile is already in eller(player, 15).
   virtual void drew(const Masa&, int /*player*/, const Kod& /*tile*/) {}
   /// A computer arrangement ran for `player`; `before` is eller(player, 0..15) before it.
   virtual void arranged(const Masa&, int /*player*/, const std::array<Kod, 16>& /*before*/) {}
@@ -27,7 +44,7 @@ public:
   virtual void discarded(const Masa&, int /*player*/, const Kod& /*tile*/) {}
   /// A seat finished the hand (before puandus is called), laying down `tile`: for a
   /// computer seat eller(player, 15), for the human the tile dropped on the pile.
-  virtual void finished(const Masa&, int /*player*/, const std::string& /*kind*/, int /*amount*/,
+  virtual void finished(const Masa&, int /*player*/, BitisTuru /*kind*/, int /*amount*/,
                         const Kod& /*tile*/) {}
   /// The 48th pile tile was drawn (before the message and bitir).
   virtual void pileOut(const Masa&) {}

@@ -8,7 +8,11 @@
 
 namespace kelvora {
 
-/// Message box icons, by their flag value.
+/// Key codes of the key events the window passes in: F2 deals, the arrows move on the rack.
+constexpr int TUS_F2 = 113;
+constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
+
+/// Message box icons, by their flag value; the port takes nothing else.
 enum Simge : int {
   SIMGE_YOK = 0,      ///< no icon
   SIMGE_HATA = 16,    ///< error
@@ -22,9 +26,10 @@ public:
 
   /// Modal message box with an OK button. An empty title means the application's own title ("Kelvora").
   /// The text is always shown as plain text.
-  virtual void messageBox(const std::string& text, int icon, const std::string& title) = 0;
+  virtual void messageBox(const std::string& text, Simge icon, const std::string& title) = 0;
   /// Repaint the main window from the model at once.
   virtual void repaintNow() = 0;
+  /// The system beep.
   virtual void beep() = 0;
   /// The short wait after a tile is shown; no user input is handled during it.
   virtual void pause() = 0;
@@ -36,6 +41,7 @@ public:
 
   /// Per-user settings store, application "tovrek_okey". nullopt when the key is missing.
   virtual std::optional<std::string> readSetting(const std::string& section, const std::string& key) = 0;
+  /// Write a text of the settings store.
   virtual void writeSetting(const std::string& section, const std::string& key, const std::string& value) = 0;
   /// Flush the writes made so far. Returns false with a reason when they could not be stored.
   virtual bool flushSettings(std::string& error) = 0;

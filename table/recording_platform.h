@@ -20,7 +20,7 @@ public:
   struct Kayit {
     enum Tur { Mesaj, Tazele, Bip, Bekle } tur;
     std::string metin;   ///< message text
-    int simge = 0;       ///< message icon flag
+    Simge simge = SIMGE_YOK;  ///< message icon
     std::string baslik;  ///< message title as given ("" = the application's title)
   };
 
@@ -40,21 +40,21 @@ public:
   bool ayarYazmaHatasi = false;  ///< make flushSettings fail, as a read-only store would
   std::vector<std::string> acilanBelgeler;
 
-  void messageBox(const std::string& text, int icon, const std::string& title) override {
+  void messageBox(const std::string& text, Simge icon, const std::string& title) override {
     ++mesajSayisi[text];
     if (keepLog) log.push_back({Kayit::Mesaj, text, icon, title});
   }
   void repaintNow() override {
     ++tazeleSayisi;
-    if (keepLog) log.push_back({Kayit::Tazele, {}, 0, {}});
+    if (keepLog) log.push_back({Kayit::Tazele, {}, SIMGE_YOK, {}});
   }
   void beep() override {
     ++bipSayisi;
-    if (keepLog) log.push_back({Kayit::Bip, {}, 0, {}});
+    if (keepLog) log.push_back({Kayit::Bip, {}, SIMGE_YOK, {}});
   }
   void pause() override {
     ++bekleSayisi;
-    if (keepLog) log.push_back({Kayit::Bekle, {}, 0, {}});
+    if (keepLog) log.push_back({Kayit::Bekle, {}, SIMGE_YOK, {}});
   }
   double random() override {
     if (!rastgeleler.empty()) {

@@ -5,32 +5,19 @@
 
 namespace kelvora {
 
-int kodSayisi(std::string_view kod) {
-  int n = 0;
-  for (size_t i = 1; i < kod.size(); ++i) {
-    const char c = kod[i];
-    if (c < '0' || c > '9') break;
-    n = n * 10 + (c - '0');
-    if (n > 1000) break;  // no tile number is this long; keep odd input bounded
-  }
-  return n;
-}
-
 std::string kodYap(int col, int n) {
   std::string s(1, RENK_HARFLERI[col]);
   s += std::to_string(n);
   return s;
 }
 
-bool gecerliKod(std::string_view kod) {
-  if (kod == "S") return true;
-  if (kod.size() < 2 || kod.size() > 3 || renkNo(kod[0]) == 0) return false;
-  if (kod[1] == '0') return false;
-  for (size_t i = 1; i < kod.size(); ++i)
-    if (kod[i] < '0' || kod[i] > '9') return false;
-  const int n = kodSayisi(kod);
-  return n >= 1 && n <= 13;
-}
+const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
+  std::array<Kod, KOD_ADEDI + 1> k{};
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
+  k[SAHTE_NO] = "S";
+  return k;
+}();
 
 // taskoy: put a tile code on a view
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
@@ -46,14 +33,13 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   }
 }
 
-// tasbul: read a tile code back from a view
-Kod tasbul(const Masa& m, TasGorunum& labeladi, const std::string& yazi) {
-  if (yazi == "S") {
-    labeladi.onrenk = m.renkler[1];
-    return "S";
-  }
-  for (int k = 1; k <= 4; ++k) {
-    if (labeladi.onrenk != m.renkler[k]) continue;
+namespace {
+
+/// The code of a caption in a fore colour.
+Kod oku(const Masa& m, int32_t onrenk, std::string_view yazi) {
+  if (yazi == "S") return "S";
+  for (int k = 1; k <= RENK_ADEDI; ++k) {
+    if (onrenk != m.renkler[k]) continue;
     // The letter and the caption, joined in place: the result is a short tile code.
     std::array<char, Kod::KAPASITE> kod{};
     const size_t n = std::min(yazi.size(), kod.size() - 1);
@@ -64,9 +50,17 @@ Kod tasbul(const Masa& m, TasGorunum& labeladi, const std::string& yazi) {
   return yazi;
 }
 
-Kod tasoku(const Masa& m, const TasGorunum& v) {
-  TasGorunum kopya = v;
-  return tasbul(m, kopya, v.yazi);
+}  // namespace
+
+// tasOku: read a tile code back from a view
+Kod tasOku(const Masa& m, const TasGorunum& labeladi) {
+  return oku(m, labeladi.onrenk, labeladi.yazi);
+}
+
+// tasbul: read a tile code back from a view; a false joker's view is repainted in colour 1
+Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
+  if (yazi == "S") labeladi.onrenk = m.renkler[1];
+  return oku(m, labeladi.onrenk, yazi);
 }
 
 }  // namespace kelvora

@@ -1,6 +1,9 @@
 #pragma once
-// Tile codes and the two procedures that put a code on a tile view and read it back.
+// The tile module: tile codes, their one numbering and face rule, and the two procedures
+// that put a code on a tile view and read it back.
 
+#include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -8,9 +11,22 @@
 
 namespace kelvora {
 
-constexpr char RENK_HARFLERI[5] = {'\0', 'b', 'r', 'y', 'g'};  ///< colour letter of colour index 1..4
+/// Tile codes: a colour letter and a number ("b5", "r13"), the false joker "S", or "" for
+/// no tile. The one numbering of the 53 codes: colour by colour, b1..b13 are 1..13, r1..r13
+/// 14..26, y 27..39, g 40..52, and "S" is 53; 0 is no tile (and any text no tile has).
+/// A false joker stands for the okey's own code (its face is okeytas), while a tile whose
+/// code equals okeytas is wild.
+constexpr int RENK_ADEDI = 4;                        ///< colour indexes 1..4: b, r, y, g
+constexpr int SAYI_ADEDI = 13;                       ///< tile numbers 1..13
+constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
+constexpr int SAHTE_NO = TAS_CESIDI + 1;             ///< the number of the false joker "S"
+constexpr int KOD_ADEDI = SAHTE_NO;                  ///< codes a tile can have, numbered 1..53
 
-/// Colour index 1..4 of a colour letter, 0 for anything else ("S" included).
+static_assert(TAS_SAYISI == 2 * KOD_ADEDI, "a hand's set holds every code twice");
+
+constexpr char RENK_HARFLERI[RENK_ADEDI + 1] = {'\0', 'b', 'r', 'y', 'g'};  ///< letter of colour index 1..4
+
+/// renkNo: the colour index 1..4 of a colour letter, 0 for anything else ("S" included).
 constexpr int renkNo(char harf) {
   switch (harf) {
     case 'b': return 1;
@@ -21,26 +37,59 @@ constexpr int renkNo(char harf) {
   }
 }
 
-/// The number of a code: its text from the second character read as a whole number; 0 if none.
-int kodSayisi(std::string_view kod);
+/// tasNo: the number 1..52 of colour index col (1..4) and number n (1..13).
+constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
+/// tasRengi: the colour index of an ordinary tile's number 1..52.
+constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
+/// tasSayisi: the tile number 1..13 of an ordinary tile's number 1..52.
+constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
 
-/// The face of a code: the code itself, or the okey's code for the false joker "S".
+/// kodCoz: colour index and number of an ordinary code ("r13" gives 2 and 13); false for
+/// "S", "" and any text no tile has ("b0", "b01", "b14", "x5").
+constexpr bool kodCoz(std::string_view kod, int& col, int& n) {
+  const size_t u = kod.size();
+  if (u < 2 || u > 3) return false;
+  col = renkNo(kod[0]);
+  const char a = kod[1];
+  if (col == 0 || a < '1' || a > '9') return false;
+  n = a - '0';
+  if (u == 3) {
+    const char b = kod[2];
+    if (b < '0' || b > '9') return false;
+    n = n * 10 + (b - '0');
+  }
+  return n <= SAYI_ADEDI;
+}
+
+/// kodNo: the number of a code, 1..53; 0 for "" and any text no tile has.
+constexpr int kodNo(std::string_view kod) {
+  int col = 0, n = 0;
+  if (kodCoz(kod, col, n)) return tasNo(col, n);
+  return kod == "S" ? SAHTE_NO : 0;
+}
+
+/// kodYap: the code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
+std::string kodYap(int col, int n);
+
+/// The codes of numbers 1..53 (entry 0 is "").
+extern const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI;
+/// tasKodu: the code of number no (1..53).
+inline const Kod& tasKodu(int no) {
+  assert(no >= 1 && no <= KOD_ADEDI);
+  return TAS_KODLARI[no];
+}
+
+/// yuz: the face of a code: the code itself, or the okey's code for the false joker "S".
 inline const Kod& yuz(const Kod& kod, const Kod& okeytas) {
   return kod == "S" ? okeytas : kod;
 }
 
-/// The code of colour index col (1..4) and number n: ("b", 5) gives "b5".
-std::string kodYap(int col, int n);
-
-/// True for the 53 codes a tile can have: b/r/y/g with 1..13, and "S".
-bool gecerliKod(std::string_view kod);
-
-/// Empties a view the way the game clears one: no caption, fore colour black.
+/// bosalt: empty a view the way the game clears one: no caption, fore colour black.
 inline void bosalt(TasGorunum& v) {
   v.yazi.clear();
   v.onrenk = SIYAH;
 }
-/// Empties all 28 rack slots; their back colours (and so the highlight) stay.
+/// rafiBosalt: empty all 28 rack slots; their back colours (and so the highlight) stay.
 inline void rafiBosalt(Masa& m) {
   for (auto& v : m.kendi) bosalt(v);
 }
@@ -48,11 +97,17 @@ inline void rafiBosalt(Masa& m) {
 /// taskoy: show a tile code on a view. During a hand it repaints, beeps and pauses.
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
 
-/// tasbul: read a view's tile code back from its caption and fore colour.
-/// `yazi` is the caption as the caller read it. A view showing "S" is repainted in renkler(1).
-Kod tasbul(const Masa& m, TasGorunum& labeladi, const std::string& yazi);
-/// The code a view shows, read as tasbul reads it but touching nothing: for the questions
-/// that only look (would a drop act now?).
-Kod tasoku(const Masa& m, const TasGorunum& v);
+/// tasOku: the tile code a view shows, from its caption and the first letter colour
+/// renkler(1..4) equal to its fore colour ("S" whatever its colour; the caption alone when no
+/// colour is equal). Only reads: the view stays as it is.
+Kod tasOku(const Masa& m, const TasGorunum& labeladi);
+/// gosterilen: the code a view shows, or "" for an empty view (tasOku of one reads a bare letter).
+inline Kod gosterilen(const Masa& m, const TasGorunum& v) {
+  return v.yazi.empty() ? Kod() : tasOku(m, v);
+}
+
+/// tasbul: the game's reading of a view: tasOku with `yazi` as the caption the caller read,
+/// and a view showing "S" repainted in renkler(1), as the rules ask of every such reading.
+Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi);
 
 }  // namespace kelvora

@@ -276,10 +276,9 @@ QIcon pencereSimgesi() {
   return simge;
 }
 
-QString tasAdi(Masa& m, const TasGorunum& v, const QString& bos) {
+QString tasAdi(const Masa& m, const TasGorunum& v, const QString& bos) {
   if (v.yazi.empty()) return bos;
-  TasGorunum kopya = v;  // tasbul repaints a false joker's view; keep the real one as it is
-  const std::string kod = tasbul(m, kopya, kopya.yazi);
+  const std::string kod = tasOku(m, v);
   if (kod == "S") return QStringLiteral("sahte okey");
   const int harf = renkNo(kod[0]);
   if (harf == 0 || kod.size() < 2) return QString::fromStdString(kod);

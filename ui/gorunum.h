@@ -15,8 +15,12 @@ class QPainter;
 
 namespace kelvora {
 
-constexpr const char* UYGULAMA_BASLIGI = "Kelvora";  ///< the application's own title
-constexpr qreal KOSE_YARICAPI = 3.0;                 ///< rounded corners of a tile, in pixels
+constexpr qreal KOSE_YARICAPI = 3.0;  ///< rounded corners of a tile, in pixels
+
+/// The application's own title, UYGULAMA_ADI.
+inline QString uygulamaAdi() {
+  return QString::fromUtf8(UYGULAMA_ADI.data(), static_cast<qsizetype>(UYGULAMA_ADI.size()));
+}
 
 /// A model colour (red in the low byte) as a QColor; SECIM_RENGI is the palette's button colour.
 QColor renk(int32_t deger);
@@ -51,6 +55,6 @@ QIcon pencereSimgesi();
 
 /// The spoken name of a tile view: "kırmızı 5", "sahte okey", or `bos` for an empty view.
 /// Reads the view as the game does, without touching it.
-QString tasAdi(Masa& m, const TasGorunum& v, const QString& bos);
+QString tasAdi(const Masa& m, const TasGorunum& v, const QString& bos);
 
 }  // namespace kelvora

@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
   olcegiKur(argc, argv, k->olcek);
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Kelvora"));
+  QApplication::setApplicationName(kelvora::uygulamaAdi());
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
   kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty(), {}});

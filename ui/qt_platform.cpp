@@ -23,7 +23,7 @@ namespace kelvora {
 
 namespace {
 
-QMessageBox::Icon simgesi(int bayrak) {
+QMessageBox::Icon simgesi(Simge bayrak) {
   switch (bayrak) {
     case SIMGE_HATA:
       return QMessageBox::Critical;
@@ -59,10 +59,10 @@ QtPlatform::QtPlatform(QtPlatformAyari ayar)
       uretec_(ayar.tohum.value_or(saatTohumu())),
       ayarlar_(QSettings::IniFormat, QSettings::UserScope, metin(std::string(AYAR_UYGULAMA))) {}
 
-void QtPlatform::messageBox(const std::string& text, int icon, const std::string& title) {
+void QtPlatform::messageBox(const std::string& text, Simge icon, const std::string& title) {
   // The table behind the box shows what led to it.
   if (pencere_) pencere_->tazele();
-  const QString baslik = title.empty() ? QString::fromUtf8(UYGULAMA_BASLIGI) : metin(title);
+  const QString baslik = title.empty() ? uygulamaAdi() : metin(title);
   if (ayar_.mesajlariYanitla) {
     std::fprintf(stderr, "[%s] %s\n", baslik.toLocal8Bit().constData(), text.c_str());
     return;

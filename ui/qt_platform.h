@@ -37,7 +37,7 @@ class QtPlatform : public Platform {
   /// The window that repaintNow refreshes and that owns the message boxes.
   void pencereyiBagla(Foyun* pencere) { pencere_ = pencere; }
 
-  void messageBox(const std::string& text, int icon, const std::string& title) override;
+  void messageBox(const std::string& text, Simge icon, const std::string& title) override;
   void repaintNow() override;
   void beep() override;
   void pause() override;

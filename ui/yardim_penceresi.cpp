@@ -54,7 +54,7 @@ YardimPenceresi::YardimPenceresi(QWidget* sahip) : QTextBrowser(sahip) {
   // The page's own title names the window.
   connect(this, &QTextBrowser::sourceChanged, this, [this] {
     const QString baslik = documentTitle();
-    setWindowTitle(baslik.isEmpty() ? QString::fromUtf8(UYGULAMA_BASLIGI) : baslik);
+    setWindowTitle(baslik.isEmpty() ? uygulamaAdi() : baslik);
   });
 }
 

@@ -24,15 +24,12 @@ struct Gozcu : Olaylar {
     ++duzenleme;
     once = b;
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override {
-    bitisTuru = tur;
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
+    bitisTuru = bitisAdi(tur);
     bitisMiktari = miktar;
     bitisTasi = tas;
     bitenEl = m.eller[p];
-    for (int v = 0; v < 15; ++v) {
-      TasGorunum kopya = m.kendi[v];
-      bitisteRaf.push_back(tasbul(const_cast<Masa&>(m), kopya, kopya.yazi));
-    }
+    for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
   }
 };
 
@@ -137,7 +134,7 @@ TEST_F(ElkontrolTest, Finishes) {
     port.temizle();
     gozcu = Gozcu{};
     m.oyunda = true;
-    for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = 30;
+    for (int p = 1; p <= 4; ++p) puan(m, p) = 30;
     oyna(s.el, s.okey);
     EXPECT_EQ(gozcu.bitisTuru, s.tur);
     EXPECT_EQ(gozcu.bitisMiktari, s.miktar);
@@ -147,9 +144,9 @@ TEST_F(ElkontrolTest, Finishes) {
     const auto msj = mesajlar();
     ASSERT_EQ(msj.size(), 1u);
     EXPECT_EQ(msj[0].baslik, s.baslik);
-    EXPECT_EQ(m.puanlar[2][2], 30 - s.miktar);
-    EXPECT_EQ(m.puanlar[4][2], 30 - s.miktar);
-    EXPECT_EQ(m.puanlar[1][2], 30);
+    EXPECT_EQ(puan(m, 2), 30 - s.miktar);
+    EXPECT_EQ(puan(m, 4), 30 - s.miktar);
+    EXPECT_EQ(puan(m, 1), 30);
     EXPECT_FALSE(m.oyunda) << "the hand is over";
   }
 }
@@ -225,11 +222,8 @@ TEST_F(ElkontrolTest, TheDiscardLotteryIsBounded) {
 struct RafGoren : RecordingPlatform {
   Masa* m = nullptr;
   std::vector<std::string> raf;
-  void messageBox(const std::string& text, int icon, const std::string& title) override {
-    for (int v = 0; v < 15; ++v) {
-      TasGorunum kopya = m->kendi[v];
-      raf.push_back(tasbul(*m, kopya, kopya.yazi));
-    }
+  void messageBox(const std::string& text, Simge icon, const std::string& title) override {
+    for (int v = 0; v < 15; ++v) raf.push_back(tasOku(*m, m->kendi[v]));
     RecordingPlatform::messageBox(text, icon, title);
   }
 };

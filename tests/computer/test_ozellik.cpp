@@ -55,7 +55,7 @@ std::vector<std::string> rastgeleEl(std::mt19937& g, const std::string& okeytas)
     for (auto [col, n] : grup)
       if (t.al(col, n)) el.push_back(kodYap(col, n));
   }
-  const int oN = kodSayisi(okeytas), oC = renkNo(okeytas[0]);
+  const int oN = std::stoi(std::string(okeytas).substr(1)), oC = renkNo(okeytas[0]);
   while (el.size() < 15) {
     const int r = zar(20);
     if (r == 0 && t.sahte > 0) {
@@ -102,7 +102,7 @@ TEST(Ozellik, ArrangementsKeepTheTilesAndDeclareOnlyFinishedHands) {
     }
     for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) {
       const std::string& w = m.beklenen[oo][k];
-      ASSERT_TRUE(w.empty() || (w != "S" && gecerliKod(w))) << iz;
+      ASSERT_TRUE(w.empty() || (w != "S" && kodNo(w) != 0)) << iz;
     }
     std::map<std::string, int> bos;
     for (int k = 1; k <= BOSTAS_KAPASITE && !m.bostaslar[oo][k].empty(); ++k) ++bos[m.bostaslar[oo][k]];

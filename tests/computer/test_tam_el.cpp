@@ -21,12 +21,12 @@ struct Gozcu : SayimGozcusu {
     ++duzenlemeler;
     EXPECT_EQ(elSayimi(m.eller[p]), elSayimi(once)) << "seat " << p << " changed its tiles";
   }
-  void finished(const Masa& m, int p, const std::string& tur, int, const Kod& tas) override {
+  void finished(const Masa& m, int p, BitisTuru tur, int, const Kod& tas) override {
     ++bitisler;
     EXPECT_NE(p, 4);
     EXPECT_EQ(tas, m.eller[p][15]) << "a computer seat lays down its slot 15";
     EXPECT_TRUE(bitisTutar(m.eller[p], m.okeytas))
-        << tur << " finish of seat " << p << " keeps no finished hand: " << listeYazisi(m.eller[p]);
+        << bitisAdi(tur) << " finish of seat " << p << " keeps no finished hand: " << listeYazisi(m.eller[p]);
     const Dizi set = siraliSet();
     EXPECT_EQ(masadakiler(m), say(Dizi(set.begin() + 1, set.end())));
   }

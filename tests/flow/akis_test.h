@@ -6,7 +6,6 @@
 #include <array>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,14 +84,11 @@ inline Sayim masadakiler(const Masa& m) {
   return say(v);
 }
 
-/// The codes on the rack, read as the game reads them (on copies, so nothing is repainted).
+/// The codes on the rack, read as the game reads them.
 inline Sayim raftakiler(const Masa& m) {
   Dizi v;
-  for (const auto& yuva : m.kendi) {
-    if (yuva.yazi.empty()) continue;
-    TasGorunum kopya = yuva;
-    v.push_back(tasbul(const_cast<Masa&>(m), kopya, kopya.yazi));
-  }
+  for (const auto& yuva : m.kendi)
+    if (!yuva.yazi.empty()) v.push_back(tasOku(m, yuva));
   return say(v);
 }
 
@@ -198,24 +194,6 @@ struct AkisTest : MasaTest {
     for (int s = 0; s < RAF_YUVASI; ++s)
       if (!m.kendi[s].yazi.empty() && kodu(m.kendi[s]) != haric) return s;
     return -1;
-  }
-
-  /// The whole state and the controls as one text, to show that an action changed nothing.
-  std::string durum() const {
-    std::ostringstream o;
-    for (int p = 1; p <= 4; ++p) {
-      o << "p" << p << ":";
-      for (int s = 1; s <= 15; ++s) o << m.eller[p][s] << ",";
-      for (int k = 1; k <= 50; ++k) o << m.atilan[p][k] << ",";
-      o << m.atsayi[p] << "," << m.alinan[p] << "," << m.puanlar[p][2] << "," << m.attas[p].yazi << ","
-        << m.attas[p].onrenk << "," << m.isim[p].yazi << "," << m.isim[p].onrenk << ";";
-    }
-    for (const auto& v : m.kendi) o << v.yazi << "/" << v.onrenk << "/" << v.arkarenk << ",";
-    for (const auto& b : m.balya) o << b.yukseklik << "/" << b.ust << "/" << b.gorunur << ",";
-    for (int j = 1; j <= 48; ++j) o << m.yerdeki[j] << ",";
-    o << m.cekilen << m.sira << m.dagitan << m.oyunda << m.tascekildi << m.gostergeyapildi << m.gostergebende
-      << m.gosterge.yazi << m.pencereBasligi << m.mnudagit << m.timer1 << m.saat << m.dakika << m.saniye;
-    return o.str();
   }
 };
 

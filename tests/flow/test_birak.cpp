@@ -81,7 +81,6 @@ TEST_F(BirakTest, APlaceSaysItTakesTheTileExactlyWhenItsDropActs) {
     satir.kur(*this);
     port.temizle();
     const Masa once = m;
-    const std::string durumOnce = durum();
     const int kaynak = doluYuva();  // a drag takes a tile: an empty slot cannot be dragged
     for (int y = 0; y < YER_SAYISI_; ++y) {
       const Yer& yer = YERLER[y];
@@ -89,7 +88,7 @@ TEST_F(BirakTest, APlaceSaysItTakesTheTileExactlyWhenItsDropActs) {
       const bool alir = satir.beklenen[y] == '1';
       EXPECT_EQ(birakilabilir(m, yer.hedef, yer.no), alir);
       birak(m, yer.hedef, yer.no, kaynak);
-      const bool etti = durum() != durumOnce || !port.log.empty();
+      const bool etti = m != once || !port.log.empty();
       EXPECT_EQ(etti, alir) << "the drop " << (etti ? "acted" : "did nothing");
       m = once;
       port.temizle();

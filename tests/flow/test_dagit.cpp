@@ -172,8 +172,8 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
     port.temizle();
     ElKaydi kayit;
     m.olay = &kayit;
-    m.puanlar[1][2] = m.puanlar[3][2] = s.puan1;
-    m.puanlar[2][2] = m.puanlar[4][2] = s.puan2;
+    puan(m, 1) = puan(m, 3) = s.puan1;
+    puan(m, 2) = puan(m, 4) = s.puan2;
     Dizi ilk = sakinIlk();
     auto digerleri = sakinDigerleri();
     if (s.sahip == 4)
@@ -206,8 +206,8 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
     } else {
       EXPECT_TRUE(kutular.empty());
       EXPECT_TRUE(kayit.deklare.empty());
-      EXPECT_EQ(m.puanlar[1][2], s.puan1);
-      EXPECT_EQ(m.puanlar[2][2], s.puan2);
+      EXPECT_EQ(puan(m, 1), s.puan1);
+      EXPECT_EQ(puan(m, 2), s.puan2);
     }
     m.olay = nullptr;
     bitir(m);

@@ -64,10 +64,10 @@ TEST_F(TurTest, DrawingShowsTheTileOnceAndLocksTheTurn) {
   EXPECT_EQ(kodu(m.kendi[27]), cekilecek) << "the highest empty slot takes it";
   EXPECT_FALSE(m.balya[9].gorunur) << "44 left";
   EXPECT_EQ(m.balya[8].yukseklik, 300);
-  const std::string once = durum();
+  const Masa once = m;
   yertasCiftTik(m);
   attasCiftTik(m, 4);
-  EXPECT_EQ(durum(), once) << "no second tile in one turn";
+  EXPECT_TRUE(m == once) << "no second tile in one turn";
 }
 
 TEST_F(TurTest, TakingFromTheLeftBlanksTheHistoryAndShowsTheEarlierDiscard) {
@@ -86,10 +86,10 @@ TEST_F(TurTest, TakingFromTheLeftBlanksTheHistoryAndShowsTheEarlierDiscard) {
   EXPECT_EQ(m.atsayi[3], 2) << "the count stays";
   EXPECT_EQ(kodu(m.attas[4]), ilk) << "the spot shows West's earlier discard";
 
-  const std::string once = durum();
+  const Masa once = m;
   yertasCiftTik(m);
   attasCiftTik(m, 4);
-  EXPECT_EQ(durum(), once) << "no draw after a take";
+  EXPECT_TRUE(m == once) << "no draw after a take";
   EXPECT_EQ(m.cekilen, cekilen);
 
   at(doluYuva(ikinci));
@@ -180,9 +180,9 @@ TEST_F(TurTest, RefusedActionsChangeNothing) {
   birakmayaHazirla(0);
   m.attas[4].yazi = "5";  // a tile to take, were it allowed
   for (const auto& s : onbesle) {
-    const std::string once = durum();
+    const Masa once = m;
     s.eylem(m);
-    EXPECT_EQ(durum(), once) << s.ad;
+    EXPECT_TRUE(m == once) << s.ad;
   }
   m.attas[4].yazi.clear();
 
@@ -194,19 +194,19 @@ TEST_F(TurTest, RefusedActionsChangeNothing) {
   };
   birakmayaHazirla(doluYuva());
   for (const auto& s : ondortle) {
-    const std::string once = durum();
+    const Masa once = m;
     s.eylem(m);
-    EXPECT_EQ(durum(), once) << s.ad;
+    EXPECT_TRUE(m == once) << s.ad;
   }
 
   bitir(m);  // the human deals next, yet nothing is his between hands
   ASSERT_EQ(m.sira, 4);
   port.temizle();
-  const std::string once = durum();
+  const Masa once = m;
   yertasCiftTik(m);
   attasCiftTik(m, 4);
   attasBirak(m, 1);
-  EXPECT_EQ(durum(), once) << "between hands";
+  EXPECT_TRUE(m == once) << "between hands";
   EXPECT_TRUE(port.log.empty());
 }
 
@@ -231,9 +231,9 @@ TEST_F(TurTest, DropOfNoHeldTileDoesNothing) {
     rafaKoy(s.yuva0);
     vurgula(s.vurgulu ? 0 : -1);
     port.temizle();
-    const std::string once = durum();
+    const Masa once = m;
     attasBirak(m, 1);
-    EXPECT_EQ(durum(), once);
+    EXPECT_TRUE(m == once);
     EXPECT_TRUE(port.log.empty()) << "no box, no beep";
   }
 
@@ -241,9 +241,9 @@ TEST_F(TurTest, DropOfNoHeldTileDoesNothing) {
   sakinDagit(3);
   std::swap(m.kendi[5], m.kendi[20]);
   vurgula(5);
-  const std::string once = durum();
+  const Masa once = m;
   attasBirak(m, 1);
-  EXPECT_EQ(durum(), once) << "the drop does not fall back on slot 0";
+  EXPECT_TRUE(m == once) << "the drop does not fall back on slot 0";
 }
 
 // The history holds 50 discards; a 51st forgets the oldest, so a take still blanks the

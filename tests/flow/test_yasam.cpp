@@ -20,7 +20,7 @@ struct IlkKaydi : Olaylar {
 TEST_F(YasamTest, ProgramStartChoosesTheDealerAndResetsTheTable) {
   const std::pair<double, int> satirlar[] = {{0.0, 1}, {0.25, 2}, {0.6, 3}, {0.999, 4}};
   for (const auto& [rastgele, dagitan] : satirlar) {
-    m.puanlar[2][2] = 5;
+    puan(m, 2) = 5;
     m.atsayi[1] = 7;
     m.saat = 3;
     m.oyunda = true;
@@ -32,7 +32,7 @@ TEST_F(YasamTest, ProgramStartChoosesTheDealerAndResetsTheTable) {
     EXPECT_EQ(m.isim[dagitan].yazi, m.isimler[dagitan] + "*");
   }
   EXPECT_FALSE(m.oyunda);
-  for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30);
   EXPECT_EQ(m.atsayi[1], 0);
   EXPECT_EQ(m.saat, 0);
   EXPECT_FALSE(m.tascekildi);
@@ -94,10 +94,10 @@ TEST_F(YasamTest, F2DealsStartsTheClockAndRestoresTheBars) {
   EXPECT_EQ(m.pencereBasligi, "Kelvora <> Geçen El Süresi -> 00:00:01");
 
   port.temizle();
-  const std::string once = durum();
+  const Masa once = m;
   for (int tus : {TUS_F2, 65, 112, 114, 27}) tusbasildi(m, tus);
   dagitkomutu(m);
-  EXPECT_EQ(durum(), once) << "F2 and the command do nothing during a hand";
+  EXPECT_TRUE(m == once) << "F2 and the command do nothing during a hand";
   EXPECT_TRUE(port.log.empty());
 }
 
@@ -107,10 +107,10 @@ TEST_F(YasamTest, ArrowKeysGoToTheRack) {
   tusbasildi(m, TUS_SAG);
   EXPECT_EQ(m.kendi[14].yazi, "");
   EXPECT_EQ(kodu(m.kendi[15]), "b2");
-  const std::string once = durum();
+  const Masa once = m;
   tusbasildi(m, 41);
   tusbasildi(m, 36);
-  EXPECT_EQ(durum(), once) << "keys next to the arrows are ignored";
+  EXPECT_TRUE(m == once) << "keys next to the arrows are ignored";
 }
 
 TEST_F(YasamTest, MenuDealShowsNoClockAndKeepsTheDealsBars) {

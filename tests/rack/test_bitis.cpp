@@ -180,9 +180,9 @@ TEST(InsanBitis, RefusesARackWithoutOneTileLaidDownAndFourteenOthers) {
 struct Izleyici : Olaylar {
   std::vector<std::string> olaylar;
   Kod birakilan;  ///< the tile the finish laid down
-  void finished(const Masa&, int p, const std::string& kind, int amount, const Kod& tas) override {
+  void finished(const Masa&, int p, BitisTuru kind, int amount, const Kod& tas) override {
     birakilan = tas;
-    olaylar.push_back("finished " + std::to_string(p) + " " + kind + " " + std::to_string(amount));
+    olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(kind)) + " " + std::to_string(amount));
   }
   void scored(const Masa&, int ki, int miktar, int, int, bool, int) override {
     olaylar.push_back("scored " + std::to_string(ki) + " " + std::to_string(miktar));
@@ -216,20 +216,9 @@ struct DusTest : MasaTest {
     port.temizle();
   }
 
-  /// Captions and fore colours of the rack, to show a drop left it alone.
-  std::vector<std::pair<std::string, int32_t>> raf() const {
-    std::vector<std::pair<std::string, int32_t>> v;
-    for (const auto& k : m.kendi) v.push_back({k.yazi, k.onrenk});
-    return v;
-  }
-
-  void degismedi(const std::vector<std::pair<std::string, int32_t>>& onceki, const Masa& eski) {
-    EXPECT_EQ(raf(), onceki);
-    EXPECT_EQ(m.eller, eski.eller);
-    EXPECT_EQ(m.sira, eski.sira);
-    EXPECT_EQ(m.oyunda, eski.oyunda);
-    EXPECT_EQ(m.dagitan, eski.dagitan);
-    EXPECT_EQ(m.puanlar, eski.puanlar);
+  /// The whole table is as it was, and the observer heard nothing.
+  void degismedi(const Masa& eski) {
+    EXPECT_TRUE(m == eski);
     EXPECT_TRUE(izleyici.olaylar.empty());
   }
 };
@@ -253,10 +242,9 @@ TEST_F(DusTest, GuardFailuresAreSilent) {
     const Masa eski = m;
     r.boz(m);
     const Masa bozuk = m;
-    const auto onceki = raf();
     yertasBirak(m);
     EXPECT_TRUE(port.log.empty());
-    degismedi(onceki, bozuk);
+    degismedi(bozuk);
     m = eski;
   }
 }
@@ -264,13 +252,12 @@ TEST_F(DusTest, GuardFailuresAreSilent) {
 TEST_F(DusTest, AFailedFinishShowsTheOneMessageAndChangesNothing) {
   hazirla("b3 b4 b5 r7 y7 *g7 b8", BITMIS_ALT);
   const Masa eski = m;
-  const auto onceki = raf();
   yertasBirak(m);
   ASSERT_EQ(mesajlar().size(), 1u);
   EXPECT_EQ(mesajlar()[0].metin, HATA);
   EXPECT_EQ(mesajlar()[0].simge, 16);
   EXPECT_EQ(mesajlar()[0].baslik, "Tovrek_Okey");
-  degismedi(onceki, eski);
+  degismedi(eski);
 
   // Every try starts afresh: laying down the other tile finishes.
   kendiUzerinde(m, 6);
@@ -288,6 +275,11 @@ struct Basari {
   std::string baslik;
   bool oyunBiter;  // from 30 the other side falls to or below the amount
 };
+
+/// The case's name, so that the test names ctest discovers stay the same from build to build.
+void PrintTo(const Basari& b, std::ostream* os) {
+  *os << b.ad;
+}
 
 struct DusBasariTest : DusTest, ::testing::WithParamInterface<Basari> {};
 
@@ -341,20 +333,18 @@ TEST_F(DusTest, AnEmptySlotLaidDownIsRefusedSilently) {
   kendiBirak(m, 12, 13);
   ASSERT_EQ(seciliyuva(m), 13);
   const Masa eski = m;
-  const auto onceki = raf();
   yertasBirak(m);
   EXPECT_TRUE(port.log.empty());
-  degismedi(onceki, eski);
+  degismedi(eski);
 }
 
 TEST_F(DusTest, AnEmptySlotZeroWithNoHighlightIsRefusedSilently) {
   hazirla(". b3 b4 b5 r7 y7 g7 b1 b2 b3", "g10 g11 g12 y1 y2 y3", false);
   ASSERT_EQ(seciliyuva(m), -1);
   const Masa eski = m;
-  const auto onceki = raf();
   yertasBirak(m);
   EXPECT_TRUE(port.log.empty());
-  degismedi(onceki, eski);
+  degismedi(eski);
 }
 
 TEST_F(DusTest, TheTileJustTakenFromTheLeftMayBeLaidDown) {

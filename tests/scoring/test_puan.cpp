@@ -11,8 +11,8 @@ using test::AkisTest;
 
 struct PuanTest : AkisTest {
   void taraflar(int a, int b) {
-    m.puanlar[1][2] = m.puanlar[3][2] = a;
-    m.puanlar[2][2] = m.puanlar[4][2] = b;
+    puan(m, 1) = puan(m, 3) = a;
+    puan(m, 2) = puan(m, 4) = b;
   }
 };
 
@@ -35,7 +35,7 @@ TEST_F(PuanTest, ScoreQueryAtTheStart) {
   EXPECT_EQ(kutular[0].metin, "Puanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 30");
   EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey ->  Skor");
   EXPECT_EQ(kutular[0].simge, SIMGE_BILGI);
-  for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30);
+  for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30);
 }
 
 // Only the side that lost the points is tested, and the amount counts once more: its new
@@ -81,15 +81,15 @@ TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
       EXPECT_EQ(kutular[0].metin, "Puanlar : Kemso-Tirvani : " + std::to_string(s.sonA) +
                                       " <> Balno-Selmo : " + std::to_string(s.sonB));
       EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey ->  Başlık");
-      EXPECT_EQ(m.puanlar[1][2], s.sonA);
-      EXPECT_EQ(m.puanlar[2][2], s.sonB);
-      EXPECT_EQ(m.puanlar[3][2], s.sonA) << "partners hold the same score";
-      EXPECT_EQ(m.puanlar[4][2], s.sonB);
+      EXPECT_EQ(puan(m, 1), s.sonA);
+      EXPECT_EQ(puan(m, 2), s.sonB);
+      EXPECT_EQ(puan(m, 3), s.sonA) << "partners hold the same score";
+      EXPECT_EQ(puan(m, 4), s.sonB);
     } else {
       EXPECT_EQ(kutular[0].metin,
                 s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandl " : "Balno  ve Selmo Oyunu Kazandl ");
       EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti,  Başlık");
-      for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30) << "a new game";
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30) << "a new game";
     }
   }
 }
@@ -132,7 +132,7 @@ TEST_F(GostergeTest, TheHumanDeclaresOnceAHand) {
 
   gostergeBirak(m);
   EXPECT_EQ(mesajlar().size(), 1u) << "a second drop changes nothing";
-  EXPECT_EQ(m.puanlar[1][2], 28);
+  EXPECT_EQ(puan(m, 1), 28);
 }
 
 TEST_F(GostergeTest, SlotZeroWhenNothingIsHighlighted) {
@@ -166,9 +166,9 @@ TEST_F(GostergeTest, RefusedDeclarationsChangeNothing) {
     kur();
     vurgula(0);
     s.kur(m);
-    const std::string once = durum();
+    const Masa once = m;
     gostergeBirak(m);
-    EXPECT_EQ(durum(), once) << s.ad;
+    EXPECT_TRUE(m == once) << s.ad;
     EXPECT_TRUE(port.log.empty()) << s.ad;
   }
 }

@@ -30,7 +30,7 @@ struct MasaTest : ::testing::Test {
     m.port = &port;
     for (int p = 1; p <= 4; ++p) m.isimler[p] = std::string(VARSAYILAN_ISIMLER[p]);
     m.renkler = VARSAYILAN_RENKLER;
-    for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = 30;
+    for (int p = 1; p <= 4; ++p) puan(m, p) = 30;
     for (auto& v : m.kendi) v.arkarenk = m.renkler[5];
   }
 
@@ -49,7 +49,7 @@ struct MasaTest : ::testing::Test {
   }
 
   /// The code shown on a view, read back as the game reads it.
-  std::string kodu(TasGorunum& v) { return tasbul(m, v, v.yazi); }
+  std::string kodu(const TasGorunum& v) { return tasOku(m, v); }
 
   std::vector<RecordingPlatform::Kayit> mesajlar() const { return port.mesajlar(); }
 };

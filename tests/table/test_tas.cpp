@@ -1,4 +1,4 @@
-// Tile codes on tile views: taskoy and tasbul.
+// Tile codes and tile views: the codes and their numbering, taskoy, tasOku and tasbul.
 
 #include "support/masa_test.h"
 
@@ -75,6 +75,32 @@ TEST_F(TasTest, ReadingBackOddViews) {
   EXPECT_EQ(tasbul(m, ayni, ayni.yazi), "r4") << "equal colours read as the earlier letter";
 }
 
+// Every kind of view: reading leaves it as it was, and the game's reading differs only
+// by the repaint of a false joker, which then reads the same.
+TEST_F(TasTest, ReadingLeavesTheViewAndOnlyTasbulRepaintsAFalseJoker) {
+  m.renkler = {0, 0x000001, 0x0000C0, 0x00FFFF, 0x00FF00, 0xFFFFFF};
+  std::vector<TasGorunum> gorunumler = {
+      {"", SIYAH, BEYAZ}, {"", 0x000001, BEYAZ}, {"S", 0x00FF00, BEYAZ}, {"S", 0x123456, SECIM_RENGI},
+      {"7", 0x123456, BEYAZ}, {"12", 0x0000C0, BEYAZ}, {"13", 0x00FF00, SECIM_RENGI}};
+  for (const auto& k : tumKodlar()) {
+    TasGorunum v;
+    taskoy(m, v, k);
+    gorunumler.push_back(v);
+  }
+  for (const auto& v : gorunumler) {
+    const std::string ad = '"' + v.yazi + "\" in " + std::to_string(v.onrenk);
+    const TasGorunum once = v;
+    const Kod okunan = tasOku(m, v);
+    EXPECT_TRUE(v == once) << ad;
+    TasGorunum boyanan = v;
+    EXPECT_EQ(tasbul(m, boyanan, boyanan.yazi), okunan) << ad;
+    TasGorunum beklenen = v;
+    if (v.yazi == "S") beklenen.onrenk = m.renkler[1];
+    EXPECT_TRUE(boyanan == beklenen) << ad;
+    EXPECT_EQ(gosterilen(m, v), v.yazi.empty() ? Kod() : okunan) << ad;
+  }
+}
+
 TEST_F(TasTest, BeepAndPauseOnlyDuringAHand) {
   TasGorunum v;
   taskoy(m, v, "b1");
@@ -88,13 +114,45 @@ TEST_F(TasTest, BeepAndPauseOnlyDuringAHand) {
   EXPECT_EQ(port.tazeleSayisi, 1);
 }
 
-TEST(TasKodlari, NumbersFacesAndValidity) {
-  EXPECT_EQ(kodSayisi("r13"), 13);
-  EXPECT_EQ(kodSayisi("S"), 0);
+// The 53 codes by their written form: a letter of "bryg" and 1..13 without a leading zero,
+// or "S"; the numbering goes colour by colour and ends with "S".
+TEST(TasKodlari, TheOneNumberingCoversTheFiftyThreeCodes) {
+  const std::string harfler = "bryg";
+  std::vector<std::string> gecerli;
+  for (char h : harfler)
+    for (int n = 1; n <= 13; ++n) gecerli.push_back(std::string(1, h) + std::to_string(n));
+  gecerli.push_back("S");
+  ASSERT_EQ(gecerli.size(), static_cast<size_t>(KOD_ADEDI));
+  for (size_t i = 0; i < gecerli.size(); ++i) {
+    const std::string& k = gecerli[i];
+    EXPECT_EQ(kodNo(k), static_cast<int>(i) + 1) << k;
+    EXPECT_EQ(tasKodu(static_cast<int>(i) + 1), k);
+    int col = 0, n = 0;
+    const bool olagan = kodCoz(k, col, n);
+    EXPECT_EQ(olagan, k != "S") << k;
+    if (!olagan) continue;
+    EXPECT_EQ(harfler[col - 1], k[0]) << k;
+    EXPECT_EQ(std::to_string(n), k.substr(1)) << k;
+    EXPECT_EQ(tasNo(col, n), kodNo(k));
+    EXPECT_EQ(tasRengi(kodNo(k)), col);
+    EXPECT_EQ(tasSayisi(kodNo(k)), n);
+  }
+}
+
+TEST(TasKodlari, TextsNoTileHasAreNoCode) {
+  for (const char* k : {"", "b0", "b14", "b99", "x5", "B5", "b", "s", "SS", "YOK", "b01", "b5 ", "b-1", "r130",
+                        "10", "S1"}) {
+    int col = 0, n = 0;
+    EXPECT_EQ(kodNo(k), 0) << '"' << k << '"';
+    EXPECT_FALSE(kodCoz(k, col, n)) << '"' << k << '"';
+  }
+}
+
+TEST(TasKodlari, AFalseJokerShowsTheOkeysFace) {
   EXPECT_EQ(yuz("S", "r5"), "r5");
   EXPECT_EQ(yuz("b7", "r5"), "b7");
-  for (const char* k : {"b1", "g13", "S", "y10"}) EXPECT_TRUE(gecerliKod(k)) << k;
-  for (const char* k : {"", "b0", "b14", "x5", "b", "YOK", "b01", "s"}) EXPECT_FALSE(gecerliKod(k)) << k;
+  EXPECT_EQ(yuz("r5", "r5"), "r5") << "the okey itself keeps its own face";
+  EXPECT_EQ(yuz("", "r5"), "") << "no tile has no face";
 }
 
 }  // namespace

@@ -150,10 +150,7 @@ class TestMainWindow : public QObject {
     return n;
   }
 
-  std::string kodu(int s) {
-    TasGorunum v = m->kendi[static_cast<size_t>(s)];
-    return tasbul(*m, v, v.yazi);
-  }
+  std::string kodu(int s) { return tasOku(*m, m->kendi[static_cast<size_t>(s)]); }
 
  private slots:
   void init() { ac(); }

@@ -93,7 +93,7 @@ class TestMainWindowPlatform : public QObject {
     QtPlatform port;
     Gorulen g;
     kutuyuYanitla(g);
-    port.messageBox("<b>Selmo</b> sol taraflndan 5 aldi ! ", bayrak, baslik.toStdString());
+    port.messageBox("<b>Selmo</b> sol taraflndan 5 aldi ! ", static_cast<Simge>(bayrak), baslik.toStdString());
     QCOMPARE(g.metin, QStringLiteral("<b>Selmo</b> sol taraflndan 5 aldi ! "));
     QCOMPARE(g.bicim, Qt::PlainText);
     QCOMPARE(int(g.simge), simge);
@@ -106,7 +106,7 @@ class TestMainWindowPlatform : public QObject {
     QtPlatformAyari ayar;
     ayar.mesajlariYanitla = true;
     QtPlatform port(ayar);
-    port.messageBox("Oyun Bitti, Kimse Bitemedi, Dök Taslarl", 16, "Tovrek_Oyun");
+    port.messageBox("Oyun Bitti, Kimse Bitemedi, Dök Taslarl", SIMGE_HATA, "Tovrek_Oyun");
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 

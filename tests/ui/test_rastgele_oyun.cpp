@@ -115,7 +115,7 @@ class Bekci : public Olaylar {
     ++(p == INSAN ? insanAtisi : bilgisayarAtisi);
     dene([&] { d_.discarded(m, p, t); });
   }
-  void finished(const Masa& m, int p, const std::string& tur, int miktar, const Kod& tas) override {
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
     ++bitisler;
     dene([&] { d_.finished(m, p, tur, miktar, tas); });
   }

@@ -87,10 +87,10 @@ TEST(Yerlesim, LaysFinishesOutAsTheHumansCheckReadsThem) {
 /// laid down, the rest read by the human's check.
 struct BitisGozcusu : Olaylar {
   int rafta = 0, gecmeyen = 0, yanlisMiktar = 0;
-  void finished(const Masa& m, int p, const std::string&, int miktar, const Kod&) override {
+  void finished(const Masa& m, int p, BitisTuru, int miktar, const Kod&) override {
     if (p != INSAN) return;
     std::array<Kod, RAF_YUVASI> raf;
-    for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gorunenKod(m, m.kendi[s]);
+    for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gosterilen(m, m.kendi[s]);
     const InsanBitis b = insanbitis(raf, birakilanyuva(m), m.okeytas);
     if (!b.bitti) {
       ++gecmeyen;

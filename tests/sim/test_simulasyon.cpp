@@ -91,7 +91,7 @@ struct IkizGozcusu : Olaylar {
   bool bekliyor = false;
   void dealt(const Masa& m) override {
     bekliyor = false;
-    if (m.puanlar[1][2] <= 2 || m.puanlar[2][2] <= 2) return;
+    if (puan(m, 1) <= 2 || puan(m, 2) <= 2) return;
     for (int s = 1; s <= 15; ++s) bekliyor |= m.eller[4][s] == m.taslar[m.gostergeno];
   }
   void declared(const Masa&, int p) override {

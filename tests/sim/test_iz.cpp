@@ -53,7 +53,7 @@ TEST_F(IzTest, EachEventIsOneLineWithItsFields) {
        R"({"ev":"turn","player":2,"before":)" + onceYazi + R"(,"after":)" + sonraYazi +
            R"(,"beklenen":["b8","b4"],"bostaslar":["S","y1"]})"},
       {"discard", [&] { iz.discarded(m, 1, "b5"); }, R"({"ev":"discard","player":1,"tile":"b5"})"},
-      {"finish", [&] { iz.finished(m, 2, "okey", 8, "b5"); },
+      {"finish", [&] { iz.finished(m, 2, BitisTuru::Okey, 8, "b5"); },
        R"({"ev":"finish","player":2,"kind":"okey","amount":8})"},
       {"pileout", [&] { iz.pileOut(m); }, R"({"ev":"pileout"})"},
       {"score going on", [&] { iz.scored(m, 4, 2, 28, 30, false, 0); },

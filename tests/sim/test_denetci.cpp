@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flow/akis.h"
+#include "scoring/puan.h"
 #include "sim/denetci.h"
 #include "sim/simulasyon.h"
 #include "support/masa_test.h"
@@ -13,41 +14,6 @@
 
 namespace kelvora::sim {
 namespace {
-
-TEST(KodNo, AgreesWithTheValidCodesAndNumbersThemApart) {
-  std::array<bool, KOD_SAYISI> gorulen{};
-  std::vector<std::string> adaylar = {"S",   "",   "s",  "SS",  "b",   "b0",  "b01", "b14",
-                                      "b99", "x5", "B5", "b5 ", "b-1", "YOK", "r130"};
-  for (int c = 1; c <= 4; ++c)
-    for (int n = 0; n <= 15; ++n) adaylar.push_back(kodYap(c, n));
-  for (const auto& k : adaylar) {
-    const int no = kodIndeksi(k);
-    EXPECT_EQ(no >= 0, gecerliKod(k)) << '"' << k << '"';
-    if (no < 0) continue;
-    ASSERT_LT(no, KOD_SAYISI);
-    EXPECT_FALSE(gorulen[no]) << k << " shares its index";
-    gorulen[no] = true;
-  }
-  EXPECT_EQ(std::count(gorulen.begin(), gorulen.end(), true), KOD_SAYISI);
-}
-
-TEST(Gosterir, AgreesWithTheCodeReadBackFromEveryView) {
-  Masa m;
-  m.renkler = {0, 0, 192, 0xFFFF, 0xFF00, 0xFFFFFF};
-  std::vector<std::string> kodlar = {"", "S", "x5", "b"};
-  for (int c = 1; c <= 4; ++c)
-    for (int n = 1; n <= 13; ++n) kodlar.push_back(kodYap(c, n));
-  std::vector<TasGorunum> gorunumler = {{"", SIYAH}, {"S", 0x123456}, {"7", 0x123456}};
-  for (const auto& k : kodlar) {
-    TasGorunum v;
-    taskoy(m, v, k);
-    gorunumler.push_back(v);
-  }
-  for (const auto& v : gorunumler)
-    for (const auto& k : kodlar)
-      EXPECT_EQ(gosterir(m, v, k), gorunenKod(m, v) == k)
-          << '"' << v.yazi << "\" in " << v.onrenk << " as " << k;
-}
 
 /// A table in the middle of a hand: the deal played the computer seats up to seat 4's turn.
 struct DenetciTest : ::testing::Test {
@@ -122,11 +88,11 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
          t.m.bostaslar[3] = {"", "g0"};
        },
        listelerHatasi, "g0"},
-      {"partners apart", [](DenetciTest& t) { t.m.puanlar[3][2] = t.m.puanlar[1][2] - 1; }, puanHatasi,
+      {"partners apart", [](DenetciTest& t) { puan(t.m, 3) = puan(t.m, 1) - 1; }, puanHatasi,
        "different"},
-      {"a score above the start", [](DenetciTest& t) { t.m.puanlar[2][2] = t.m.puanlar[4][2] = 31; },
+      {"a score above the start", [](DenetciTest& t) { puan(t.m, 2) = puan(t.m, 4) = 31; },
        puanHatasi, "outside"},
-      {"a side at nothing", [](DenetciTest& t) { t.m.puanlar[1][2] = t.m.puanlar[3][2] = 0; }, puanHatasi,
+      {"a side at nothing", [](DenetciTest& t) { puan(t.m, 1) = puan(t.m, 3) = 0; }, puanHatasi,
        "outside"},
       {"the rack missing a tile",
        [](DenetciTest& t) {
@@ -198,9 +164,9 @@ TEST(Denetim, ASeatPlayingInAnothersTurnIsFound) {
 TEST_F(DenetciTest, ScoresMoveOnlyByTheReportedDeductions) {
   Denetci d;
   d.denetle(m, Denetci::Adim::InsanSirasi, 4);
-  const int a = m.puanlar[1][2], b = m.puanlar[2][2];
+  const int a = puan(m, 1), b = puan(m, 2);
   // Player 2 earns 2: players 1 and 3 lose them.
-  m.puanlar[1][2] = m.puanlar[3][2] = a - 2;
+  puan(m, 1) = puan(m, 3) = a - 2;
   EXPECT_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, 4), DenetimHatasi) << "a change outside puandus";
   EXPECT_THROW(d.scored(m, 2, 2, a, b - 2, false, 0), DenetimHatasi) << "the wrong side lost";
   EXPECT_THROW(d.scored(m, 2, 2, a - 2, b, true, 0), DenetimHatasi) << "a game over without a winner";
@@ -209,7 +175,7 @@ TEST_F(DenetciTest, ScoresMoveOnlyByTheReportedDeductions) {
   // A game won: everyone is back at 30 by the next step.
   EXPECT_NO_THROW(d.scored(m, 1, 40, a - 2, b - 40, true, 1));
   EXPECT_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, 4), DenetimHatasi) << "the scores were not reset";
-  for (int p = 1; p <= 4; ++p) m.puanlar[p][2] = BASLANGIC_PUANI;
+  for (int p = 1; p <= 4; ++p) puan(m, p) = BASLANGIC_PUANI;
   EXPECT_NO_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, 4));
 }
 
@@ -287,7 +253,7 @@ TEST_F(BitisTest, TheCheckStopsAtAFalseFinish) {
   eleKoy(3, "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13");
   Denetci d;
   try {
-    d.finished(m, 3, "normal", 4, m.eller[3][ONBESINCI]);
+    d.finished(m, 3, BitisTuru::Normal, 4, m.eller[3][ONBESINCI]);
     FAIL() << "the false finish went unnoticed";
   } catch (const DenetimHatasi& e) {
     const std::string ne = e.what();

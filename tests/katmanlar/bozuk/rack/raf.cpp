@@ -1,0 +1,2 @@
+// Includes a folder of its own layer.
+#include "computer/bilgisayar.h"

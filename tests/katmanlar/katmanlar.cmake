@@ -1,0 +1,59 @@
+# The folders form layers that include only downwards: a source may include a header of
+# its own folder or of a lower layer, never one of its own layer's other folders or above.
+# Reads every #include "..." line of the sources under ROOT and fails naming each that
+# breaks this.
+#
+#   cmake -DROOT=<source tree> -P katmanlar.cmake
+
+# Folder;layer pairs, from the bottom.
+set(KATMANLAR
+    table 0
+    settings 1 scoring 1
+    computer 2 rack 2
+    flow 3
+    ui 4 sim 4
+    bench 5 fuzz 5)
+
+if(NOT ROOT)
+  message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P katmanlar.cmake")
+endif()
+
+set(klasorler)
+list(LENGTH KATMANLAR n)
+math(EXPR son "${n} - 1")
+foreach(i RANGE 0 ${son} 2)
+  math(EXPR j "${i} + 1")
+  list(GET KATMANLAR ${i} klasor)
+  list(GET KATMANLAR ${j} katman)
+  set(KATMAN_${klasor} ${katman})
+  list(APPEND klasorler ${klasor})
+endforeach()
+
+set(hatalar 0)
+set(okunan 0)
+foreach(klasor IN LISTS klasorler)
+  file(GLOB_RECURSE kaynaklar RELATIVE ${ROOT} ${ROOT}/${klasor}/*.h ${ROOT}/${klasor}/*.cpp)
+  foreach(kaynak IN LISTS kaynaklar)
+    math(EXPR okunan "${okunan} + 1")
+    file(STRINGS ${ROOT}/${kaynak} satirlar REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(satir IN LISTS satirlar)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" baslik "${satir}")
+      string(REGEX MATCH "^[^/]+" hedef "${baslik}")
+      if(NOT baslik MATCHES "/" OR NOT DEFINED KATMAN_${hedef})
+        message(SEND_ERROR "${kaynak} includes ${baslik}, which is in no layer")
+        math(EXPR hatalar "${hatalar} + 1")
+      elseif(NOT hedef STREQUAL klasor AND NOT KATMAN_${hedef} LESS KATMAN_${klasor})
+        message(SEND_ERROR "${kaynak} includes ${baslik}: ${hedef}/ is not below ${klasor}/")
+        math(EXPR hatalar "${hatalar} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(hatalar GREATER 0)
+  message(FATAL_ERROR "${hatalar} include(s) run against the layers")
+endif()
+if(okunan EQUAL 0)
+  message(FATAL_ERROR "no sources under ${ROOT}")
+endif()
+message(STATUS "${okunan} sources, every include runs downwards")
