@@ -169,7 +169,8 @@ bool Otomatik::at() {
   attasBirak(m_, 1);
   const bool kaldi = m_.oyunda && !m_.eller[INSAN][ONBESINCI].empty();
   if (kaldi != reddedilmeli_)
-    hata(kaldi ? "the discard of " + secilen_ + " was refused" : "the discard of the tile just taken went through");
+    hata(kaldi ? "the discard of " + secilen_ + " was refused"
+               : "the discard of the tile just taken went through");
   if (!kaldi) {
     evre_ = Evre::Basla;
     return true;
@@ -187,7 +188,8 @@ bool Otomatik::yedekSec() {
 
 bool Otomatik::yedekAt() {
   attasBirak(m_, 1);
-  if (m_.oyunda && !m_.eller[INSAN][ONBESINCI].empty()) hata("the discard after a refusal was refused as well");
+  if (m_.oyunda && !m_.eller[INSAN][ONBESINCI].empty())
+    hata("the discard after a refusal was refused as well");
   evre_ = Evre::Basla;
   return true;
 }

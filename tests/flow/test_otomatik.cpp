@@ -18,10 +18,10 @@ namespace {
 
 /// What one step did at the table, from the table's own events.
 struct AdimGozcusu : Olaylar, OtomatikGozcusu {
-  int alma = 0;      ///< seat 4 took or drew
-  int birakma = 0;   ///< seat 4 discarded or finished
-  int bitis = 0;     ///< a hand ended: a finish by anyone, or the last pile tile
-  Kod birakilan;     ///< the tile seat 4 laid down
+  int alma = 0;        ///< seat 4 took or drew
+  int birakma = 0;     ///< seat 4 discarded or finished
+  int bitis = 0;       ///< a hand ended: a finish by anyone, or the last pile tile
+  Kod birakilan;       ///< the tile seat 4 laid down
   bool yedek = false;  ///< seat 4 finished as a computer seat: nothing was highlighted for it
 
   void yeniAdim() { alma = birakma = bitis = 0, birakilan.clear(), yedek = false; }
