@@ -160,19 +160,35 @@ TasWidget* Foyun::tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect
 }
 
 void Foyun::masayiKur() {
+  masaAlaniniKur();
+  yerAlaniniKur();
+  gostergeyiKur();
+  balyalariKur();
+  yertasiKur();
+  atilanlariKur();
+  isimleriKur();
+  rafiKur();
+  suruklemeyiKur();
+}
+
+void Foyun::masaAlaniniKur() {
   masa_ = new QWidget(this);
   masa_->setObjectName(QStringLiteral("masa"));
   masa_->setAccessibleName(QStringLiteral("Masa"));
   masa_->setFixedSize(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
   yesilArtalan(masa_);
   setCentralWidget(masa_);
+}
 
+void Foyun::yerAlaniniKur() {
   ceryertas_ = new QWidget(masa_);
   ceryertas_->setObjectName(QStringLiteral("ceryertas"));
   ceryertas_->setAccessibleName(QStringLiteral("Yer"));
   ceryertas_->setGeometry(piksel(CERYERTAS));
   yesilArtalan(ceryertas_);
+}
 
+void Foyun::gostergeyiKur() {
   frame1_ = new QGroupBox(yazi("Gösterge"), ceryertas_);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setAccessibleName(yazi("Gösterge"));
@@ -187,7 +203,9 @@ void Foyun::masayiKur() {
   gosterge_ = tasKur(TasWidget::Rol::Gosterge, 0, frame1_, piksel(GOSTERGE));
   gosterge_->setObjectName(QStringLiteral("gosterge"));
   gosterge_->setAccessibleDescription(yazi("Gösterge"));
+}
 
+void Foyun::balyalariKur() {
   for (int i = 0; i < static_cast<int>(balya_.size()); ++i) {
     auto* b = new QLabel(ceryertas_);
     b->setObjectName(QStringLiteral("balya_%1").arg(i));
@@ -203,14 +221,18 @@ void Foyun::masayiKur() {
     renkVer(b, QPalette::WindowText, SIYAH);
     balya_[static_cast<size_t>(i)] = b;
   }
+}
 
+void Foyun::yertasiKur() {
   yertas_ = tasKur(TasWidget::Rol::Yer, 0, ceryertas_, piksel(YERTAS));
   yertas_->setObjectName(QStringLiteral("yertas"));
   yertas_->setToolTip(yazi(YERTAS_IPUCU));
   yertas_->setAccessibleName(yazi("Yerdeki taşlar"));
   yertas_->setAccessibleDescription(yazi(YERTAS_IPUCU));
   connect(yertas_, &TasWidget::ciftTiklandi, this, &Foyun::ciftTiklandi);
+}
 
+void Foyun::atilanlariKur() {
   for (int i = 1; i <= 4; ++i) {
     auto* t = tasKur(TasWidget::Rol::Atilan, i, masa_, piksel(ATTAS[static_cast<size_t>(i)]));
     t->setObjectName(QStringLiteral("attas_%1").arg(i));
@@ -220,7 +242,9 @@ void Foyun::masayiKur() {
   }
   attas_[2]->setToolTip(yazi(ATTAS2_IPUCU));
   attas_[4]->setToolTip(yazi(YERTAS_IPUCU));
+}
 
+void Foyun::isimleriKur() {
   for (int p = 1; p <= 4; ++p) {
     auto* l = new QLabel(masa_);
     l->setObjectName(QStringLiteral("isim_%1").arg(p));
@@ -235,7 +259,9 @@ void Foyun::masayiKur() {
     l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
     isim_[static_cast<size_t>(p)] = l;
   }
+}
 
+void Foyun::rafiKur() {
   // Made before the slots, so that it stays behind them.
   auto* raf = new RafZemini(masa_);
   raf->setObjectName(QStringLiteral("raf"));
@@ -248,7 +274,9 @@ void Foyun::masayiKur() {
     baglaRaf(t);
     kendi_[static_cast<size_t>(s)] = t;
   }
+}
 
+void Foyun::suruklemeyiKur() {
   hale_ = new KabulHalesi(masa_);
   hale_->setObjectName(QStringLiteral("kabul"));
   hale_->hide();

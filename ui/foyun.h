@@ -56,6 +56,16 @@ class Foyun : public QMainWindow {
 
  private:
   void masayiKur();
+  // The steps of masayiKur, in its order: a control made later stands above its earlier siblings.
+  void masaAlaniniKur();
+  void yerAlaniniKur();
+  void gostergeyiKur();
+  void balyalariKur();
+  void yertasiKur();
+  void atilanlariKur();
+  void isimleriKur();
+  void rafiKur();
+  void suruklemeyiKur();
   void menuyuKur();
   TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
   void baglaRaf(TasWidget* t);
