@@ -20,6 +20,7 @@
 #include "ui/gorunum.h"
 #include "ui/hakkinda_dialog.h"
 #include "ui/secenek_dialog.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -71,26 +72,11 @@ class KabulHalesi : public QWidget {
   }
 };
 
-QString yazi(const char* s) {
-  return QString::fromUtf8(s);
-}
-
-void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
-  QPalette p = w->palette();
-  p.setColor(rol, renk(deger));
-  w->setPalette(p);
-}
-
 /// A seat caption cut with an ellipsis to `genislik` pixels; the turn marker "*" stays.
 QString sigdir(const QFontMetrics& fm, const QString& metin, int genislik) {
   if (fm.horizontalAdvance(metin) <= genislik) return metin;
   const QString im = metin.endsWith(u'*') ? QStringLiteral("*") : QString();
   return fm.elidedText(metin.chopped(im.size()), Qt::ElideRight, genislik - fm.horizontalAdvance(im)) + im;
-}
-
-void yesilArtalan(QWidget* w) {
-  w->setAutoFillBackground(true);
-  renkVer(w, QPalette::Window, MASA_YESILI);
 }
 
 /// The place of the table a tile view is, for the drops; none for the floating copy.
@@ -176,7 +162,7 @@ void Foyun::masaAlaniniKur() {
   masa_->setObjectName(QStringLiteral("masa"));
   masa_->setAccessibleName(QStringLiteral("Masa"));
   masa_->setFixedSize(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
-  yesilArtalan(masa_);
+  zeminVer(masa_, MASA_YESILI);
   setCentralWidget(masa_);
 }
 
@@ -185,7 +171,7 @@ void Foyun::yerAlaniniKur() {
   ceryertas_->setObjectName(QStringLiteral("ceryertas"));
   ceryertas_->setAccessibleName(QStringLiteral("Yer"));
   ceryertas_->setGeometry(piksel(CERYERTAS));
-  yesilArtalan(ceryertas_);
+  zeminVer(ceryertas_, MASA_YESILI);
 }
 
 void Foyun::gostergeyiKur() {
@@ -216,8 +202,7 @@ void Foyun::balyalariKur() {
     bf.setBold(true);
     bf.setPixelSize(BALYA_PIKSEL);
     b->setFont(bf);
-    b->setAutoFillBackground(true);
-    renkVer(b, QPalette::Window, SARI);
+    zeminVer(b, SARI);
     renkVer(b, QPalette::WindowText, SIYAH);
     balya_[static_cast<size_t>(i)] = b;
   }
@@ -253,7 +238,7 @@ void Foyun::isimleriKur() {
     lf.setBold(true);
     lf.setPointSize(ISIM_PUNTO);
     l->setFont(lf);
-    yesilArtalan(l);
+    zeminVer(l, MASA_YESILI);
     // Clicks and drops meant for the table pass through a name.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
