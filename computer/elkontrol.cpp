@@ -55,7 +55,7 @@ Dizim diz(const Cozumleme& c) {
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
-      for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi[p]));
+      for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi(p)));
       if (k.uzunluk > KISA_KOSU) d.uzunSon = d.t;
     }
   for (int n = 1; n <= SAYI_ADEDI; ++n) {
