@@ -58,7 +58,7 @@ Kod kodOku(std::string_view s, const std::string& satir) {
   return Kod(kodYap(renkNo(s[0]), static_cast<int>(n) + 1));
 }
 
-/// Reads a run of two-character codes into v[ilk..]; "-" is an empty list.
+/// Reads a run of two-character codes into v, from index ilk on; "-" is an empty list.
 template <size_t N>
 void listeOku(const std::string& alan, std::array<Kod, N>& v, size_t ilk, const std::string& satir) {
   if (alan == "-") return;

@@ -43,27 +43,30 @@ struct Haneler {
   std::string_view yazi() const { return {h.data(), static_cast<size_t>(n)}; }
 };
 
-/// A run: its numbers in stored order, falling from the top; a wrapped run starts with its 1.
+/// A run: consecutive numbers falling from the top, or a wrapped run that starts with its
+/// 1 and goes on from 13 down. Held as its first number and length; sayi(p) reads position p.
 struct Kosu {
-  std::array<int8_t, SAYI_ADEDI + 2> sayi{};  ///< positions 1..uzunluk
+  int8_t bas = 0;       ///< the number in position 1 (1 for a wrapped run)
   int8_t uzunluk = 0;
+  bool sarmal = false;  ///< wrapped: 1, 13, 12, ...
+  /// The number in position p (1..uzunluk), in stored order.
+  int sayi(int p) const {
+    assert(p >= 1 && p <= uzunluk);
+    if (sarmal) return p == 1 ? 1 : SAYI_ADEDI + 2 - p;
+    return bas - p + 1;
+  }
 };
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
 struct Cozumleme {
   int8_t okey = 0;  ///< tiles whose code is the okey's
-  /// Colour lists after sorting: the numbers without repeats, from high to low.
-  std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> renkListesi{};
-  std::array<int8_t, RENK_ADEDI + 1> renkUzunlugu{};
   /// Runs of each colour in the order found.
   std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular{};
   std::array<int8_t, RENK_ADEDI + 1> kosuSayisi{};
-  /// Loose lists: numbers of the tiles in no group, packed; 0 is a blank entry. A number
-  /// stands for its decimal text, so "holds the text x" is "holds the number x".
+  /// Loose lists: numbers of the tiles in no group, packed. A number stands for its
+  /// decimal text, so "holds the text x" is "holds the number x".
   std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> bostaki{};
   std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
-  /// How many non-blank loose entries of each number a colour holds.
-  std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> bostakiAdedi{};
   std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
   std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.

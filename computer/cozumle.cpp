@@ -13,107 +13,98 @@ namespace kelvora {
 
 namespace {
 
-using Liste = std::array<int8_t, EL_ADEDI + 1>;
-
 void beklenenEkle(Cozumleme& c, int col, int n) {
   assert(c.beklenenSayisi < BEKLENEN_KAPASITE);
   if (c.beklenenSayisi < BEKLENEN_KAPASITE) c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
 }
 
-void bostakiEkle(Cozumleme& c, int col, int n) {
-  assert(c.bostakiUzunlugu[col] < EL_ADEDI);
-  c.bostaki[col][++c.bostakiUzunlugu[col]] = static_cast<int8_t>(n);
-  ++c.bostakiAdedi[col][n];
-}
+constexpr uint16_t bit(int n) { return static_cast<uint16_t>(1u << n); }
 
-/// Blanks the first loose entry of number n in every colour.
-void bostakiSil(Cozumleme& c, int n) {
-  for (int col = 1; col <= RENK_ADEDI; ++col) {
-    if (c.bostakiAdedi[col][n] == 0) continue;
-    int i = 1;
-    while (c.bostaki[col][i] != n) ++i;
-    c.bostaki[col][i] = 0;
-    --c.bostakiAdedi[col][n];
+/// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
+struct Renkler {
+  std::array<uint16_t, RENK_ADEDI + 1> maske{};
+};
+
+/// The loose tiles while the analysis runs. A colour's loose list is its repeats, in the
+/// order of their first copies in the hand, then the numbers its stretches left loose,
+/// from high to low; both parts are kept as masks, the repeats' order beside them.
+struct Gevsek {
+  std::array<uint16_t, RENK_ADEDI + 1> dizi{};          ///< left loose by the stretches
+  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};        ///< repeats still loose
+  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{}; ///< repeats whose entry was blanked
+  std::array<std::array<int8_t, EL_ADEDI>, RENK_ADEDI + 1> tekrarlar;  ///< the repeats in order
+  std::array<int8_t, RENK_ADEDI + 1> tekrarSayisi{};
+
+  void tekrarEkle(int col, int n) {
+    tekrarlar[col][tekrarSayisi[col]++] = static_cast<int8_t>(n);
+    tekrar[col] = static_cast<uint16_t>(tekrar[col] | bit(n));
   }
-}
+  uint16_t tutar(int col) const { return static_cast<uint16_t>(dizi[col] | tekrar[col]); }
+  /// The colours holding number n loose, as bits 1..4.
+  unsigned renkleri(int n) const {
+    unsigned r = 0;
+    for (int col = 1; col <= RENK_ADEDI; ++col) r |= ((tutar(col) >> n) & 1u) << col;
+    return r;
+  }
+  /// Blanks the first loose entry of number n in every colour: a repeat comes first.
+  void sil(int n) {
+    const uint16_t b = bit(n);
+    for (int col = 1; col <= RENK_ADEDI; ++col) {
+      if (tekrar[col] & b) {
+        tekrar[col] = static_cast<uint16_t>(tekrar[col] & ~b);
+        silinenTekrar[col] = static_cast<uint16_t>(silinenTekrar[col] | b);
+      } else {
+        dizi[col] = static_cast<uint16_t>(dizi[col] & ~b);
+      }
+    }
+  }
+  /// The packed loose list of a colour.
+  void yaz(Cozumleme& c, int col) const {
+    auto& l = c.bostaki[col];
+    int u = 0;
+    uint16_t atlanan = 0;
+    for (int i = 0; i < tekrarSayisi[col]; ++i) {
+      const int n = tekrarlar[col][i];
+      if ((silinenTekrar[col] & ~atlanan) & bit(n)) {
+        atlanan = static_cast<uint16_t>(atlanan | bit(n));
+        continue;
+      }
+      l[++u] = static_cast<int8_t>(n);
+    }
+    for (uint16_t m = dizi[col]; m != 0; m = static_cast<uint16_t>(m & ~bit(15 - std::countl_zero(m))))
+      l[++u] = static_cast<int8_t>(15 - std::countl_zero(m));
+    c.bostakiUzunlugu[col] = static_cast<int8_t>(u);
+  }
+};
 
-bool bostakiTutar(const Cozumleme& c, int col, int n) { return c.bostakiAdedi[col][n] > 0; }
-
-/// Moves the non-zero entries to the front in order; returns how many there are.
-int sikistir(Liste& l, int uzunluk) {
-  int j = 0;
-  for (int i = 1; i <= uzunluk; ++i)
-    if (l[i] != 0) l[++j] = l[i];
-  for (int i = j + 1; i <= uzunluk; ++i) l[i] = 0;
-  return j;
-}
-
-// The okeys are counted; every other tile goes by its face into its colour's list.
-void renklereAyir(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
+// The okeys are counted; every other tile goes by its face into its colour's mask. A
+// number held again is loose before any run is looked for, the repeats in the order of
+// their first copies in the hand.
+Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, const Kod& okeytas) {
+  Renkler r;
+  const int okeyNo = kodunNo(okeytas);
+  const int sahteYuzu = okeyNo == SAHTE_NO ? 0 : okeyNo;  // the false joker's face
+  std::array<int8_t, EL_ADEDI + 1> no{};
+  std::array<int8_t, KOD_ADEDI + 1> adet{};
+  bool tekrar = false;
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    if (!el[k].empty() && el[k] == okeytas) {
+    if (!okeytas.empty() && el[k] == okeytas) {
       ++c.okey;
       continue;
     }
-    int col = 0, n = 0;
-    if (!kodCoz(yuz(el[k], okeytas), col, n)) continue;  // not a tile: placed nowhere, and the count shows it
-    c.renkListesi[col][++c.renkUzunlugu[col]] = static_cast<int8_t>(n);
+    int t = kodunNo(el[k]);
+    if (t == SAHTE_NO) t = sahteYuzu;
+    if (t == 0) continue;  // not a tile: placed nowhere, and the count shows it
+    no[k] = static_cast<int8_t>(t);
+    tekrar |= adet[t]++ != 0;
+    r.maske[tasRengi(t)] |= bit(tasSayisi(t));
   }
-}
-
-/// The numbers of a colour list as bits; false when a number is there more than once.
-bool tekSayilar(const Liste& l, int u, uint16_t& maske) {
-  maske = 0;
-  for (int i = 1; i <= u; ++i) {
-    const uint16_t bit = static_cast<uint16_t>(1u << l[i]);
-    if (maske & bit) return false;
-    maske = static_cast<uint16_t>(maske | bit);
+  if (!tekrar) return r;
+  for (int k = 1; k <= EL_ADEDI; ++k) {
+    const int t = no[k];
+    for (; adet[t] > 1; --adet[t]) g.tekrarEkle(tasRengi(t), tasSayisi(t));
   }
-  return true;
-}
-
-// The second copy of a number is loose before any run is looked for.
-void tekrarlariAyir(Cozumleme& c, int col) {
-  Liste& l = c.renkListesi[col];
-  const int u = c.renkUzunlugu[col];
-  for (int i = 1; i <= u; ++i) {
-    for (int j = i + 1; j <= u; ++j) {
-      if (l[j] == 0 || l[i] != l[j]) continue;
-      l[j] = 0;
-      bostakiEkle(c, col, l[i]);
-      break;
-    }
-  }
-  c.renkUzunlugu[col] = static_cast<int8_t>(sikistir(l, u));
-}
-
-// From high to low; each number goes before the first smaller one placed.
-void buyuktenKucuge(Cozumleme& c, int col) {
-  Liste& l = c.renkListesi[col];
-  for (int i = 2; i <= c.renkUzunlugu[col]; ++i) {
-    const int8_t x = l[i];
-    int j = i - 1;
-    for (; j >= 1 && l[j] < x; --j) l[j + 1] = l[j];
-    l[j + 1] = x;
-  }
-}
-
-// Repeats out, then sorted. Without repeats (the usual list) the sorted list is read
-// off the bits of its numbers, from 13 down.
-void ayirVeSirala(Cozumleme& c, int col) {
-  Liste& l = c.renkListesi[col];
-  uint16_t maske = 0;
-  if (!tekSayilar(l, c.renkUzunlugu[col], maske)) {
-    tekrarlariAyir(c, col);
-    buyuktenKucuge(c, col);
-    return;
-  }
-  int i = 0;
-  while (maske != 0) {
-    const int n = 15 - std::countl_zero(maske);
-    l[++i] = static_cast<int8_t>(n);
-    maske = static_cast<uint16_t>(maske & ~(1u << n));
-  }
+  return r;
 }
 
 Kosu& yeniKosu(Cozumleme& c, int col) {
@@ -121,62 +112,60 @@ Kosu& yeniKosu(Cozumleme& c, int col) {
   return c.kosular[col][++c.kosuSayisi[col]];
 }
 
-// Falling stretches of three or more are runs; 13, 12 (and on) take the list's 1.
-void kosulariBul(Cozumleme& c, int col) {
-  Liste l = c.renkListesi[col];
-  const int u = c.renkUzunlugu[col];
-  for (int i = 1; i <= u; ++i) {
-    if (l[i] == 0) continue;
-    int d = 1;
-    while (i + d <= u && l[i + d] != 0 && l[i + d] == l[i] - d) ++d;
-    if (d >= 2 && l[i] == SAYI_ADEDI && l[u] == 1) {
-      l[u] = 0;  // the 1 leaves the list first, so a run of all thirteen holds it once
-      Kosu& k = yeniKosu(c, col);
-      k.sayi[++k.uzunluk] = 1;
-      for (int j = i; j < i + d; ++j) {
-        if (l[j] == 0) continue;
-        k.sayi[++k.uzunluk] = l[j];
-        l[j] = 0;
-      }
-      beklenenEkle(c, col, SARMAL_BEKLENEN);
-    } else if (d >= KISA_KOSU) {
-      const int ust = l[i], alt = l[i + d - 1];
-      beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
-      if (alt != 1) beklenenEkle(c, col, alt - 1);
-      Kosu& k = yeniKosu(c, col);
-      for (int j = i; j < i + d; ++j) {
-        k.sayi[++k.uzunluk] = l[j];
-        l[j] = 0;
-      }
-    } else {
-      bostakiEkle(c, col, l[i]);  // a falling pair stays loose, both tiles
-      l[i] = 0;
+/// How many numbers in a row the mask holds from n down.
+int asagiDizi(uint16_t maske, int n) {
+  return std::countl_one(static_cast<uint16_t>(maske << (15 - n)));
+}
+
+/// The bits of the numbers alt..ust.
+uint16_t aralik(int alt, int ust) { return static_cast<uint16_t>(bit(ust + 1) - bit(alt)); }
+
+// Stretches of three or more numbers in a row are runs, from the top down; 13, 12 (and
+// on) take the colour's 1, which then belongs to no other stretch.
+void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
+  if ((maske & (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) == (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) {
+    const int d = asagiDizi(maske, SAYI_ADEDI);
+    Kosu& k = yeniKosu(c, col);
+    k.sarmal = true;
+    k.bas = 1;
+    k.uzunluk = static_cast<int8_t>(d == SAYI_ADEDI ? d : d + 1);
+    beklenenEkle(c, col, SARMAL_BEKLENEN);
+    maske = static_cast<uint16_t>(maske & ~(aralik(SAYI_ADEDI - d + 1, SAYI_ADEDI) | bit(1)));
+  }
+  while (maske != 0) {
+    const int ust = 15 - std::countl_zero(maske);
+    const int d = asagiDizi(maske, ust);
+    const int alt = ust - d + 1;
+    maske = static_cast<uint16_t>(maske & ~aralik(alt, ust));
+    if (d < KISA_KOSU) {
+      g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | aralik(alt, ust));  // a falling pair stays loose, both tiles
+      continue;
     }
+    beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
+    if (alt != 1) beklenenEkle(c, col, alt - 1);
+    Kosu& k = yeniKosu(c, col);
+    k.bas = static_cast<int8_t>(ust);
+    k.uzunluk = static_cast<int8_t>(d);
   }
 }
 
 // A loose number in three or four colours is a set, in two a pair. Green only
 // joins what a lower colour started. Tells whether a pair was left, so the lending step
 // can be skipped without scanning the pair table.
-bool perleriBul(Cozumleme& c) {
+bool perleriBul(Cozumleme& c, Gevsek& g) {
   bool ciftVar = false;
-  for (int col = 1; col < RENK_ADEDI; ++col) {
-    for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i) {
-      const int x = c.bostaki[col][i];
-      if (x == 0) continue;
-      Haneler& p = c.perler[x];
-      if (p.n >= KISA_KOSU) continue;
-      p.bosalt();
-      p.ekle(col);
-      for (int col2 = col + 1; col2 <= RENK_ADEDI; ++col2)
-        if (bostakiTutar(c, col2, x)) p.ekle(col2);
-      if (p.n == 2) {
-        c.ciftler[x] = p;
-        ciftVar = true;
-      } else if (p.n >= KISA_KOSU) {
-        bostakiSil(c, x);
-      }
-    }
+  // What a lower colour finds, the higher ones join: the number's loose colours decide.
+  uint16_t sayilar = static_cast<uint16_t>(g.tutar(1) | g.tutar(2) | g.tutar(3));
+  for (; sayilar != 0; sayilar = static_cast<uint16_t>(sayilar & (sayilar - 1))) {
+    const int x = std::countr_zero(sayilar);
+    const unsigned renk = g.renkleri(x);
+    const int adet = std::popcount(renk);
+    if (adet < 2) continue;
+    Haneler& p = adet == 2 ? c.ciftler[x] : c.perler[x];
+    for (int col = 1; col <= RENK_ADEDI; ++col)
+      if ((renk >> col) & 1u) p.ekle(col);
+    if (adet == 2) ciftVar = true;
+    else g.sil(x);
   }
   return ciftVar;
 }
@@ -201,8 +190,8 @@ void uclariTopla(const Cozumleme& c, UcTablosu& u) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
       if (k.uzunluk < UZUN_KOSU) continue;
-      u.ekle(k.sayi[1], col, r);
-      u.ekle(k.sayi[k.uzunluk], col, r);
+      u.ekle(k.sayi(1), col, r);
+      u.ekle(k.sayi(k.uzunluk), col, r);
       ++u.uzunlar;
     }
   }
@@ -210,11 +199,13 @@ void uclariTopla(const Cozumleme& c, UcTablosu& u) {
 
 /// A run gives up its end tile n.
 void ucuVer(Kosu& k, int n) {
-  if (k.sayi[1] == n) {
-    for (int j = 1; j < k.uzunluk; ++j) k.sayi[j] = k.sayi[j + 1];
-    k.sayi[k.uzunluk--] = 0;
-  } else if (k.sayi[k.uzunluk] == n) {
-    k.sayi[k.uzunluk--] = 0;
+  if (k.sayi(1) == n) {
+    if (k.sarmal) k.bas = SAYI_ADEDI;
+    else --k.bas;
+    k.sarmal = false;
+    --k.uzunluk;
+  } else if (k.sayi(k.uzunluk) == n) {
+    --k.uzunluk;
   }
   assert(k.uzunluk >= KISA_KOSU);
 }
@@ -225,7 +216,7 @@ void ucuVer(Kosu& k, int n) {
 // Those runs recorded for n lend it even when one lent its other end earlier in the
 // pass: its tile is in the new set, so it may not stay in the run too, and it is still
 // three long. A run that only came to end on n during the pass keeps its tile.
-void uclariOduncVer(Cozumleme& c) {
+void uclariOduncVer(Cozumleme& c, Gevsek& g) {
   UcTablosu u;
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
     uclariTopla(c, u);
@@ -240,7 +231,7 @@ void uclariOduncVer(Cozumleme& c) {
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
       c.perler[n] = per;
       cift.bosalt();
-      bostakiSil(c, n);
+      g.sil(n);
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     }
@@ -266,12 +257,12 @@ void ciftVePerBekle(Cozumleme& c) {
 // elcozumle: the hand analysis
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   Cozumleme c;
-  renklereAyir(c, el, okeytas);
-  for (int col = 1; col <= RENK_ADEDI; ++col) ayirVeSirala(c, col);
-  for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, col);
-  if (perleriBul(c)) uclariOduncVer(c);  // without a pair there is nothing to lend to
+  Gevsek g;
+  const Renkler r = renklereAyir(c, g, el, okeytas);
+  for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, g, col, r.maske[col]);
+  if (perleriBul(c, g)) uclariOduncVer(c, g);  // without a pair there is nothing to lend to
   ciftVePerBekle(c);
-  for (int col = 1; col <= RENK_ADEDI; ++col) sikistir(c.bostaki[col], c.bostakiUzunlugu[col]);
+  for (int col = 1; col <= RENK_ADEDI; ++col) g.yaz(c, col);
   return c;
 }
 

@@ -22,14 +22,16 @@ constexpr int BES_UCLU = 5;       ///< five groups of three fill a hand and fini
 struct Dizim {
   static constexpr int8_t OKEY_YERI = TAS_CESIDI + 1;
   std::array<int8_t, EL_ADEDI + 1> tas{};
-  int o = 0, g = 0, t = 0;                 ///< okeys, grouped tiles, placed tiles
-  int uzunSon = 0;                         ///< last slot of the last group of four or more
-  std::array<int, RENK_ADEDI + 1> l{};     ///< loose tiles placed per colour
-  int L = 0;                               ///< loose tiles placed in all
+  int okeyler = 0;  ///< slots 1..okeyler hold the okeys
+  int gruplu = 0;   ///< slots 1..gruplu hold the okeys and the groups
+  int dolu = 0;     ///< slots filled so far
+  int uzunSon = 0;  ///< last slot of the last group of four or more
+  std::array<int, RENK_ADEDI + 1> renkBostasi{};  ///< loose tiles placed, per colour
+  int bosta = 0;    ///< loose tiles placed in all
 
   void koy(int no) {
-    assert(t < EL_ADEDI);
-    if (t < EL_ADEDI) tas[++t] = static_cast<int8_t>(no);
+    assert(dolu < EL_ADEDI);
+    if (dolu < EL_ADEDI) tas[++dolu] = static_cast<int8_t>(no);
   }
 };
 
@@ -51,25 +53,25 @@ void perDiz(Dizim& d, const Haneler& per, int n) {
 Dizim diz(const Cozumleme& c) {
   Dizim d;
   for (int i = 0; i < c.okey; ++i) d.koy(Dizim::OKEY_YERI);
-  d.o = d.t;
+  d.okeyler = d.dolu;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
-      for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi[p]));
-      if (k.uzunluk > KISA_KOSU) d.uzunSon = d.t;
+      for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi(p)));
+      if (k.uzunluk > KISA_KOSU) d.uzunSon = d.dolu;
     }
   for (int n = 1; n <= SAYI_ADEDI; ++n) {
     if (c.perler[n].n < KISA_KOSU) continue;
     perDiz(d, c.perler[n], n);
-    if (c.perler[n].n > KISA_KOSU) d.uzunSon = d.t;
+    if (c.perler[n].n > KISA_KOSU) d.uzunSon = d.dolu;
   }
-  d.g = d.t;
+  d.gruplu = d.dolu;
   for (int col = 1; col <= RENK_ADEDI; ++col) {
-    for (int i = 1; i <= c.bostakiUzunlugu[col] && d.t < EL_ADEDI; ++i) {
+    for (int i = 1; i <= c.bostakiUzunlugu[col] && d.dolu < EL_ADEDI; ++i) {
       if (c.bostaki[col][i] == 0) continue;
       d.koy(tasNo(col, c.bostaki[col][i]));
-      ++d.l[col];
-      ++d.L;
+      ++d.renkBostasi[col];
+      ++d.bosta;
     }
   }
   return d;
@@ -101,7 +103,7 @@ void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
 // The loose tiles of one colour worth throwing away. A number of a pair is not
 // free, and a falling pair of consecutive numbers (6 then 5) is never offered.
 void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
-  const int k = d.l[col];
+  const int k = d.renkBostasi[col];
   const auto& b = c.bostaki[col];
   auto x = [&](int i) { return i <= k ? static_cast<int>(b[i]) : 0; };
   auto serbest = [&](int i) { return c.ciftler[x(i)].bos(); };
@@ -124,10 +126,10 @@ void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
 // When nothing was offered: a colour's single loose tile, or else a colour's two.
 void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
   for (int col = 1; col <= RENK_ADEDI; ++col)
-    if (d.l[col] == 1) a.ekle(col, c.bostaki[col][1]);
+    if (d.renkBostasi[col] == 1) a.ekle(col, c.bostaki[col][1]);
   if (a.n > 0) return;
   for (int col = 1; col <= RENK_ADEDI; ++col) {
-    if (d.l[col] != 2) continue;
+    if (d.renkBostasi[col] != 2) continue;
     a.ekle(col, c.bostaki[col][1]);
     a.ekle(col, c.bostaki[col][2]);
   }
@@ -136,14 +138,14 @@ void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
 // At most one loose tile finishes, unless the hand is five groups of three; an
 // okey in hand finishes only with nothing loose.
 Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
-  if (d.L > 1) return Bitis::Yok;
+  if (d.bosta > 1) return Bitis::Yok;
   int uclu = 0;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) uclu += c.kosular[col][r].uzunluk == KISA_KOSU;
   for (int n = 1; n <= SAYI_ADEDI; ++n) uclu += c.perler[n].n == KISA_KOSU;
   if (uclu == BES_UCLU) return Bitis::Yok;
-  if (d.o == 0) return Bitis::Normal;
-  return d.L == 0 ? Bitis::Okey : Bitis::Yok;
+  if (d.okeyler == 0) return Bitis::Normal;
+  return d.bosta == 0 ? Bitis::Okey : Bitis::Yok;
 }
 
 // A random candidate, but not the tile just taken from the left. When every
@@ -166,7 +168,7 @@ int adaySec(Masa& m, int oo, const Adaylar& a) {
 }
 
 void atilacagiKoy(Dizim& d, int no) {
-  for (int k = d.g + 1; k < EL_ADEDI; ++k) {
+  for (int k = d.gruplu + 1; k < EL_ADEDI; ++k) {
     if (d.tas[k] != no) continue;
     std::swap(d.tas[k], d.tas[EL_ADEDI]);
     return;
@@ -187,7 +189,7 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
   auto& b = m.bostaslar[oo];
   int j = 0;
-  for (int k = d.g + 1; k <= EL_ADEDI; ++k) {
+  for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
     b[++j] = no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
   }
@@ -208,7 +210,7 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    m.eller[oo][k] = k > d.o && no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
+    m.eller[oo][k] = k > d.okeyler && no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
   }
 }
 
@@ -217,15 +219,15 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   Adaylar a;
   for (int col = 1; col <= RENK_ADEDI; ++col) renkAdaylari(c, d, col, a);
   const Bitis bitis = bitisVar(c, d);
-  if (bitis == Bitis::Normal && d.L == 0) {
+  if (bitis == Bitis::Normal && d.bosta == 0) {
     // Nothing is loose, and slot 15 ends a group: lay down the end of a long group
     // instead (a run's end tile or a tile of a four-tile set), so the other fourteen
     // stay grouped. A hand of fifteen grouped tiles that finishes always holds one.
-    assert(d.uzunSon > d.o);
+    assert(d.uzunSon > d.okeyler);
     std::swap(d.tas[d.uzunSon], d.tas[EL_ADEDI]);
     return bitis;
   }
-  if (d.L >= 2 && a.n == 0) yedekAdaylar(c, d, a);
+  if (d.bosta >= 2 && a.n == 0) yedekAdaylar(c, d, a);
   if (const int s = adaySec(m, oo, a); s != 0) atilacagiKoy(d, a.no[s]);
   return bitis;
 }
@@ -234,12 +236,12 @@ Bitis duzenleIc(Masa& m, int oo) {
   const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
   beklenenYaz(m, oo, c);
   Dizim d = diz(c);
-  const bool tam = d.t == EL_ADEDI;
+  const bool tam = d.dolu == EL_ADEDI;
   Bitis bitis = Bitis::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
   const Yazilar y = yazilar(m, d);
   for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = y[k];
-  if (!tam) eksikDizimBildir(m, oo, c, d.t);
+  if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
   const int okeyNo = kodNo(m.okeytas);
   bostaslariYaz(m, oo, d, y, okeyNo);
   if (tam) geriYaz(m, oo, d, y, okeyNo);

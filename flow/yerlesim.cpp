@@ -50,7 +50,7 @@ Eller gruplar(const std::array<Kod, 16>& el, const Kod& okeytas) {
       Grup& g = e.grup[e.grupSayisi++];
       g.kosu = true;
       for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p)
-        g.ekle(tasKod(col, c.kosular[col][r].sayi[p], okeytas));
+        g.ekle(tasKod(col, c.kosular[col][r].sayi(p), okeytas));
     }
   for (int n = 1; n <= SAYI_ADEDI; ++n)
     if (c.perler[n].n >= KISA_KOSU && e.grupSayisi < GRUP_SINIRI) {

@@ -44,7 +44,7 @@ Sayim yerlesenler(const Cozumleme& c) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
       FUZZ_YASA(k.uzunluk >= 3);
-      for (int p = 1; p <= k.uzunluk; ++p) ++s[{col, k.sayi[p]}];
+      for (int p = 1; p <= k.uzunluk; ++p) ++s[{col, k.sayi(p)}];
     }
     for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
       if (c.bostaki[col][i] != 0) ++s[{col, c.bostaki[col][i]}];

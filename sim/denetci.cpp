@@ -3,6 +3,7 @@
 #include "sim/denetci.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "flow/akis.h"
@@ -21,9 +22,9 @@ constexpr std::string_view CEKILDI = "YOK";
 using Sayim = std::array<int, KOD_ADEDI + 1>;  ///< copies of each code, by its number
 
 /// Counts a code; "" is no tile. Returns false for a code outside the 53.
-bool say(Sayim& sayim, const std::string& kod) {
+bool say(Sayim& sayim, const Kod& kod) {
   if (kod.empty()) return true;
-  const int no = kodNo(kod);
+  const int no = kodunNo(kod);
   if (no == 0) return false;
   ++sayim[no];
   return true;
@@ -37,7 +38,7 @@ std::string sayimHatasi(const Sayim& sayim, std::string_view nerede) {
   return {};
 }
 
-std::string gecersiz(std::string_view nerede, const std::string& kod) {
+std::string gecersiz(std::string_view nerede, const Kod& kod) {
   return std::string(nerede) + " hold the code \"" + kod + "\", which no tile has";
 }
 
@@ -74,12 +75,12 @@ bool ayniTaslar(const Kod* a, const Kod* b, int n) {
 std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
   bool bitti = false;
   for (int k = 0; k < sayi; ++k) {
-    const std::string& b = ilk[k];
+    const Kod& b = ilk[k];
     if (b.empty()) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodNo(b) == 0 || (b == "S" && !sahteOlur)) {
+    } else if (kodunNo(b) == 0 || (b == "S" && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
@@ -106,12 +107,12 @@ bool onbesTutar(Denetci::Adim adim) {
 
 std::string taslarHatasi(const Masa& m) {
   Sayim sayim{};
-  const std::string& gosterge = m.taslar[m.gostergeno];
+  const Kod& gosterge = m.taslar[m.gostergeno];
   if (gosterge.empty() || !say(sayim, gosterge)) return gecersiz("the indicator", gosterge);
   if (m.cekilen < 0 || m.cekilen > YER_SAYISI)
     return "tiles drawn " + std::to_string(m.cekilen) + " is outside 0..48";
   for (int i = 1; i <= YER_SAYISI; ++i) {
-    const std::string& y = m.yerdeki[i];
+    const Kod& y = m.yerdeki[i];
     if (i <= m.cekilen) {
       if (y != CEKILDI) return "pile position " + std::to_string(i) + " is drawn but holds \"" + y + "\"";
     } else if (y.empty() || !say(sayim, y)) {
@@ -126,13 +127,61 @@ std::string taslarHatasi(const Masa& m) {
       return "player " + std::to_string(p) + " has " + std::to_string(m.atsayi[p]) +
              " discards, over the history";
     for (int k = 1; k <= ATILAN_KAPASITE; ++k) {
-      const std::string& a = m.atilan[p][k];
+      const Kod& a = m.atilan[p][k];
       if (k > m.atsayi[p] && !a.empty())
         return "player " + std::to_string(p) + "'s history holds a tile past its count";
       if (!say(sayim, a)) return gecersiz("the discard histories", a);
     }
   }
   return sayimHatasi(sayim, "the indicator, pile, hands and discards");
+}
+
+void TasSayimi::unut() {
+  once_.fill(Kod());
+  sayim_.fill(0);
+  yanlis_ = KOD_ADEDI;
+}
+
+// One place now holds kod. False when the code is none of the 53 ("YOK" only on the pile).
+bool TasSayimi::guncelle(int yer, const Kod& kod, bool yigin) {
+  Kod& eski = once_[static_cast<size_t>(yer)];
+  if (kod == eski) return true;
+  const int yeni = kodunNo(kod);
+  if (yeni == 0 && !kod.empty() && !(yigin && kod == CEKILDI)) return false;
+  for (const auto& [no, fark] : {std::pair{kodunNo(eski), -1}, std::pair{yeni, 1}}) {
+    if (no == 0) continue;
+    yanlis_ -= sayim_[static_cast<size_t>(no)] != HER_KODDAN;
+    sayim_[static_cast<size_t>(no)] = static_cast<int8_t>(sayim_[static_cast<size_t>(no)] + fark);
+    yanlis_ += sayim_[static_cast<size_t>(no)] != HER_KODDAN;
+  }
+  eski = kod;
+  return true;
+}
+
+// The places in the order of the full check; only a place whose code changed is counted again.
+std::string TasSayimi::hatasi(const Masa& m) {
+  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty();
+  int yer = 0;
+  const auto yerler = [&](const Kod* kod, int n, bool yigin) {
+    for (int i = 0; i < n; ++i, ++yer)
+      if (kod[i] != once_[static_cast<size_t>(yer)]) duzgun = duzgun && guncelle(yer, kod[i], yigin);
+  };
+  yerler(&m.taslar[static_cast<size_t>(m.gostergeno)], 1, false);
+  for (int i = 1; i <= YER_SAYISI; ++i) {
+    const Kod& y = m.yerdeki[i];
+    duzgun = duzgun && (i <= m.cekilen ? y == CEKILDI : !y.empty() && y != CEKILDI);
+  }
+  yerler(&m.yerdeki[1], YER_SAYISI, true);
+  for (int p = 1; p <= OYUNCU; ++p) yerler(&m.eller[p][1], ONBESINCI, false);
+  for (int p = 1; p <= OYUNCU; ++p) {
+    const int n = m.atsayi[p];
+    duzgun = duzgun && n >= 0 && n <= ATILAN_KAPASITE;
+    for (int k = n + 1; duzgun && k <= ATILAN_KAPASITE; ++k) duzgun = m.atilan[p][k].empty();
+    yerler(&m.atilan[p][1], ATILAN_KAPASITE, false);
+  }
+  if (duzgun && yanlis_ == 0) return {};
+  unut();
+  return taslarHatasi(m);
 }
 
 std::string ellerHatasi(const Masa& m) {
@@ -147,18 +196,20 @@ std::string ellerHatasi(const Masa& m) {
   return {};
 }
 
+std::string listeHatalari(const Masa& m, int p) {
+  const auto ad = [p](std::string_view liste) {
+    return "player " + std::to_string(p) + "'s " + std::string(liste);
+  };
+  if (auto h = listeHatasi(&m.beklenen[p][1], static_cast<int>(m.beklenen[p].size()) - 1, false); !h.empty())
+    return ad("waiting list") + h;
+  if (auto h = listeHatasi(&m.bostaslar[p][1], static_cast<int>(m.bostaslar[p].size()) - 1, true); !h.empty())
+    return ad("loose list") + h;
+  return {};
+}
+
 std::string listelerHatasi(const Masa& m) {
-  for (int p = 1; p <= OYUNCU; ++p) {
-    const auto ad = [p](std::string_view liste) {
-      return "player " + std::to_string(p) + "'s " + std::string(liste);
-    };
-    if (auto h = listeHatasi(&m.beklenen[p][1], static_cast<int>(m.beklenen[p].size()) - 1, false);
-        !h.empty())
-      return ad("waiting list") + h;
-    if (auto h = listeHatasi(&m.bostaslar[p][1], static_cast<int>(m.bostaslar[p].size()) - 1, true);
-        !h.empty())
-      return ad("loose list") + h;
-  }
+  for (int p = 1; p <= OYUNCU; ++p)
+    if (auto h = listeHatalari(m, p); !h.empty()) return h;
   return {};
 }
 
@@ -236,14 +287,20 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
     if (auto h = puanHatasi(m); !h.empty()) hata(adim, p, h);
   }
   if (!m.oyunda) return;  // between hands only the scores mean anything
-  if (auto h = taslarHatasi(m); !h.empty()) hata(adim, p, h);
+  if (auto h = sayim_.hatasi(m); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
-  if (auto h = listelerHatasi(m); !h.empty()) hata(adim, p, h);
+  // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
+  for (int q = 1; q <= OYUNCU; ++q) {
+    if (m.beklenen[q] == gecenBeklenen_[q] && m.bostaslar[q] == gecenBostaslar_[q]) continue;
+    if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+    gecenBeklenen_[q] = m.beklenen[q];
+    gecenBostaslar_[q] = m.bostaslar[q];
+  }
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
-    yasa(m.sira == p, adim, p, "it is player " + std::to_string(m.sira) + "'s turn");
+    yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();
     yasa(onbes == onbesTutar(adim), adim, p,
-         onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles");
+         [&] { return onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles"; });
   }
   if (adim == Adim::InsanSirasi)
     if (auto h = rafHatasi(m); !h.empty()) hata(adim, p, h);
@@ -254,6 +311,7 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
 void Denetci::dealt(const Masa& m) {
   ++el_;
   adim_ = 0;
+  sayim_.unut();
   if (auto h = tasDagilimiHatasi(m); !h.empty()) hata(Adim::Dagitim, 0, h);
   yasa(m.cekilen == 0 && !m.eller[m.sira][ONBESINCI].empty(), Adim::Dagitim, m.sira,
        "the first player does not hold 15 tiles");
@@ -279,14 +337,14 @@ void Denetci::sirasiGeldi(Adim adim, int p) {
 void Denetci::took(const Masa& m, int p, const Kod& t) {
   sirasiGeldi(Adim::Alma, p);
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p] == t, Adim::Alma, p,
-       "the taken tile " + t + " is not in slot 15");
+       [&] { return "the taken tile " + t + " is not in slot 15"; });
   denetle(m, Adim::Alma, p);
 }
 
 void Denetci::drew(const Masa& m, int p, const Kod& t) {
   sirasiGeldi(Adim::Cekme, p);
   yasa(m.eller[p][ONBESINCI] == t && m.alinan[p].empty(), Adim::Cekme, p,
-       "the drawn tile " + t + " is not in slot 15");
+       [&] { return "the drawn tile " + t + " is not in slot 15"; });
   denetle(m, Adim::Cekme, p);
 }
 
@@ -306,21 +364,21 @@ void Denetci::discarded(const Masa& m, int p, const Kod& t) {
   tutan_ = 0;
   sonAtan_ = p;
   yasa(m.atsayi[p] >= 1 && m.atilan[p][m.atsayi[p]] == t, Adim::Atis, p,
-       "the discard " + t + " is not in the history");
+       [&] { return "the discard " + t + " is not in the history"; });
   yasa(gosterilen(m, m.attas[sonraki(p)]) == t, Adim::Atis, p,
-       "the discard " + t + " is not shown on the next spot");
+       [&] { return "the discard " + t + " is not shown on the next spot"; });
   denetle(m, Adim::Atis, p);
 }
 
 // The other side of ki loses miktar; at the end of a game everyone starts again at 30.
 void Denetci::scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) {
-  yasa(ki >= 1 && ki <= OYUNCU && miktar >= 0, Adim::Puan, ki, "odd deduction of " + std::to_string(miktar));
+  yasa(ki >= 1 && ki <= OYUNCU && miktar >= 0, Adim::Puan, ki, [&] { return "odd deduction of " + std::to_string(miktar); });
   const bool birUcKazanir = ki % 2 == 1;
   const int olmaliA = birUcKazanir ? beklenenA_ : beklenenA_ - miktar;
   const int olmaliB = birUcKazanir ? beklenenB_ - miktar : beklenenB_;
   yasa(a == olmaliA && b == olmaliB, Adim::Puan, ki,
-       "scores " + std::to_string(a) + "/" + std::to_string(b) + " after the deduction, expected " +
-           std::to_string(olmaliA) + "/" + std::to_string(olmaliB));
+       [&] { return "scores " + std::to_string(a) + "/" + std::to_string(b) + " after the deduction, expected " +
+           std::to_string(olmaliA) + "/" + std::to_string(olmaliB); });
   yasa(bitti == (kazanan != 0) && kazanan >= 0 && kazanan <= 2, Adim::Puan, ki,
        "the game's end and its winner disagree");
   yasa(bitti || (a >= 1 && b >= 1), Adim::Puan, ki, "a side ran out and the game goes on");

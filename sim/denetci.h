@@ -6,12 +6,15 @@
 // throws DenetimHatasi naming the hand and the step.
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "table/masa.h"
 #include "table/olaylar.h"
+#include "table/tas.h"
 
 namespace kelvora::sim {
 
@@ -26,6 +29,8 @@ std::string taslarHatasi(const Masa& m);
 std::string ellerHatasi(const Masa& m);
 /// The waiting and loose lists of every seat hold valid codes, packed to the front.
 std::string listelerHatasi(const Masa& m);
+/// listelerHatasi of seat p alone.
+std::string listeHatalari(const Masa& m, int p);
 /// Partners hold the same score, within 1..30.
 std::string puanHatasi(const Masa& m);
 /// The rack shows exactly the human's tiles, and each discard spot its giver's latest untaken discard.
@@ -34,6 +39,24 @@ std::string rafHatasi(const Masa& m);
 /// seat's other slots, the human's other rack tiles) make a finished hand by the rule of
 /// bitis_kurali.h; seven pairs only for the human.
 std::string bitisHatasi(const Masa& m, int p, const Kod& tas);
+
+/// taslarHatasi kept from step to step: each step compares every place of a tile with the
+/// code it held at the step before and counts again only the places that changed. When
+/// anything is out of order the full check gives the answer and its message.
+class TasSayimi {
+ public:
+  TasSayimi() { unut(); }
+  std::string hatasi(const Masa& m);
+  /// Starts again from nothing counted (a new hand, or after a failed check).
+  void unut();
+
+ private:
+  static constexpr int YER_ADEDI = 1 + YER_SAYISI + OYUNCU * ONBESINCI + OYUNCU * ATILAN_KAPASITE;
+  std::array<Kod, YER_ADEDI> once_;           ///< the code of each place at the last step
+  std::array<int8_t, KOD_ADEDI + 1> sayim_;  ///< copies of each code number
+  int yanlis_ = 0;                            ///< code numbers whose count is not 2
+  bool guncelle(int yer, const Kod& kod, bool yigin);
+};
 
 class Denetci : public Olaylar {
  public:
@@ -61,12 +84,21 @@ class Denetci : public Olaylar {
   bool siraBilinir_ = false;           ///< the deal of this hand was seen: the order below holds
   int tutan_ = 0;    ///< the seat holding its fifteenth tile, 0 from a discard to the next take or draw
   int sonAtan_ = 0;  ///< the seat that discarded last in this hand, 0 before the first discard
+  TasSayimi sayim_;
+  /// The lists of each seat as they last passed the check (all empty passes too).
+  std::array<std::array<Kod, BEKLENEN_KAPASITE + 1>, 5> gecenBeklenen_{};
+  std::array<std::array<Kod, BOSTAS_KAPASITE + 1>, 5> gecenBostaslar_{};
 
   [[noreturn]] void hata(Adim adim, int p, const std::string& ne) const;
   /// Seat p takes or draws: it must be the seat after the last discarder.
   void sirasiGeldi(Adim adim, int p);
-  void yasa(bool kosul, Adim adim, int p, const std::string& ne) const {
-    if (!kosul) hata(adim, p, ne);
+  /// ne: the message, or a callable that builds it only when the check fails, so a
+  /// passing check costs no text.
+  template <typename Ne>
+  void yasa(bool kosul, Adim adim, int p, const Ne& ne) const {
+    if (kosul) return;
+    if constexpr (std::is_invocable_v<const Ne&>) hata(adim, p, ne());
+    else hata(adim, p, ne);
   }
 };
 

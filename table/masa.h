@@ -72,7 +72,7 @@ struct Masa {
   std::array<Kod, YER_SAYISI + 1> yerdeki{};   ///< the draw pile; a drawn position holds "YOK"
   int cekilen = 0;                             ///< tiles drawn from the pile this hand
   Kod okeytas;                                 ///< the okey (wild tile) code of this hand
-  std::array<std::array<Kod, ONBESINCI + 1>, 5> eller{};  ///< eller[p][1..14] the hand, [15] the fifteenth tile
+  std::array<std::array<Kod, ONBESINCI + 1>, 5> eller{};  ///< eller(p, 1..14) the hand, (p, 15) the 15th tile
   std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan{};  ///< discard history; a taken entry is ""
   std::array<int, 5> atsayi{};                 ///< discards made this hand (not lowered by a take)
   std::array<Kod, 5> alinan{};                 ///< tile taken from the left this turn, "" after a draw
@@ -86,7 +86,7 @@ struct Masa {
   // --- players, colours, scores, dialogs ---
   std::array<std::string, 5> isimler{};          ///< player names 1..4
   std::array<int32_t, 6> renkler{};              ///< palette: letters b, r, y, g, then the face colour
-  std::array<std::array<int, 3>, 5> puanlar{};   ///< puanlar[p][2] is player p's score
+  std::array<std::array<int, 3>, 5> puanlar{};   ///< puanlar(p, 2) is player p's score
   std::array<std::array<Kod, BEKLENEN_KAPASITE + 1>, 5> beklenen{}; ///< tiles a computer seat waits for
   std::array<std::array<Kod, BOSTAS_KAPASITE + 1>, 5> bostaslar{};///< tiles a computer seat holds in no group
   int32_t secrenk = 0;                           ///< colour chooser result, 0 for none

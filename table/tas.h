@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -68,6 +69,13 @@ constexpr int kodNo(std::string_view kod) {
   return kod == "S" ? SAHTE_NO : 0;
 }
 
+/// The colour index of a letter by its low five bits (b, r, y, g differ there), 0 elsewhere.
+constexpr std::array<int8_t, 32> RENK_BITLERI = [] {
+  std::array<int8_t, 32> r{};
+  for (int col = 1; col <= RENK_ADEDI; ++col) r[RENK_HARFLERI[col] & 31] = static_cast<int8_t>(col);
+  return r;
+}();
+
 /// kodYap: the code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
 std::string kodYap(int col, int n);
 
@@ -77,6 +85,16 @@ extern const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI;
 inline const Kod& tasKodu(int no) {
   assert(no >= 1 && no <= KOD_ADEDI);
   return TAS_KODLARI[no];
+}
+
+/// kodunNo: kodNo of a code held as a Kod, without branching on its text: the number the
+/// letters would give, confirmed by one compare with that number's own code.
+inline int kodunNo(const Kod& kod) {
+  const char* d = kod.data();  // unused characters are zero
+  const int col = RENK_BITLERI[static_cast<unsigned char>(d[0]) & 31];
+  const int n = d[2] != 0 ? (d[1] - '0') * 10 + (d[2] - '0') : d[1] - '0';
+  const int no = col != 0 && n >= 1 && n <= SAYI_ADEDI ? tasNo(col, n) : SAHTE_NO;
+  return TAS_KODLARI[static_cast<size_t>(no)] == kod ? no : 0;
 }
 
 /// yuz: the face of a code: the code itself, or the okey's code for the false joker "S".

@@ -20,6 +20,7 @@
 #include "ui/gorunum.h"
 #include "ui/hakkinda_dialog.h"
 #include "ui/secenek_dialog.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -71,26 +72,11 @@ class KabulHalesi : public QWidget {
   }
 };
 
-QString yazi(const char* s) {
-  return QString::fromUtf8(s);
-}
-
-void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
-  QPalette p = w->palette();
-  p.setColor(rol, renk(deger));
-  w->setPalette(p);
-}
-
 /// A seat caption cut with an ellipsis to `genislik` pixels; the turn marker "*" stays.
 QString sigdir(const QFontMetrics& fm, const QString& metin, int genislik) {
   if (fm.horizontalAdvance(metin) <= genislik) return metin;
   const QString im = metin.endsWith(u'*') ? QStringLiteral("*") : QString();
   return fm.elidedText(metin.chopped(im.size()), Qt::ElideRight, genislik - fm.horizontalAdvance(im)) + im;
-}
-
-void yesilArtalan(QWidget* w) {
-  w->setAutoFillBackground(true);
-  renkVer(w, QPalette::Window, MASA_YESILI);
 }
 
 /// The place of the table a tile view is, for the drops; none for the floating copy.
@@ -160,19 +146,35 @@ TasWidget* Foyun::tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect
 }
 
 void Foyun::masayiKur() {
+  masaAlaniniKur();
+  yerAlaniniKur();
+  gostergeyiKur();
+  balyalariKur();
+  yertasiKur();
+  atilanlariKur();
+  isimleriKur();
+  rafiKur();
+  suruklemeyiKur();
+}
+
+void Foyun::masaAlaniniKur() {
   masa_ = new QWidget(this);
   masa_->setObjectName(QStringLiteral("masa"));
   masa_->setAccessibleName(QStringLiteral("Masa"));
   masa_->setFixedSize(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
-  yesilArtalan(masa_);
+  zeminVer(masa_, MASA_YESILI);
   setCentralWidget(masa_);
+}
 
+void Foyun::yerAlaniniKur() {
   ceryertas_ = new QWidget(masa_);
   ceryertas_->setObjectName(QStringLiteral("ceryertas"));
   ceryertas_->setAccessibleName(QStringLiteral("Yer"));
   ceryertas_->setGeometry(piksel(CERYERTAS));
-  yesilArtalan(ceryertas_);
+  zeminVer(ceryertas_, MASA_YESILI);
+}
 
+void Foyun::gostergeyiKur() {
   frame1_ = new QGroupBox(yazi("Gösterge"), ceryertas_);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setAccessibleName(yazi("Gösterge"));
@@ -187,7 +189,9 @@ void Foyun::masayiKur() {
   gosterge_ = tasKur(TasWidget::Rol::Gosterge, 0, frame1_, piksel(GOSTERGE));
   gosterge_->setObjectName(QStringLiteral("gosterge"));
   gosterge_->setAccessibleDescription(yazi("Gösterge"));
+}
 
+void Foyun::balyalariKur() {
   for (int i = 0; i < static_cast<int>(balya_.size()); ++i) {
     auto* b = new QLabel(ceryertas_);
     b->setObjectName(QStringLiteral("balya_%1").arg(i));
@@ -198,19 +202,22 @@ void Foyun::masayiKur() {
     bf.setBold(true);
     bf.setPixelSize(BALYA_PIKSEL);
     b->setFont(bf);
-    b->setAutoFillBackground(true);
-    renkVer(b, QPalette::Window, SARI);
+    zeminVer(b, SARI);
     renkVer(b, QPalette::WindowText, SIYAH);
     balya_[static_cast<size_t>(i)] = b;
   }
+}
 
+void Foyun::yertasiKur() {
   yertas_ = tasKur(TasWidget::Rol::Yer, 0, ceryertas_, piksel(YERTAS));
   yertas_->setObjectName(QStringLiteral("yertas"));
   yertas_->setToolTip(yazi(YERTAS_IPUCU));
   yertas_->setAccessibleName(yazi("Yerdeki taşlar"));
   yertas_->setAccessibleDescription(yazi(YERTAS_IPUCU));
   connect(yertas_, &TasWidget::ciftTiklandi, this, &Foyun::ciftTiklandi);
+}
 
+void Foyun::atilanlariKur() {
   for (int i = 1; i <= 4; ++i) {
     auto* t = tasKur(TasWidget::Rol::Atilan, i, masa_, piksel(ATTAS[static_cast<size_t>(i)]));
     t->setObjectName(QStringLiteral("attas_%1").arg(i));
@@ -220,7 +227,9 @@ void Foyun::masayiKur() {
   }
   attas_[2]->setToolTip(yazi(ATTAS2_IPUCU));
   attas_[4]->setToolTip(yazi(YERTAS_IPUCU));
+}
 
+void Foyun::isimleriKur() {
   for (int p = 1; p <= 4; ++p) {
     auto* l = new QLabel(masa_);
     l->setObjectName(QStringLiteral("isim_%1").arg(p));
@@ -229,13 +238,15 @@ void Foyun::masayiKur() {
     lf.setBold(true);
     lf.setPointSize(ISIM_PUNTO);
     l->setFont(lf);
-    yesilArtalan(l);
+    zeminVer(l, MASA_YESILI);
     // Clicks and drops meant for the table pass through a name.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
     isim_[static_cast<size_t>(p)] = l;
   }
+}
 
+void Foyun::rafiKur() {
   // Made before the slots, so that it stays behind them.
   auto* raf = new RafZemini(masa_);
   raf->setObjectName(QStringLiteral("raf"));
@@ -248,7 +259,9 @@ void Foyun::masayiKur() {
     baglaRaf(t);
     kendi_[static_cast<size_t>(s)] = t;
   }
+}
 
+void Foyun::suruklemeyiKur() {
   hale_ = new KabulHalesi(masa_);
   hale_->setObjectName(QStringLiteral("kabul"));
   hale_->hide();

@@ -60,6 +60,16 @@ class Foyun : public QMainWindow {
 
  private:
   void masayiKur();
+  // The steps of masayiKur, in its order: a control made later stands above its earlier siblings.
+  void masaAlaniniKur();  ///< the green table, the central widget
+  void yerAlaniniKur();   ///< ceryertas, the middle of the table
+  void gostergeyiKur();   ///< Frame1 and the indicator tile in it
+  void balyalariKur();    ///< the ten pile bars
+  void yertasiKur();      ///< the face-down pile
+  void atilanlariKur();   ///< the four discard spots
+  void isimleriKur();     ///< the four seat names
+  void rafiKur();         ///< the wooden rack and its slots
+  void suruklemeyiKur();  ///< the drop glow and the dragged copy, both hidden
   void menuyuKur();
   TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
   void baglaRaf(TasWidget* t);

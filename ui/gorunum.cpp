@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "table/tas.h"
+#include "ui/yardimci.h"
 
 // The icon pictures are compiled into kelvora_ui, a static library: without this reference
 // the linker would leave them out of the program.
@@ -282,7 +283,7 @@ QString tasAdi(const Masa& m, const TasGorunum& v, const QString& bos) {
   if (kod == "S") return QStringLiteral("sahte okey");
   const int harf = renkNo(kod[0]);
   if (harf == 0 || kod.size() < 2) return QString::fromStdString(kod);
-  return QString::fromUtf8(RENK_ADLARI[harf]) + u' ' + QString::fromStdString(kod.substr(1));
+  return yazi(RENK_ADLARI[harf]) + u' ' + QString::fromStdString(kod.substr(1));
 }
 
 }  // namespace kelvora

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "table/masa.h"
 #include "ui/geometri.h"
 #include "ui/gorunum.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -56,11 +56,8 @@ Frmhak::Frmhak(QWidget* sahip) : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindow
   lblTitle_->setAlignment(Qt::AlignCenter);
   lblTitle_->setWordWrap(true);
   lblTitle_->setGeometry(piksel(LBLTITLE));
-  lblTitle_->setAutoFillBackground(true);
-  QPalette renkler = lblTitle_->palette();
-  renkler.setColor(QPalette::Window, renk(BASLIK_ZEMINI));
-  renkler.setColor(QPalette::WindowText, renk(BASLIK_YAZISI));
-  lblTitle_->setPalette(renkler);
+  zeminVer(lblTitle_, BASLIK_ZEMINI);
+  renkVer(lblTitle_, QPalette::WindowText, BASLIK_YAZISI);
   QFont yazi = lblTitle_->font();
   yazi.setPointSizeF(BASLIK_PUNTOSU);
   lblTitle_->setFont(yazi);
@@ -74,8 +71,7 @@ Frmhak::Frmhak(QWidget* sahip) : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindow
 
 void hakkindaGoster(QWidget* sahip) {
   Frmhak d(sahip);
-  if (const QScreen* ekran = sahip ? sahip->screen() : QGuiApplication::primaryScreen())
-    d.move(ekran->availableGeometry().center() - d.rect().center());
+  ortala(d, sahip);
   d.exec();
 }
 

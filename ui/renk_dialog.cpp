@@ -1,14 +1,13 @@
 #include "ui/renk_dialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include "ui/geometri.h"
 #include "ui/gorunum.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -45,12 +44,6 @@ class RenkCubugu : public QScrollBar {
   }
 };
 
-void renkle(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
-  QPalette p = w->palette();
-  p.setColor(rol, renk(deger));
-  w->setPalette(p);
-}
-
 }  // namespace
 
 Frenk::Frenk(QWidget* sahip, Masa& m)
@@ -69,9 +62,8 @@ void Frenk::kur() {
     b->setObjectName(QStringLiteral("Label1_%1").arg(k));
     b->setTextFormat(Qt::PlainText);
     b->setAlignment(Qt::AlignCenter);
-    b->setAutoFillBackground(true);
-    renkle(b, QPalette::Window, BASLIK_RENGI[k]);
-    renkle(b, QPalette::WindowText, BEYAZ);
+    zeminVer(b, BASLIK_RENGI[k]);
+    renkVer(b, QPalette::WindowText, BEYAZ);
     baslik_[k] = b;
 
     auto* s = new RenkCubugu(this);
@@ -110,7 +102,7 @@ void Frenk::goster() {
     b->adjustSize();
     b->move(qMin(twip(BASLIK_SOLU[k]), width() - KENAR_PAYI - b->width()), twip(BASLIK_UST));
   }
-  renkle(onizleme_, QPalette::Window, model_.onizleme());
+  renkVer(onizleme_, QPalette::Window, model_.onizleme());
 }
 
 void Frenk::reject() {
@@ -120,8 +112,7 @@ void Frenk::reject() {
 
 void renkSecimiGoster(QWidget* sahip, Masa& m) {
   Frenk d(sahip, m);
-  if (const QScreen* ekran = sahip ? sahip->screen() : QGuiApplication::primaryScreen())
-    d.move(ekran->availableGeometry().center() - d.rect().center());
+  ortala(d, sahip);
   d.exec();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/geometri.h"
 #include "ui/gorunum.h"
 #include "ui/renk_dialog.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -73,8 +74,6 @@ constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below it
 constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
 constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};
 
-QString yazi(const char* s) { return QString::fromUtf8(s); }
-
 TwipKutu kaydir(TwipKutu k, int sag, int asagi) { return {k.sol + sag, k.ust + asagi, k.genislik, k.yukseklik}; }
 
 QLabel* etiket(const QString& metin, QWidget* sahip, const TwipKutu& yer) {
@@ -82,12 +81,6 @@ QLabel* etiket(const QString& metin, QWidget* sahip, const TwipKutu& yer) {
   l->setTextFormat(Qt::PlainText);
   l->setGeometry(piksel(yer));
   return l;
-}
-
-void renkle(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
-  QPalette p = w->palette();
-  p.setColor(rol, renk(deger));
-  w->setPalette(p);
 }
 
 }  // namespace
@@ -117,12 +110,9 @@ Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
   setObjectName(QStringLiteral("fsecenek"));
   setWindowTitle(yazi("Seçenekler"));
   setFixedSize(twip(FSECENEK_GENISLIK), twip(FSECENEK_YUKSEKLIK));
-  setAutoFillBackground(true);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, renk(ACIK_GRI));
+  zeminVer(this, ACIK_GRI);
   for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(QPalette::Disabled, rol, renk(SOLUK_YAZI));
-  setPalette(p);
+    renkVer(this, QPalette::Disabled, rol, SOLUK_YAZI);
   QFont yazi = font();
   yazi.setPixelSize(YAZI_PIKSELI);
   setFont(yazi);
@@ -163,9 +153,8 @@ void Fsecenek::renkleriKur() {
   auto* cerceve = new QGroupBox(yazi("Taş Renkleri"), this);
   cerceve->setObjectName(QStringLiteral("renkcercevesi"));
   cerceve->setGeometry(piksel(RENK_CERCEVESI));
-  cerceve->setAutoFillBackground(true);
-  renkle(cerceve, QPalette::Window, MASA_YESILI);
-  renkle(cerceve, QPalette::WindowText, SARI);
+  zeminVer(cerceve, MASA_YESILI);
+  renkVer(cerceve, QPalette::WindowText, SARI);
   for (int i = 0; i < KUTU_SAYISI; ++i) {
     auto* k = new RenkKutusu(i, cerceve);
     const bool artalan = i == ARTALAN_KUTUSU;

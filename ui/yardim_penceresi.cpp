@@ -1,11 +1,11 @@
 #include "ui/yardim_penceresi.h"
 
-#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
 
 #include "ui/gorunum.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -45,10 +45,10 @@ YardimPenceresi::YardimPenceresi(QWidget* sahip) : QTextBrowser(sahip) {
   setObjectName(QStringLiteral("yardim"));
   // Anchors inside the page are followed here; a link out of it goes to the desktop.
   setOpenExternalLinks(true);
-  document()->setDefaultStyleSheet(QString::fromUtf8(SAYFA_STILI));
+  document()->setDefaultStyleSheet(yazi(SAYFA_STILI));
   document()->setDocumentMargin(SAYFA_PAYI);
   QSize boy(GENISLIK, YUKSEKLIK);
-  if (const QScreen* ekran = sahip ? sahip->screen() : QGuiApplication::primaryScreen())
+  if (const QScreen* ekran = sahibinEkrani(sahip))
     boy = boy.boundedTo(ekran->availableGeometry().size() * EKRAN_PAYI);
   resize(boy);
   // The page's own title names the window.

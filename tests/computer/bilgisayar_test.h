@@ -41,7 +41,7 @@ inline std::string kosuYazisi(const Cozumleme& c) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       s += (s.empty() ? "" : " ") + std::string(1, harf(col)) + "[";
       for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p)
-        s += (p > 1 ? " " : "") + std::to_string(c.kosular[col][r].sayi[p]);
+        s += (p > 1 ? " " : "") + std::to_string(c.kosular[col][r].sayi(p));
       s += "]";
     }
   return s;

@@ -72,15 +72,13 @@ TEST(Cozumleme, GroupsLooseTilesAndWaitedForTilesInOrder) {
   }
 }
 
-TEST(Cozumleme, ColourListsAreSortedWithoutRepeats) {
-  const Cozumleme c = elcozumle(elYap("b4 b9 b4 b1 r2 S"), "r6");
-  ASSERT_EQ(c.renkUzunlugu[1], 3);
-  EXPECT_EQ(c.renkListesi[1][1], 9);
-  EXPECT_EQ(c.renkListesi[1][2], 4);
-  EXPECT_EQ(c.renkListesi[1][3], 1);
-  ASSERT_EQ(c.renkUzunlugu[2], 2);
-  EXPECT_EQ(c.renkListesi[2][1], 6);
-  EXPECT_EQ(c.renkListesi[2][2], 2);
+// Repeats go loose in the order of their first copies in the hand (7 before 5, though
+// the second 5 comes first), then the colour's loose numbers from high to low; a false
+// joker goes by the okey's face.
+TEST(Cozumleme, RepeatsAreLooseInTheOrderOfTheirFirstCopies) {
+  const Cozumleme c = elcozumle(elYap("b7 b5 b5 b1 b7 r2 S"), "r6");
+  EXPECT_EQ(bostakiYazisi(c), "b:7 5 7 5 1 r:6 2");
+  EXPECT_EQ(kosuYazisi(c), "");
 }
 
 TEST(Cozumleme, SlotsWithoutATileAreCountedNowhere) {

@@ -14,7 +14,7 @@ using namespace test;
 
 constexpr int EL_SAYISI = 20000;
 
-/// The 106 tiles as counts: [colour][number] for ordinary codes, plus the false jokers.
+/// The 106 tiles as counts: adet(colour, number) for ordinary codes, plus the false jokers.
 struct Torba {
   std::array<std::array<int, 14>, 5> adet{};
   int sahte = 2;

@@ -44,9 +44,9 @@ struct OduncSayaci : Olaylar {
       const Kosu& k = c.kosular[col][r];
       if (k.uzunluk < UZUN_KOSU - 1) continue;
       // A wrapped run (1, 13, 12, ...) has its 1 beside the 13: no end there for a 2.
-      const bool sarmal = k.sayi[1] == 1 && k.sayi[2] == SAYI_ADEDI;
-      if (!sarmal && std::abs(k.sayi[1] - n) == 1) return true;
-      if (std::abs(k.sayi[k.uzunluk] - n) == 1) return true;
+      const bool sarmal = k.sayi(1) == 1 && k.sayi(2) == SAYI_ADEDI;
+      if (!sarmal && std::abs(k.sayi(1) - n) == 1) return true;
+      if (std::abs(k.sayi(k.uzunluk) - n) == 1) return true;
     }
     return false;
   }
