@@ -1,14 +1,14 @@
 #pragma once
 // Simulasyon: one run of the program without a window. The table starts as the main
 // window's load leaves it; every hand is dealt by the deal command, and seat 4 plays by
-// the computer seats' rules through the human's own actions: the double-clicks, the
-// rack's selection and the drops.
+// the computer seats' rules through the human's own actions (Otomatik): the double-clicks,
+// the rack's selection, the drags and the drops.
 
-#include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
-#include "computer/bilgisayar.h"
+#include "flow/otomatik.h"
 #include "sim/denetci.h"
 #include "sim/iz.h"
 #include "sim/olay_zinciri.h"
@@ -23,7 +23,7 @@ struct SimHatasi : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class Simulasyon {
+class Simulasyon : private OtomatikGozcusu {
  public:
   /// The program's start (formyukle) on a silent platform seeded with `tohum`.
   explicit Simulasyon(uint64_t tohum);
@@ -51,14 +51,11 @@ class Simulasyon {
   OlayZinciri zincir_;
   IzYazici* iz_ = nullptr;
   Denetci* denetci_ = nullptr;
+  Otomatik otomatik_{m, this};
 
-  void gostergeYap();
-  void tasAl();
-  void at();
-  void insanBitir(Bitis bitis);
-  void rafiDiz(const std::array<Kod, RAF_YUVASI>& hedef);
-  void sec(const Kod& kod);
-  Kod yedekTas() const;
+  void insanSirasi(const Masa& masa) override;
+  void yedekAtis() override;
+  void rafReddi() override;
   [[noreturn]] void hata(const std::string& ne) const;
 };
 

@@ -35,6 +35,10 @@ class Foyun : public QMainWindow {
   void tazele();
   /// A key that reached the window, by its game key code (113 for F2, 37..40 for the arrows).
   void tusaBasildi(int tuskodu);
+  /// Runs a core action that may pause; input that reaches the window meanwhile is dropped.
+  void oynat(const std::function<void()>& is);
+  /// Whether an object is this window or one of its widgets (a message box is a window of its own).
+  bool buPencereye(QObject* nesne) const;
 
   // The controls, for the tests and the screenshot.
   TasWidget* kendi(int s) const { return kendi_[static_cast<size_t>(s)]; }
@@ -79,8 +83,6 @@ class Foyun : public QMainWindow {
   void ciftTiklandi(TasWidget* hedef);
   TasWidget* altindaki(QPoint genel) const;
   void suruklemeyiBitir();
-  void oynat(const std::function<void()>& is);
-  bool buPencereye(QObject* nesne) const;
   void isaretle(TasWidget* hedef);
 
   Masa& m_;

@@ -62,6 +62,10 @@ void secenekleriTanit(QCommandLineParser& a) {
                QStringLiteral("With --screenshot: picture the rack alone, its slots filled from TEXT "
                               "(tile codes such as b3, r13, S; \".\" leaves a slot empty)."),
                QStringLiteral("TEXT")});
+  a.addOption({QStringLiteral("watch"),
+               QStringLiteral("Let the computer rules play your seat as well, hand after hand: with --seed S "
+                              "the game kelvora-sim --seed S plays. Message boxes close after the pause; "
+                              "Escape or closing the window ends it.")});
   qtSecenekleri(a, QT_DEGERLI_SECENEKLERI, true);
   qtSecenekleri(a, QT_BAYRAK_SECENEKLERI, false);
 }
@@ -113,6 +117,11 @@ std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringLi
       hata = QStringLiteral("--rack wants up to 28 tile codes or \".\", with --screenshot and without --deal.");
       return std::nullopt;
     }
+  }
+  k.izle = a.isSet(QStringLiteral("watch"));
+  if (k.izle && !k.ekranGoruntusu.isEmpty()) {
+    hata = QStringLiteral("--watch does not go with --screenshot.");
+    return std::nullopt;
   }
   if (!a.positionalArguments().isEmpty()) {
     hata = QStringLiteral("Unexpected argument: %1").arg(a.positionalArguments().first());

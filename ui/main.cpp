@@ -1,5 +1,6 @@
 // Kelvora: the program. Builds the table, the Qt platform and the main window, loads it,
-// and runs the game; or, with --screenshot, writes a picture of the window and quits.
+// and runs the game (with --watch, the computer rules play the human's seat too); or, with
+// --screenshot, writes a picture of the window and quits.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@
 #include "ui/geometri.h"
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
+#include "ui/izleyici.h"
 #include "ui/komut_satiri.h"
 #include "ui/olcek.h"
 #include "ui/qt_platform.h"
@@ -118,7 +120,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(kelvora::uygulamaAdi());
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
 
-  kelvora::QtPlatform port({k->bekleMs, k->tohum, !k->ekranGoruntusu.isEmpty(), {}});
+  kelvora::QtPlatformAyari ayar;
+  ayar.bekleMs = k->bekleMs;
+  ayar.tohum = k->tohum;
+  ayar.mesajlariYanitla = !k->ekranGoruntusu.isEmpty();
+  ayar.mesajlariKapat = k->izle;
+  kelvora::QtPlatform port(ayar);
   kelvora::Masa m;
   m.port = &port;
   kelvora::Foyun w(m);
@@ -131,5 +138,13 @@ int main(int argc, char** argv) {
   ortala(w);
   w.show();
   if (!k->ekranGoruntusu.isEmpty()) return ekranGoruntusuAl(w, *k);
+  kelvora::Izleyici izleyici(w, m, k->bekleMs);
+  if (k->izle) {
+    QObject::connect(&izleyici, &kelvora::Izleyici::hataVerdi, [](const QString& neden) {
+      std::fprintf(stderr, "kelvora --watch: %s\n", qPrintable(neden));
+      QCoreApplication::exit(1);
+    });
+    izleyici.basla();
+  }
   return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
@@ -69,6 +70,7 @@ void QtPlatform::messageBox(const std::string& text, Simge icon, const std::stri
   }
   QMessageBox kutu(simgesi(icon), baslik, metin(text), QMessageBox::Ok, pencere_);
   kutu.setTextFormat(Qt::PlainText);
+  if (ayar_.mesajlariKapat) QTimer::singleShot(ayar_.bekleMs, &kutu, &QMessageBox::accept);
   kutu.exec();
   // The box's own loop has run until now; one more round without input lets the window
   // repaint the area the box covered before the game goes on in a pause.

@@ -28,6 +28,8 @@ struct QtPlatformAyari {
   bool mesajlariYanitla = false;        ///< answer message boxes at once, printing them to stderr
   /// Hands a document to the desktop; false when it cannot. Empty: QDesktopServices::openUrl.
   std::function<bool(const QUrl&)> belgeAcici;
+  /// Close each message box after the pause, as if OK were pressed: a watched game goes on by itself.
+  bool mesajlariKapat = false;
 };
 
 class QtPlatform : public Platform {

@@ -47,51 +47,70 @@ class TestMainWindowOptions : public QObject {
     QTest::addColumn<qlonglong>("tohum");  // -1 when not given
     QTest::addColumn<QString>("dosya");
     QTest::addColumn<bool>("dagit");
-    QTest::newRow("defaults") << QStringList{} << true << 0.0 << 150 << -1LL << "" << false;
+    QTest::addColumn<bool>("izle");
+    QTest::newRow("defaults") << QStringList{} << true << 0.0 << 150 << -1LL << "" << false << false;
     QTest::newRow("fractional scale")
-        << QStringList{"--scale", "2.5"} << true << 2.5 << 150 << -1LL << "" << false;
-    QTest::newRow("scale 4") << QStringList{"--scale=4"} << true << 4.0 << 150 << -1LL << "" << false;
+        << QStringList{"--scale", "2.5"} << true << 2.5 << 150 << -1LL << "" << false << false;
+    QTest::newRow("scale 4")
+        << QStringList{"--scale=4"} << true << 4.0 << 150 << -1LL << "" << false << false;
     QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << false << 0.0 << 0 << -1LL << ""
-                                   << false;
-    QTest::newRow("scale above 4") << QStringList{"--scale", "5"} << false << 0.0 << 0 << -1LL << "" << false;
+                                   << false << false;
+    QTest::newRow("scale above 4")
+        << QStringList{"--scale", "5"} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("scale not a number")
-        << QStringList{"--scale", "big"} << false << 0.0 << 0 << -1LL << "" << false;
+        << QStringList{"--scale", "big"} << false << 0.0 << 0 << -1LL << "" << false << false;
     for (const char* olmayan : {"nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e400"})
       QTest::addRow("scale %s", olmayan) << QStringList{"--scale", olmayan} << false << 0.0 << 0 << -1LL << ""
-                                         << false;
-    QTest::newRow("no pause") << QStringList{"--pause-ms", "0"} << true << 0.0 << 0 << -1LL << "" << false;
+                                         << false << false;
+    QTest::newRow("no pause")
+        << QStringList{"--pause-ms", "0"} << true << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("negative pause") << QStringList{"--pause-ms", "-3"} << false << 0.0 << 0 << -1LL << ""
-                                    << false;
+                                    << false << false;
     QTest::newRow("longest pause") << QStringList{"--pause-ms", "10000"} << true << 0.0 << 10000 << -1LL << ""
-                                   << false;
+                                   << false << false;
     QTest::newRow("pause too long") << QStringList{"--pause-ms", "10001"} << false << 0.0 << 0 << -1LL << ""
-                                    << false;
+                                    << false << false;
     QTest::newRow("pause beyond an int") << QStringList{"--pause-ms", "99999999999"} << false << 0.0 << 0
-                                         << -1LL << "" << false;
+                                         << -1LL << "" << false << false;
     QTest::newRow("empty screenshot name")
-        << QStringList{"--screenshot", ""} << false << 0.0 << 0 << -1LL << "" << false;
+        << QStringList{"--screenshot", ""} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("empty screenshot name, = form")
-        << QStringList{"--screenshot="} << false << 0.0 << 0 << -1LL << "" << false;
-    QTest::newRow("seed") << QStringList{"--seed", "7"} << true << 0.0 << 150 << 7LL << "" << false;
-    QTest::newRow("bad seed") << QStringList{"--seed", "x"} << false << 0.0 << 0 << -1LL << "" << false;
+        << QStringList{"--screenshot="} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("seed") << QStringList{"--seed", "7"} << true << 0.0 << 150 << 7LL << "" << false << false;
+    QTest::newRow("bad seed")
+        << QStringList{"--seed", "x"} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("screenshot with deal") << QStringList{"--screenshot", "a.png", "--deal", "--seed", "3"}
-                                          << true << 0.0 << 150 << 3LL << "a.png" << true;
-    QTest::newRow("deal alone") << QStringList{"--deal"} << false << 0.0 << 0 << -1LL << "" << false;
-    QTest::newRow("unknown option") << QStringList{"--fast"} << false << 0.0 << 0 << -1LL << "" << false;
-    QTest::newRow("stray argument") << QStringList{"extra"} << false << 0.0 << 0 << -1LL << "" << false;
+                                          << true << 0.0 << 150 << 3LL << "a.png" << true << false;
+    QTest::newRow("deal alone") << QStringList{"--deal"} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("unknown option")
+        << QStringList{"--fast"} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("stray argument")
+        << QStringList{"extra"} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("scale value missing")
-        << QStringList{"--scale"} << false << 0.0 << 0 << -1LL << "" << false;
+        << QStringList{"--scale"} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("option after --") << QStringList{"--", "--scale", "2"} << false << 0.0 << 0 << -1LL << ""
-                                     << false;
+                                     << false << false;
     // Qt's own options stay Qt's: QApplication reads them from the same command line.
     QTest::newRow("Qt's platform and style")
         << QStringList{"-platform", "offscreen", "-style=fusion", "--seed", "4"} << true << 0.0 << 150 << 4LL
-        << "" << false;
+        << "" << false << false;
     QTest::newRow("Qt's flags, double dash") << QStringList{"-reverse", "--platform", "xcb", "--scale", "2"}
-                                             << true << 2.0 << 150 << -1LL << "" << false;
+                                             << true << 2.0 << 150 << -1LL << "" << false << false;
     QTest::newRow("own option with one dash")
-        << QStringList{"-pause-ms", "5"} << true << 0.0 << 5 << -1LL << "" << false;
+        << QStringList{"-pause-ms", "5"} << true << 0.0 << 5 << -1LL << "" << false << false;
+    // --watch: the computer rules play the window's game; a screenshot quits at once, so not both.
+    QTest::newRow("watch") << QStringList{"--watch"} << true << 0.0 << 150 << -1LL << "" << false << true;
+    QTest::newRow("watch a seed without pauses")
+        << QStringList{"--watch", "--seed", "3", "--pause-ms", "0"} << true << 0.0 << 0 << 3LL << ""
+        << false << true;
+    QTest::newRow("watch a screenshot")
+        << QStringList{"--watch", "--screenshot", "a.png"} << false << 0.0 << 0 << -1LL << ""
+        << false << false;
+    QTest::newRow("watch with a value")
+        << QStringList{"--watch=1"} << false << 0.0 << 0 << -1LL << "" << false
+                                        << false;
   }
+
   void options() {
     QFETCH(QStringList, argumanlar);
     QFETCH(bool, gecerli);
@@ -100,6 +119,7 @@ class TestMainWindowOptions : public QObject {
     QFETCH(qlonglong, tohum);
     QFETCH(QString, dosya);
     QFETCH(bool, dagit);
+    QFETCH(bool, izle);
     QString hata;
     const auto k = oku(argumanlar, hata);
     QCOMPARE(k.has_value(), gecerli);
@@ -112,6 +132,7 @@ class TestMainWindowOptions : public QObject {
     QCOMPARE(k->tohum ? static_cast<qlonglong>(*k->tohum) : -1LL, tohum);
     QCOMPARE(k->ekranGoruntusu, dosya);
     QCOMPARE(k->dagit, dagit);
+    QCOMPARE(k->izle, izle);
   }
 
   // --rack fills the rack for a picture of it: only with a screenshot, never after a deal.
@@ -149,7 +170,8 @@ class TestMainWindowOptions : public QObject {
     QCommandLineParser a;
     secenekleriTanit(a);
     const QString yardim = yardimMetni(a, QStringLiteral("kelvora"));
-    for (const char* s : {"--scale", "--pause-ms", "--seed", "--screenshot", "--deal", "--rack", "-h, --help"})
+    for (const char* s :
+         {"--scale", "--pause-ms", "--seed", "--screenshot", "--deal", "--rack", "--watch", "-h, --help"})
       QVERIFY2(yardim.contains(QLatin1String(s)), s);
     QVERIFY2(
         yardim.startsWith(QStringLiteral("Usage: ")) && !yardim.contains(QStringLiteral("<executable_name>")),

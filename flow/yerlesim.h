@@ -8,7 +8,7 @@
 #include "computer/bilgisayar.h"
 #include "table/masa.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 
 /// The rack slots of a laid-out finish: the fourteen tiles in the top row, the dropped
 /// tile below the first of them, where it stops the seven-pairs test at once.
@@ -23,4 +23,4 @@ using Yerlesim = std::array<Kod, RAF_YUVASI>;
 /// and where a second okey stands are searched. nullopt when no layout passes.
 std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis);
 
-}  // namespace kelvora::sim
+}  // namespace kelvora

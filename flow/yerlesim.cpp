@@ -1,13 +1,13 @@
 // The layout search for seat 4's finish: the analysis's groups, put one after another in
 // an order in which the human's greedy reading finds exactly those groups.
 
-#include "sim/yerlesim.h"
+#include "flow/yerlesim.h"
 
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "table/tas.h"
 
-namespace kelvora::sim {
+namespace kelvora {
 
 namespace {
 
@@ -196,4 +196,4 @@ std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod&
   return std::nullopt;
 }
 
-}  // namespace kelvora::sim
+}  // namespace kelvora
