@@ -18,17 +18,7 @@ KELVORA=$1 OUT=$2
 STEP_WAIT=20  # seconds any one step may take
 
 rm -rf "$OUT" && mkdir -p "$OUT"
-scratch=$(mktemp -d)
-export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config XDG_RUNTIME_DIR=$scratch/run
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-
-PID=""
-cleanup() {
-  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null; then kill "$PID"; wait "$PID" 2>/dev/null || true; fi
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/masa_ortami.sh"
 fail() {
   echo "FAIL: $*"
   echo "  program output: $(cat "$OUT/program.log" 2>/dev/null)"
