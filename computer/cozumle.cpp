@@ -20,6 +20,26 @@ void beklenenEkle(Cozumleme& c, int col, int n) {
 
 constexpr uint16_t bit(int n) { return static_cast<uint16_t>(1u << n); }
 
+/// Colour and number of every tile number 1..53, looked up instead of divided on every tile.
+struct TasParcalari {
+  std::array<int8_t, KOD_ADEDI + 1> renk{}, sayi{};
+};
+constexpr TasParcalari PARCALAR = [] {
+  TasParcalari p;
+  for (int no = 1; no <= TAS_CESIDI; ++no) {
+    p.renk[no] = static_cast<int8_t>(tasRengi(no));
+    p.sayi[no] = static_cast<int8_t>(tasSayisi(no));
+  }
+  return p;
+}();
+
+/// How many colours a mask of colour bits 1..4 holds; the build targets no popcount instruction.
+constexpr std::array<int8_t, 32> RENK_ADEDI_TABLOSU = [] {
+  std::array<int8_t, 32> t{};
+  for (unsigned r = 0; r < 32; ++r) t[r] = static_cast<int8_t>(std::popcount(r));
+  return t;
+}();
+
 /// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
 struct Renkler {
   std::array<uint16_t, RENK_ADEDI + 1> maske{};
@@ -97,12 +117,12 @@ Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, con
     if (t == 0) continue;  // not a tile: placed nowhere, and the count shows it
     no[k] = static_cast<int8_t>(t);
     tekrar |= adet[t]++ != 0;
-    r.maske[tasRengi(t)] |= bit(tasSayisi(t));
+    r.maske[PARCALAR.renk[t]] |= bit(PARCALAR.sayi[t]);
   }
   if (!tekrar) return r;
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int t = no[k];
-    for (; adet[t] > 1; --adet[t]) g.tekrarEkle(tasRengi(t), tasSayisi(t));
+    for (; adet[t] > 1; --adet[t]) g.tekrarEkle(PARCALAR.renk[t], PARCALAR.sayi[t]);
   }
   return r;
 }
@@ -159,7 +179,7 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
   for (; sayilar != 0; sayilar = static_cast<uint16_t>(sayilar & (sayilar - 1))) {
     const int x = std::countr_zero(sayilar);
     const unsigned renk = g.renkleri(x);
-    const int adet = std::popcount(renk);
+    const int adet = RENK_ADEDI_TABLOSU[renk];
     if (adet < 2) continue;
     Haneler& p = adet == 2 ? c.ciftler[x] : c.perler[x];
     for (int col = 1; col <= RENK_ADEDI; ++col)
@@ -221,6 +241,7 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
     uclariTopla(c, u);
     if (u.uzunlar == 0) return;
+    bool degisti = false;
     for (int n = 1; n <= SAYI_ADEDI; ++n) {
       Haneler& cift = c.ciftler[n];
       const int yeni = u.renk[n] & ~cift.maske;  // end colours the pair lacks
@@ -230,11 +251,13 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
         if ((yeni >> col) & 1u) per.ekle(col);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
       c.perler[n] = per;
+      degisti = true;
       cift.bosalt();
       g.sil(n);
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     }
+    if (!degisti) return;  // a pass that lent nothing leaves the next one the same table
   }
 }
 

@@ -242,7 +242,7 @@ Bitis duzenleIc(Masa& m, int oo) {
   const Yazilar y = yazilar(m, d);
   for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = y[k];
   if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
-  const int okeyNo = kodNo(m.okeytas);
+  const int okeyNo = kodunNo(m.okeytas);
   bostaslariYaz(m, oo, d, y, okeyNo);
   if (tam) geriYaz(m, oo, d, y, okeyNo);
   return bitis;

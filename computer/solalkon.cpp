@@ -51,7 +51,7 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
     return true;
   }
   const Kod& yuzu = yuz(yert, m.okeytas);
-  const int no = kodNo(yuzu);
+  const int no = kodunNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use
   if (bekleniyor(m, yu, yuzu)) return true;
 
@@ -61,7 +61,7 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
   for (int i = 1; i <= BOSTAS_KAPASITE; ++i) {
     const Kod& e = m.bostaslar[yu][i];
     if (e.empty()) break;
-    const int f = kodNo(yuz(e, m.okeytas));
+    const int f = kodunNo(yuz(e, m.okeytas));
     if (f == 0 || tasRengi(f) != renk) continue;
     if (tasSayisi(f) == sayi) return false;  // it already holds such a tile in no group
     if (n == KOMSU_SINIRI) return false;     // four or more: too many to build on
