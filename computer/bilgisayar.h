@@ -69,6 +69,8 @@ struct Cozumleme {
   std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
   std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
   std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
+  uint16_t perSayilari = 0;   ///< the numbers with a set-table entry, as bits 1..13
+  uint16_t ciftSayilari = 0;  ///< the numbers with a pair-table entry, as bits 1..13
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   int8_t beklenenSayisi = 0;

@@ -33,12 +33,6 @@ constexpr TasParcalari PARCALAR = [] {
   return p;
 }();
 
-/// How many colours a mask of colour bits 1..4 holds; the build targets no popcount instruction.
-constexpr std::array<int8_t, 32> RENK_ADEDI_TABLOSU = [] {
-  std::array<int8_t, 32> t{};
-  for (unsigned r = 0; r < 32; ++r) t[r] = static_cast<int8_t>(std::popcount(r));
-  return t;
-}();
 
 /// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
 struct Renkler {
@@ -60,12 +54,6 @@ struct Gevsek {
     tekrar[col] = static_cast<uint16_t>(tekrar[col] | bit(n));
   }
   uint16_t tutar(int col) const { return static_cast<uint16_t>(dizi[col] | tekrar[col]); }
-  /// The colours holding number n loose, as bits 1..4.
-  unsigned renkleri(int n) const {
-    unsigned r = 0;
-    for (int col = 1; col <= RENK_ADEDI; ++col) r |= ((tutar(col) >> n) & 1u) << col;
-    return r;
-  }
   /// Blanks the first loose entry of number n in every colour: a repeat comes first.
   void sil(int n) {
     const uint16_t b = bit(n);
@@ -169,42 +157,52 @@ void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
   }
 }
 
+/// The numbers of a mask, lowest first: the loops over the set and pair tables.
+template <typename F>
+void sayilarla(uint16_t maske, F&& f) {
+  for (; maske != 0; maske = static_cast<uint16_t>(maske & (maske - 1))) f(std::countr_zero(maske));
+}
+
 // A loose number in three or four colours is a set, in two a pair. Green only
 // joins what a lower colour started. Tells whether a pair was left, so the lending step
 // can be skipped without scanning the pair table.
 bool perleriBul(Cozumleme& c, Gevsek& g) {
-  bool ciftVar = false;
-  // What a lower colour finds, the higher ones join: the number's loose colours decide.
-  uint16_t sayilar = static_cast<uint16_t>(g.tutar(1) | g.tutar(2) | g.tutar(3));
-  for (; sayilar != 0; sayilar = static_cast<uint16_t>(sayilar & (sayilar - 1))) {
-    const int x = std::countr_zero(sayilar);
-    const unsigned renk = g.renkleri(x);
-    const int adet = RENK_ADEDI_TABLOSU[renk];
-    if (adet < 2) continue;
-    Haneler& p = adet == 2 ? c.ciftler[x] : c.perler[x];
+  // How many colours hold each number loose, added bit by bit over the four masks. A set
+  // blanks only its own number, so every number's count is known before the first set.
+  const uint16_t a = g.tutar(1), b = g.tutar(2), k = g.tutar(3), y = g.tutar(4);
+  const uint16_t bir2 = static_cast<uint16_t>(a ^ b ^ k), iki2 = static_cast<uint16_t>((a & b) | ((a ^ b) & k));
+  const uint16_t bir = static_cast<uint16_t>(bir2 ^ y), tasan = static_cast<uint16_t>(bir2 & y);
+  const uint16_t iki = static_cast<uint16_t>(iki2 ^ tasan), dort = static_cast<uint16_t>(iki2 & tasan);
+  c.ciftSayilari = static_cast<uint16_t>(iki & ~bir & ~dort);
+  c.perSayilari = static_cast<uint16_t>((iki & bir) | dort);
+  sayilarla(static_cast<uint16_t>(c.ciftSayilari | c.perSayilari), [&](int x) {
+    const bool per = (c.perSayilari >> x) & 1u;
+    Haneler& p = per ? c.perler[x] : c.ciftler[x];
     for (int col = 1; col <= RENK_ADEDI; ++col)
-      if ((renk >> col) & 1u) p.ekle(col);
-    if (adet == 2) ciftVar = true;
-    else g.sil(x);
-  }
-  return ciftVar;
+      if ((g.tutar(col) >> x) & 1u) p.ekle(col);
+    if (per) g.sil(x);
+  });
+  return c.ciftSayilari != 0;
 }
 
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
   std::array<uint8_t, SAYI_ADEDI + 1> renk{};                                ///< end colours, as bits
+  uint16_t uclar = 0;                                                        ///< numbers with an end colour
   std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;       ///< the run of each colour bit
   int uzunlar = 0;
 
   void ekle(int n, int col, int r) {
     renk[n] = static_cast<uint8_t>(renk[n] | (1u << col));
+    uclar = static_cast<uint16_t>(uclar | (1u << n));
     kosu[n][col] = static_cast<int8_t>(r);
   }
 };
 
 void uclariTopla(const Cozumleme& c, UcTablosu& u) {
   u.renk.fill(0);
+  u.uclar = 0;
   u.uzunlar = 0;
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
@@ -242,37 +240,38 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
     uclariTopla(c, u);
     if (u.uzunlar == 0) return;
     bool degisti = false;
-    for (int n = 1; n <= SAYI_ADEDI; ++n) {
+    sayilarla(static_cast<uint16_t>(c.ciftSayilari & u.uclar), [&](int n) {
       Haneler& cift = c.ciftler[n];
       const int yeni = u.renk[n] & ~cift.maske;  // end colours the pair lacks
-      if (cift.bos() || yeni == 0) continue;
+      if (yeni == 0) return;
       Haneler per;
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) per.ekle(col);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
       c.perler[n] = per;
+      c.perSayilari = static_cast<uint16_t>(c.perSayilari | bit(n));
+      c.ciftSayilari = static_cast<uint16_t>(c.ciftSayilari & ~bit(n));
       degisti = true;
       cift.bosalt();
       g.sil(n);
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
-    }
+    });
     if (!degisti) return;  // a pass that lent nothing leaves the next one the same table
   }
 }
 
 // A pair waits for its two missing colours, a set of three for its fourth.
 void ciftVePerBekle(Cozumleme& c) {
-  for (int n = 1; n <= SAYI_ADEDI; ++n) {
-    if (c.ciftler[n].bos()) continue;
+  sayilarla(c.ciftSayilari, [&](int n) {
     for (int col = 1; col <= RENK_ADEDI; ++col)
       if (!c.ciftler[n].tutar(col)) beklenenEkle(c, col, n);
-  }
-  for (int n = 1; n <= SAYI_ADEDI; ++n) {
-    if (c.perler[n].n != KISA_KOSU) continue;
+  });
+  sayilarla(c.perSayilari, [&](int n) {
+    if (c.perler[n].n != KISA_KOSU) return;
     for (int col = 1; col <= RENK_ADEDI; ++col)
       if (!c.perler[n].tutar(col)) beklenenEkle(c, col, n);
-  }
+  });
 }
 
 }  // namespace

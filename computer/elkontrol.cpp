@@ -2,7 +2,9 @@
 // sets, loose tiles), the check that it holds the whole hand, the choice of the discard,
 // the loose tiles kept for the next decision, the write-back and the finish.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <string>
 #include <utility>
@@ -60,8 +62,8 @@ Dizim diz(const Cozumleme& c) {
       for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi(p)));
       if (k.uzunluk > KISA_KOSU) d.uzunSon = d.dolu;
     }
-  for (int n = 1; n <= SAYI_ADEDI; ++n) {
-    if (c.perler[n].n < KISA_KOSU) continue;
+  for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
+    const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
     if (c.perler[n].n > KISA_KOSU) d.uzunSon = d.dolu;
   }
@@ -106,7 +108,7 @@ void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
   const int k = d.renkBostasi[col];
   const auto& b = c.bostaki[col];
   auto x = [&](int i) { return i <= k ? static_cast<int>(b[i]) : 0; };
-  auto serbest = [&](int i) { return c.ciftler[x(i)].bos(); };
+  auto serbest = [&](int i) { return ((c.ciftSayilari >> x(i)) & 1u) == 0; };
   if (k == 0) return;
   if (k == 1 && serbest(1)) {
     a.ekle(col, x(1));
@@ -142,7 +144,8 @@ Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
   int uclu = 0;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) uclu += c.kosular[col][r].uzunluk == KISA_KOSU;
-  for (int n = 1; n <= SAYI_ADEDI; ++n) uclu += c.perler[n].n == KISA_KOSU;
+  for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)))
+    uclu += c.perler[std::countr_zero(s)].n == KISA_KOSU;
   if (uclu == BES_UCLU) return Bitis::Yok;
   if (d.okeyler == 0) return Bitis::Normal;
   return d.bosta == 0 ? Bitis::Okey : Bitis::Yok;
@@ -203,7 +206,7 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
     ++k;
     b[k] = tasKodu(c.beklenen[k]);
   }
-  while (k < BEKLENEN_KAPASITE) b[++k].clear();
+  std::fill(b.begin() + k + 1, b.end(), Kod());
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
