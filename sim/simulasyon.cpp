@@ -4,6 +4,7 @@
 #include "sim/simulasyon.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "flow/akis.h"
@@ -174,7 +175,18 @@ void Simulasyon::rafiDiz(const std::array<Kod, RAF_YUVASI>& hedef) {
 
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Simulasyon::sec(const Kod& kod) {
+  // A slot shows the code only if its caption is the code's number text (or, read without
+  // a colour, the code itself): the cheap test first, the reading only on a match.
+  const std::string_view sayi = kod.size() <= 1 ? kod.view() : kod.view().substr(1);
+  auto ayni = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  };
   for (int s = 0; s < RAF_YUVASI; ++s) {
+    const std::string& yazi = m.kendi[s].yazi;
+    if (!ayni(yazi, sayi) && !ayni(yazi, kod.view())) continue;
     if (gosterilen(m, m.kendi[s]) != kod) continue;
     kendiUzerinde(m, s);
     if (seciliyuva(m) != s) hata("the rack does not highlight slot " + std::to_string(s));
