@@ -6,7 +6,9 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "computer/bilgisayar.h"
@@ -79,12 +81,11 @@ Dizim diz(const Cozumleme& c) {
   return d;
 }
 
-const Kod BOS_KOD;
 const Kod SAHTE_OKEY = "S";
 
+/// The code of an arranged slot; TAS_KODLARI's entry 0 is the empty slot's "".
 const Kod& dizilisKodu(const Masa& m, int no) {
-  if (no == 0) return BOS_KOD;
-  return no == Dizim::OKEY_YERI ? m.okeytas : tasKodu(no);
+  return no == Dizim::OKEY_YERI ? m.okeytas : TAS_KODLARI[static_cast<size_t>(no)];
 }
 
 // The report of an arrangement that does not hold fifteen tiles. The seat's hand
@@ -191,12 +192,12 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
 // The loose slots, the discard included, for the next take-from-left decision.
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
   auto& b = m.bostaslar[oo];
-  int j = 0;
-  for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k) {
-    const int no = d.tas[k];
-    b[++j] = no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
-  }
-  while (j < BOSTAS_KAPASITE) b[++j].clear();
+  const int j = EL_ADEDI - d.gruplu;
+  std::copy(y.begin() + d.gruplu + 1, y.end(), b.begin() + 1);
+  std::fill(b.begin() + j + 1, b.end(), Kod());
+  if (okeyNo == 0) return;
+  for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
+    if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
 }
 
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
@@ -206,15 +207,17 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
     ++k;
     b[k] = tasKodu(c.beklenen[k]);
   }
-  std::fill(b.begin() + k + 1, b.end(), Kod());
+  // An empty code is all zero bytes: the rest of the list is cleared in one go.
+  static_assert(std::is_trivially_copyable_v<Kod>);
+  std::memset(static_cast<void*>(b.data() + k + 1), 0, sizeof(Kod) * static_cast<size_t>(BEKLENEN_KAPASITE - k));
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
 void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
-  for (int k = 1; k <= EL_ADEDI; ++k) {
-    const int no = d.tas[k];
-    m.eller[oo][k] = k > d.okeyler && no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
-  }
+  std::copy(y.begin() + 1, y.end(), m.eller[oo].begin() + 1);
+  if (okeyNo == 0) return;
+  for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
+    if (d.tas[k] == okeyNo) m.eller[oo][k] = SAHTE_OKEY;
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.
@@ -243,7 +246,7 @@ Bitis duzenleIc(Masa& m, int oo) {
   Bitis bitis = Bitis::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
   const Yazilar y = yazilar(m, d);
-  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = y[k];
+  std::copy(y.begin() + 1, y.end(), m.dizilis.begin() + 1);
   if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
   const int okeyNo = kodunNo(m.okeytas);
   bostaslariYaz(m, oo, d, y, okeyNo);
