@@ -93,10 +93,13 @@ Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, con
   const int okeyNo = kodunNo(okeytas);
   const int sahteYuzu = okeyNo == SAHTE_NO ? 0 : okeyNo;  // the false joker's face
   std::array<int8_t, EL_ADEDI + 1> no{};
-  std::array<int8_t, KOD_ADEDI + 1> adet{};
+  // The tile numbers held, as bits 1..52 of one word: colour col's numbers are the
+  // thirteen bits from 13 (col - 1) + 1 on, so the colour masks are cut out of it.
+  uint64_t tutulan = 0;
   bool tekrar = false;
+  const bool okeyVar = !okeytas.empty();
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    if (!okeytas.empty() && el[k] == okeytas) {
+    if (okeyVar && el[k] == okeytas) {
       ++c.okey;
       continue;
     }
@@ -104,10 +107,15 @@ Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, con
     if (t == SAHTE_NO) t = sahteYuzu;
     if (t == 0) continue;  // not a tile: placed nowhere, and the count shows it
     no[k] = static_cast<int8_t>(t);
-    tekrar |= adet[t]++ != 0;
-    r.maske[PARCALAR.renk[t]] |= bit(PARCALAR.sayi[t]);
+    tekrar |= (tutulan >> t) & 1u;
+    tutulan |= uint64_t{1} << t;
   }
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    r.maske[col] = static_cast<uint16_t>(((tutulan >> (SAYI_ADEDI * (col - 1) + 1)) & 0x1FFFu) << 1);
   if (!tekrar) return r;
+  std::array<int8_t, KOD_ADEDI + 1> adet{};
+  for (int k = 1; k <= EL_ADEDI; ++k) ++adet[no[k]];
+  adet[0] = 0;  // okeys and slots without a tile
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int t = no[k];
     for (; adet[t] > 1; --adet[t]) g.tekrarEkle(PARCALAR.renk[t], PARCALAR.sayi[t]);
