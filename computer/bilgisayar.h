@@ -59,7 +59,8 @@ struct Kosu {
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
 struct Cozumleme {
-  int8_t okey = 0;  ///< tiles whose code is the okey's
+  int8_t okey = 0;   ///< tiles whose code is the okey's
+  int8_t sahte = 0;  ///< false jokers, analysed as the okey's own tile
   /// Runs of each colour in the order found.
   std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular{};
   std::array<int8_t, RENK_ADEDI + 1> kosuSayisi{};

@@ -104,7 +104,10 @@ Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, con
       continue;
     }
     int t = kodunNo(el[k]);
-    if (t == SAHTE_NO) t = sahteYuzu;
+    if (t == SAHTE_NO) {
+      t = sahteYuzu;
+      c.sahte = static_cast<int8_t>(c.sahte + (t != 0));
+    }
     if (t == 0) continue;  // not a tile: placed nowhere, and the count shows it
     no[k] = static_cast<int8_t>(t);
     tekrar |= (tutulan >> t) & 1u;

@@ -190,12 +190,12 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
 }
 
 // The loose slots, the discard included, for the next take-from-left decision.
-void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
+void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
   auto& b = m.bostaslar[oo];
   const int j = EL_ADEDI - d.gruplu;
   std::copy(y.begin() + d.gruplu + 1, y.end(), b.begin() + 1);
   std::fill(b.begin() + j + 1, b.end(), Kod());
-  if (okeyNo == 0) return;
+  if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
     if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
 }
@@ -213,9 +213,9 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
-void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
+void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
   std::copy(y.begin() + 1, y.end(), m.eller[oo].begin() + 1);
-  if (okeyNo == 0) return;
+  if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
     if (d.tas[k] == okeyNo) m.eller[oo][k] = SAHTE_OKEY;
 }
@@ -249,8 +249,8 @@ Bitis duzenleIc(Masa& m, int oo) {
   std::copy(y.begin() + 1, y.end(), m.dizilis.begin() + 1);
   if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
   const int okeyNo = kodunNo(m.okeytas);
-  bostaslariYaz(m, oo, d, y, okeyNo);
-  if (tam) geriYaz(m, oo, d, y, okeyNo);
+  bostaslariYaz(m, oo, d, y, okeyNo, c.sahte > 0);
+  if (tam) geriYaz(m, oo, d, y, okeyNo, c.sahte > 0);
   return bitis;
 }
 
