@@ -151,15 +151,16 @@ void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
     beklenenEkle(c, col, SARMAL_BEKLENEN);
     maske = static_cast<uint16_t>(maske & ~(aralik(SAYI_ADEDI - d + 1, SAYI_ADEDI) | bit(1)));
   }
-  while (maske != 0) {
-    const int ust = 15 - std::countl_zero(maske);
-    const int d = asagiDizi(maske, ust);
+  // The numbers that start three in a row, and every number of such a stretch: what
+  // stretches shorter than three hold stays loose (a falling pair both tiles).
+  const unsigned ucBasi = maske & (maske >> 1) & (maske >> 2);
+  uint16_t kosuda = static_cast<uint16_t>(ucBasi | ucBasi << 1 | ucBasi << 2);
+  g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | (maske & ~kosuda));
+  while (kosuda != 0) {
+    const int ust = 15 - std::countl_zero(kosuda);
+    const int d = asagiDizi(kosuda, ust);
     const int alt = ust - d + 1;
-    maske = static_cast<uint16_t>(maske & ~aralik(alt, ust));
-    if (d < KISA_KOSU) {
-      g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | aralik(alt, ust));  // a falling pair stays loose, both tiles
-      continue;
-    }
+    kosuda = static_cast<uint16_t>(kosuda & ~aralik(alt, ust));
     beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
     if (alt != 1) beklenenEkle(c, col, alt - 1);
     Kosu& k = yeniKosu(c, col);
