@@ -181,7 +181,8 @@ void sayilarla(uint16_t maske, F&& f) {
 bool perleriBul(Cozumleme& c, Gevsek& g) {
   // How many colours hold each number loose, added bit by bit over the four masks. A set
   // blanks only its own number, so every number's count is known before the first set.
-  const uint16_t a = g.tutar(1), b = g.tutar(2), k = g.tutar(3), y = g.tutar(4);
+  const std::array<uint16_t, RENK_ADEDI + 1> t = {0, g.tutar(1), g.tutar(2), g.tutar(3), g.tutar(4)};
+  const uint16_t a = t[1], b = t[2], k = t[3], y = t[4];
   const uint16_t bir2 = static_cast<uint16_t>(a ^ b ^ k), iki2 = static_cast<uint16_t>((a & b) | ((a ^ b) & k));
   const uint16_t bir = static_cast<uint16_t>(bir2 ^ y), tasan = static_cast<uint16_t>(bir2 & y);
   const uint16_t iki = static_cast<uint16_t>(iki2 ^ tasan), dort = static_cast<uint16_t>(iki2 & tasan);
@@ -191,8 +192,8 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
     const bool per = (c.perSayilari >> x) & 1u;
     Haneler& p = per ? c.perler[x] : c.ciftler[x];
     for (int col = 1; col <= RENK_ADEDI; ++col)
-      if ((g.tutar(col) >> x) & 1u) p.ekle(col);
-    if (per) g.sil(x);
+      if ((t[col] >> x) & 1u) p.ekle(col);
+    if (per) g.sil(x);  // blanks number x alone: the other numbers' bits in t stay true
   });
   return c.ciftSayilari != 0;
 }
