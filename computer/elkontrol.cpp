@@ -189,12 +189,19 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
   return y;
 }
 
+/// Empties the codes ilk .. son - 1. An empty code is all zero bytes, so one memset does it;
+/// a loop of Kod() stores is built from byte stores that stall the next read.
+void kodlariBosalt(Kod* ilk, Kod* son) {
+  static_assert(std::is_trivially_copyable_v<Kod>);
+  if (son > ilk) std::memset(static_cast<void*>(ilk), 0, sizeof(Kod) * static_cast<size_t>(son - ilk));
+}
+
 // The loose slots, the discard included, for the next take-from-left decision.
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
   auto& b = m.bostaslar[oo];
   const int j = EL_ADEDI - d.gruplu;
   std::copy(y.begin() + d.gruplu + 1, y.end(), b.begin() + 1);
-  std::fill(b.begin() + j + 1, b.end(), Kod());
+  kodlariBosalt(b.data() + j + 1, b.data() + b.size());
   if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
     if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
@@ -207,9 +214,7 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
     ++k;
     b[k] = tasKodu(c.beklenen[k]);
   }
-  // An empty code is all zero bytes: the rest of the list is cleared in one go.
-  static_assert(std::is_trivially_copyable_v<Kod>);
-  std::memset(static_cast<void*>(b.data() + k + 1), 0, sizeof(Kod) * static_cast<size_t>(BEKLENEN_KAPASITE - k));
+  kodlariBosalt(b.data() + k + 1, b.data() + b.size());
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.

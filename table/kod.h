@@ -26,7 +26,9 @@ public:
 
   constexpr size_t size() const { return n_; }
   constexpr bool empty() const { return n_ == 0; }
-  constexpr void clear() { *this = Kod(); }
+  /// One 8-byte store: assigning a Kod() temporary is built from byte stores on the stack,
+  /// and reading those back as a word stalls.
+  constexpr void clear() { *this = std::bit_cast<Kod>(uint64_t{0}); }
   /// Like a string's: position size() reads as '\0'.
   constexpr char operator[](size_t i) const {
     assert(i <= n_);
