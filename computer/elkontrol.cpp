@@ -189,19 +189,20 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
   return y;
 }
 
-/// Empties the codes ilk .. son - 1. An empty code is all zero bytes, so one memset does it;
-/// a loop of Kod() stores is built from byte stores that stall the next read.
-void kodlariBosalt(Kod* ilk, Kod* son) {
+/// Empties a whole list at once. An empty code is all zero bytes, and a memset of a fixed
+/// size compiles to a few wide stores; a loop of Kod() stores was built from byte stores
+/// that stall the next read, and a memset of a varying size starts a slow string store.
+template <size_t N>
+void kodlariBosalt(std::array<Kod, N>& a) {
   static_assert(std::is_trivially_copyable_v<Kod>);
-  if (son > ilk) std::memset(static_cast<void*>(ilk), 0, sizeof(Kod) * static_cast<size_t>(son - ilk));
+  std::memset(static_cast<void*>(a.data()), 0, sizeof a);
 }
 
 // The loose slots, the discard included, for the next take-from-left decision.
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
   auto& b = m.bostaslar[oo];
-  const int j = EL_ADEDI - d.gruplu;
+  kodlariBosalt(b);
   std::copy(y.begin() + d.gruplu + 1, y.end(), b.begin() + 1);
-  kodlariBosalt(b.data() + j + 1, b.data() + b.size());
   if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
     if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
@@ -209,12 +210,8 @@ void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo
 
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   auto& b = m.beklenen[oo];
-  int k = 0;
-  while (k < c.beklenenSayisi) {
-    ++k;
-    b[k] = tasKodu(c.beklenen[k]);
-  }
-  kodlariBosalt(b.data() + k + 1, b.data() + b.size());
+  kodlariBosalt(b);
+  for (int k = 1; k <= c.beklenenSayisi; ++k) b[k] = tasKodu(c.beklenen[k]);
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
