@@ -6,9 +6,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cstring>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "computer/bilgisayar.h"
@@ -189,13 +187,10 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
   return y;
 }
 
-/// Empties a whole list at once. An empty code is all zero bytes, and a memset of a fixed
-/// size compiles to a few wide stores; a loop of Kod() stores was built from byte stores
-/// that stall the next read, and a memset of a varying size starts a slow string store.
+/// Empties a whole list, one word per code (Kod::clear).
 template <size_t N>
 void kodlariBosalt(std::array<Kod, N>& a) {
-  static_assert(std::is_trivially_copyable_v<Kod>);
-  std::memset(static_cast<void*>(a.data()), 0, sizeof a);
+  for (Kod& k : a) k.clear();
 }
 
 // The loose slots, the discard included, for the next take-from-left decision.
