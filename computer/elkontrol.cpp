@@ -187,26 +187,24 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
   return y;
 }
 
-/// Empties a whole list, one word per code (Kod::clear).
-template <size_t N>
-void kodlariBosalt(std::array<Kod, N>& a) {
-  for (Kod& k : a) k.clear();
-}
-
-// The loose slots, the discard included, for the next take-from-left decision.
+// The loose slots, the discard included, for the next take-from-left decision. Every
+// entry is written once, the empty ones from TAS_KODLARI's empty entry 0: clearing the
+// list first compiles to a string store whose start-up the profile shows.
 void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
   auto& b = m.bostaslar[oo];
-  kodlariBosalt(b);
-  std::copy(y.begin() + d.gruplu + 1, y.end(), b.begin() + 1);
+  for (int k = 1; k <= BOSTAS_KAPASITE; ++k) {
+    const int kaynak = d.gruplu + k;
+    b[k] = kaynak <= EL_ADEDI ? y[kaynak] : TAS_KODLARI[0];
+  }
   if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
     if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
 }
 
+// The analysis leaves its entries after the last at 0, whose code is "".
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   auto& b = m.beklenen[oo];
-  kodlariBosalt(b);
-  for (int k = 1; k <= c.beklenenSayisi; ++k) b[k] = tasKodu(c.beklenen[k]);
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
