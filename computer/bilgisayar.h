@@ -59,7 +59,8 @@ struct Kosu {
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
 struct Cozumleme {
-  int8_t okey = 0;  ///< tiles whose code is the okey's
+  int8_t okey = 0;   ///< tiles whose code is the okey's
+  int8_t sahte = 0;  ///< false jokers, analysed as the okey's own tile
   /// Runs of each colour in the order found.
   std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular{};
   std::array<int8_t, RENK_ADEDI + 1> kosuSayisi{};
@@ -69,6 +70,8 @@ struct Cozumleme {
   std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
   std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
   std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
+  uint16_t perSayilari = 0;   ///< the numbers with a set-table entry, as bits 1..13
+  uint16_t ciftSayilari = 0;  ///< the numbers with a pair-table entry, as bits 1..13
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   int8_t beklenenSayisi = 0;

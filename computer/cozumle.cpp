@@ -20,6 +20,20 @@ void beklenenEkle(Cozumleme& c, int col, int n) {
 
 constexpr uint16_t bit(int n) { return static_cast<uint16_t>(1u << n); }
 
+/// Colour and number of every tile number 1..53, looked up instead of divided on every tile.
+struct TasParcalari {
+  std::array<int8_t, KOD_ADEDI + 1> renk{}, sayi{};
+};
+constexpr TasParcalari PARCALAR = [] {
+  TasParcalari p;
+  for (int no = 1; no <= TAS_CESIDI; ++no) {
+    p.renk[no] = static_cast<int8_t>(tasRengi(no));
+    p.sayi[no] = static_cast<int8_t>(tasSayisi(no));
+  }
+  return p;
+}();
+
+
 /// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
 struct Renkler {
   std::array<uint16_t, RENK_ADEDI + 1> maske{};
@@ -40,12 +54,6 @@ struct Gevsek {
     tekrar[col] = static_cast<uint16_t>(tekrar[col] | bit(n));
   }
   uint16_t tutar(int col) const { return static_cast<uint16_t>(dizi[col] | tekrar[col]); }
-  /// The colours holding number n loose, as bits 1..4.
-  unsigned renkleri(int n) const {
-    unsigned r = 0;
-    for (int col = 1; col <= RENK_ADEDI; ++col) r |= ((tutar(col) >> n) & 1u) << col;
-    return r;
-  }
   /// Blanks the first loose entry of number n in every colour: a repeat comes first.
   void sil(int n) {
     const uint16_t b = bit(n);
@@ -85,24 +93,35 @@ Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, con
   const int okeyNo = kodunNo(okeytas);
   const int sahteYuzu = okeyNo == SAHTE_NO ? 0 : okeyNo;  // the false joker's face
   std::array<int8_t, EL_ADEDI + 1> no{};
-  std::array<int8_t, KOD_ADEDI + 1> adet{};
+  // The tile numbers held, as bits 1..52 of one word: colour col's numbers are the
+  // thirteen bits from 13 (col - 1) + 1 on, so the colour masks are cut out of it.
+  uint64_t tutulan = 0;
   bool tekrar = false;
+  const bool okeyVar = !okeytas.empty();
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    if (!okeytas.empty() && el[k] == okeytas) {
+    if (okeyVar && el[k] == okeytas) {
       ++c.okey;
       continue;
     }
     int t = kodunNo(el[k]);
-    if (t == SAHTE_NO) t = sahteYuzu;
+    if (t == SAHTE_NO) {
+      t = sahteYuzu;
+      c.sahte = static_cast<int8_t>(c.sahte + (t != 0));
+    }
     if (t == 0) continue;  // not a tile: placed nowhere, and the count shows it
     no[k] = static_cast<int8_t>(t);
-    tekrar |= adet[t]++ != 0;
-    r.maske[tasRengi(t)] |= bit(tasSayisi(t));
+    tekrar |= (tutulan >> t) & 1u;
+    tutulan |= uint64_t{1} << t;
   }
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    r.maske[col] = static_cast<uint16_t>(((tutulan >> (SAYI_ADEDI * (col - 1) + 1)) & 0x1FFFu) << 1);
   if (!tekrar) return r;
+  std::array<int8_t, KOD_ADEDI + 1> adet{};
+  for (int k = 1; k <= EL_ADEDI; ++k) ++adet[no[k]];
+  adet[0] = 0;  // okeys and slots without a tile
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int t = no[k];
-    for (; adet[t] > 1; --adet[t]) g.tekrarEkle(tasRengi(t), tasSayisi(t));
+    for (; adet[t] > 1; --adet[t]) g.tekrarEkle(PARCALAR.renk[t], PARCALAR.sayi[t]);
   }
   return r;
 }
@@ -132,15 +151,16 @@ void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
     beklenenEkle(c, col, SARMAL_BEKLENEN);
     maske = static_cast<uint16_t>(maske & ~(aralik(SAYI_ADEDI - d + 1, SAYI_ADEDI) | bit(1)));
   }
-  while (maske != 0) {
-    const int ust = 15 - std::countl_zero(maske);
-    const int d = asagiDizi(maske, ust);
+  // The numbers that start three in a row, and every number of such a stretch: what
+  // stretches shorter than three hold stays loose (a falling pair both tiles).
+  const unsigned ucBasi = maske & (maske >> 1) & (maske >> 2);
+  uint16_t kosuda = static_cast<uint16_t>(ucBasi | ucBasi << 1 | ucBasi << 2);
+  g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | (maske & ~kosuda));
+  while (kosuda != 0) {
+    const int ust = 15 - std::countl_zero(kosuda);
+    const int d = asagiDizi(kosuda, ust);
     const int alt = ust - d + 1;
-    maske = static_cast<uint16_t>(maske & ~aralik(alt, ust));
-    if (d < KISA_KOSU) {
-      g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | aralik(alt, ust));  // a falling pair stays loose, both tiles
-      continue;
-    }
+    kosuda = static_cast<uint16_t>(kosuda & ~aralik(alt, ust));
     beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
     if (alt != 1) beklenenEkle(c, col, alt - 1);
     Kosu& k = yeniKosu(c, col);
@@ -149,42 +169,53 @@ void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
   }
 }
 
+/// The numbers of a mask, lowest first: the loops over the set and pair tables.
+template <typename F>
+void sayilarla(uint16_t maske, F&& f) {
+  for (; maske != 0; maske = static_cast<uint16_t>(maske & (maske - 1))) f(std::countr_zero(maske));
+}
+
 // A loose number in three or four colours is a set, in two a pair. Green only
 // joins what a lower colour started. Tells whether a pair was left, so the lending step
 // can be skipped without scanning the pair table.
 bool perleriBul(Cozumleme& c, Gevsek& g) {
-  bool ciftVar = false;
-  // What a lower colour finds, the higher ones join: the number's loose colours decide.
-  uint16_t sayilar = static_cast<uint16_t>(g.tutar(1) | g.tutar(2) | g.tutar(3));
-  for (; sayilar != 0; sayilar = static_cast<uint16_t>(sayilar & (sayilar - 1))) {
-    const int x = std::countr_zero(sayilar);
-    const unsigned renk = g.renkleri(x);
-    const int adet = std::popcount(renk);
-    if (adet < 2) continue;
-    Haneler& p = adet == 2 ? c.ciftler[x] : c.perler[x];
+  // How many colours hold each number loose, added bit by bit over the four masks. A set
+  // blanks only its own number, so every number's count is known before the first set.
+  const std::array<uint16_t, RENK_ADEDI + 1> t = {0, g.tutar(1), g.tutar(2), g.tutar(3), g.tutar(4)};
+  const uint16_t a = t[1], b = t[2], k = t[3], y = t[4];
+  const uint16_t bir2 = static_cast<uint16_t>(a ^ b ^ k), iki2 = static_cast<uint16_t>((a & b) | ((a ^ b) & k));
+  const uint16_t bir = static_cast<uint16_t>(bir2 ^ y), tasan = static_cast<uint16_t>(bir2 & y);
+  const uint16_t iki = static_cast<uint16_t>(iki2 ^ tasan), dort = static_cast<uint16_t>(iki2 & tasan);
+  c.ciftSayilari = static_cast<uint16_t>(iki & ~bir & ~dort);
+  c.perSayilari = static_cast<uint16_t>((iki & bir) | dort);
+  sayilarla(static_cast<uint16_t>(c.ciftSayilari | c.perSayilari), [&](int x) {
+    const bool per = (c.perSayilari >> x) & 1u;
+    Haneler& p = per ? c.perler[x] : c.ciftler[x];
     for (int col = 1; col <= RENK_ADEDI; ++col)
-      if ((renk >> col) & 1u) p.ekle(col);
-    if (adet == 2) ciftVar = true;
-    else g.sil(x);
-  }
-  return ciftVar;
+      if ((t[col] >> x) & 1u) p.ekle(col);
+    if (per) g.sil(x);  // blanks number x alone: the other numbers' bits in t stay true
+  });
+  return c.ciftSayilari != 0;
 }
 
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
   std::array<uint8_t, SAYI_ADEDI + 1> renk{};                                ///< end colours, as bits
+  uint16_t uclar = 0;                                                        ///< numbers with an end colour
   std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;       ///< the run of each colour bit
   int uzunlar = 0;
 
   void ekle(int n, int col, int r) {
     renk[n] = static_cast<uint8_t>(renk[n] | (1u << col));
+    uclar = static_cast<uint16_t>(uclar | (1u << n));
     kosu[n][col] = static_cast<int8_t>(r);
   }
 };
 
 void uclariTopla(const Cozumleme& c, UcTablosu& u) {
   u.renk.fill(0);
+  u.uclar = 0;
   u.uzunlar = 0;
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
@@ -221,35 +252,39 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
     uclariTopla(c, u);
     if (u.uzunlar == 0) return;
-    for (int n = 1; n <= SAYI_ADEDI; ++n) {
+    bool degisti = false;
+    sayilarla(static_cast<uint16_t>(c.ciftSayilari & u.uclar), [&](int n) {
       Haneler& cift = c.ciftler[n];
       const int yeni = u.renk[n] & ~cift.maske;  // end colours the pair lacks
-      if (cift.bos() || yeni == 0) continue;
+      if (yeni == 0) return;
       Haneler per;
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) per.ekle(col);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
       c.perler[n] = per;
+      c.perSayilari = static_cast<uint16_t>(c.perSayilari | bit(n));
+      c.ciftSayilari = static_cast<uint16_t>(c.ciftSayilari & ~bit(n));
+      degisti = true;
       cift.bosalt();
       g.sil(n);
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
-    }
+    });
+    if (!degisti) return;  // a pass that lent nothing leaves the next one the same table
   }
 }
 
 // A pair waits for its two missing colours, a set of three for its fourth.
 void ciftVePerBekle(Cozumleme& c) {
-  for (int n = 1; n <= SAYI_ADEDI; ++n) {
-    if (c.ciftler[n].bos()) continue;
+  sayilarla(c.ciftSayilari, [&](int n) {
     for (int col = 1; col <= RENK_ADEDI; ++col)
       if (!c.ciftler[n].tutar(col)) beklenenEkle(c, col, n);
-  }
-  for (int n = 1; n <= SAYI_ADEDI; ++n) {
-    if (c.perler[n].n != KISA_KOSU) continue;
+  });
+  sayilarla(c.perSayilari, [&](int n) {
+    if (c.perler[n].n != KISA_KOSU) return;
     for (int col = 1; col <= RENK_ADEDI; ++col)
       if (!c.perler[n].tutar(col)) beklenenEkle(c, col, n);
-  }
+  });
 }
 
 }  // namespace

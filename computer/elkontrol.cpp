@@ -2,7 +2,9 @@
 // sets, loose tiles), the check that it holds the whole hand, the choice of the discard,
 // the loose tiles kept for the next decision, the write-back and the finish.
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <string>
 #include <utility>
@@ -60,8 +62,8 @@ Dizim diz(const Cozumleme& c) {
       for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi(p)));
       if (k.uzunluk > KISA_KOSU) d.uzunSon = d.dolu;
     }
-  for (int n = 1; n <= SAYI_ADEDI; ++n) {
-    if (c.perler[n].n < KISA_KOSU) continue;
+  for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
+    const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
     if (c.perler[n].n > KISA_KOSU) d.uzunSon = d.dolu;
   }
@@ -77,12 +79,11 @@ Dizim diz(const Cozumleme& c) {
   return d;
 }
 
-const Kod BOS_KOD;
 const Kod SAHTE_OKEY = "S";
 
+/// The code of an arranged slot; TAS_KODLARI's entry 0 is the empty slot's "".
 const Kod& dizilisKodu(const Masa& m, int no) {
-  if (no == 0) return BOS_KOD;
-  return no == Dizim::OKEY_YERI ? m.okeytas : tasKodu(no);
+  return no == Dizim::OKEY_YERI ? m.okeytas : TAS_KODLARI[static_cast<size_t>(no)];
 }
 
 // The report of an arrangement that does not hold fifteen tiles. The seat's hand
@@ -106,7 +107,7 @@ void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
   const int k = d.renkBostasi[col];
   const auto& b = c.bostaki[col];
   auto x = [&](int i) { return i <= k ? static_cast<int>(b[i]) : 0; };
-  auto serbest = [&](int i) { return c.ciftler[x(i)].bos(); };
+  auto serbest = [&](int i) { return ((c.ciftSayilari >> x(i)) & 1u) == 0; };
   if (k == 0) return;
   if (k == 1 && serbest(1)) {
     a.ekle(col, x(1));
@@ -142,7 +143,8 @@ Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
   int uclu = 0;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) uclu += c.kosular[col][r].uzunluk == KISA_KOSU;
-  for (int n = 1; n <= SAYI_ADEDI; ++n) uclu += c.perler[n].n == KISA_KOSU;
+  for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)))
+    uclu += c.perler[std::countr_zero(s)].n == KISA_KOSU;
   if (uclu == BES_UCLU) return Bitis::Yok;
   if (d.okeyler == 0) return Bitis::Normal;
   return d.bosta == 0 ? Bitis::Okey : Bitis::Yok;
@@ -185,33 +187,32 @@ Yazilar yazilar(const Masa& m, const Dizim& d) {
   return y;
 }
 
-// The loose slots, the discard included, for the next take-from-left decision.
-void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
+// The loose slots, the discard included, for the next take-from-left decision. Every
+// entry is written once, the empty ones from TAS_KODLARI's empty entry 0: clearing the
+// list first compiles to a string store whose start-up the profile shows.
+void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
   auto& b = m.bostaslar[oo];
-  int j = 0;
-  for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k) {
-    const int no = d.tas[k];
-    b[++j] = no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
+  for (int k = 1; k <= BOSTAS_KAPASITE; ++k) {
+    const int kaynak = d.gruplu + k;
+    b[k] = kaynak <= EL_ADEDI ? y[kaynak] : TAS_KODLARI[0];
   }
-  while (j < BOSTAS_KAPASITE) b[++j].clear();
+  if (okeyNo == 0 || !sahteVar) return;
+  for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
+    if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
 }
 
+// The analysis leaves its entries after the last at 0, whose code is "".
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   auto& b = m.beklenen[oo];
-  int k = 0;
-  while (k < c.beklenenSayisi) {
-    ++k;
-    b[k] = tasKodu(c.beklenen[k]);
-  }
-  while (k < BEKLENEN_KAPASITE) b[++k].clear();
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
-void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo) {
-  for (int k = 1; k <= EL_ADEDI; ++k) {
-    const int no = d.tas[k];
-    m.eller[oo][k] = k > d.okeyler && no != 0 && no == okeyNo ? SAHTE_OKEY : y[k];
-  }
+void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
+  std::copy(y.begin() + 1, y.end(), m.eller[oo].begin() + 1);
+  if (okeyNo == 0 || !sahteVar) return;
+  for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
+    if (d.tas[k] == okeyNo) m.eller[oo][k] = SAHTE_OKEY;
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.
@@ -240,11 +241,11 @@ Bitis duzenleIc(Masa& m, int oo) {
   Bitis bitis = Bitis::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
   const Yazilar y = yazilar(m, d);
-  for (int k = 1; k <= EL_ADEDI; ++k) m.dizilis[k] = y[k];
+  std::copy(y.begin() + 1, y.end(), m.dizilis.begin() + 1);
   if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
-  const int okeyNo = kodNo(m.okeytas);
-  bostaslariYaz(m, oo, d, y, okeyNo);
-  if (tam) geriYaz(m, oo, d, y, okeyNo);
+  const int okeyNo = kodunNo(m.okeytas);
+  bostaslariYaz(m, oo, d, y, okeyNo, c.sahte > 0);
+  if (tam) geriYaz(m, oo, d, y, okeyNo, c.sahte > 0);
   return bitis;
 }
 

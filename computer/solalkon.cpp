@@ -51,21 +51,22 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
     return true;
   }
   const Kod& yuzu = yuz(yert, m.okeytas);
-  const int no = kodNo(yuzu);
+  const int no = kodunNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use
   if (bekleniyor(m, yu, yuzu)) return true;
 
-  const int renk = tasRengi(no), sayi = tasSayisi(no);
+  const int sayi = tasSayisi(no);
+  const int taban = no - sayi;  // a tile of the same colour is taban + 1 .. taban + 13
   std::array<int, KOMSU_SINIRI> a{};
   int n = 0;
   for (int i = 1; i <= BOSTAS_KAPASITE; ++i) {
     const Kod& e = m.bostaslar[yu][i];
     if (e.empty()) break;
-    const int f = kodNo(yuz(e, m.okeytas));
-    if (f == 0 || tasRengi(f) != renk) continue;
-    if (tasSayisi(f) == sayi) return false;  // it already holds such a tile in no group
-    if (n == KOMSU_SINIRI) return false;     // four or more: too many to build on
-    a[n++] = tasSayisi(f);
+    const int f = kodunNo(yuz(e, m.okeytas)) - taban;  // its number, if of that colour
+    if (f < 1 || f > SAYI_ADEDI) continue;
+    if (f == sayi) return false;          // it already holds such a tile in no group
+    if (n == KOMSU_SINIRI) return false;  // four or more: too many to build on
+    a[n++] = f;
   }
   if (n == 2) return ciftKurali(a[0], a[1], sayi);
   if (n == KOMSU_SINIRI) return ucluKurali(a, sayi);

@@ -43,10 +43,12 @@ std::array<Kod, TAS_SAYISI + 1> siraliTaslar() {
 void karistir(Masa& m) {
   static const std::array<Kod, TAS_SAYISI + 1> SIRALI = siraliTaslar();
   std::array<bool, TAS_SAYISI + 1> alindi{};
+  // Without a branch on the draw, which half the time hits a taken position: a miss
+  // writes position u too, and the next hit writes it again.
   for (int u = 1; u <= TAS_SAYISI;) {
     const int r = rastgele(m, TAS_SAYISI);
-    if (alindi[r]) continue;
-    m.taslar[u++] = SIRALI[r];
+    m.taslar[u] = SIRALI[r];
+    u += alindi[r] ? 0 : 1;
     alindi[r] = true;
   }
 }

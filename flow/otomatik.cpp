@@ -3,6 +3,7 @@
 
 #include "flow/otomatik.h"
 
+#include <string_view>
 #include <utility>
 
 #include "flow/akis.h"
@@ -208,7 +209,12 @@ Kod Otomatik::yedekTas() const {
 
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Otomatik::sec(const Kod& kod) {
+  // A slot shows the code only if its caption is the code's number text (or, read without
+  // a colour, the code itself): the cheap test first, the reading only on a match.
+  const std::string_view sayi = kod.size() <= 1 ? kod.view() : kod.view().substr(1);
   for (int s = 0; s < RAF_YUVASI; ++s) {
+    const std::string_view yazi = m_.kendi[s].yazi;
+    if (yazi != sayi && yazi != kod.view()) continue;
     if (gosterilen(m_, m_.kendi[s]) != kod) continue;
     kendiUzerinde(m_, s);
     if (seciliyuva(m_) != s) hata("the rack does not highlight slot " + std::to_string(s));

@@ -26,7 +26,9 @@ public:
 
   constexpr size_t size() const { return n_; }
   constexpr bool empty() const { return n_ == 0; }
-  constexpr void clear() { *this = Kod(); }
+  /// One 8-byte store: assigning a Kod() temporary is built from byte stores on the stack,
+  /// and reading those back as a word stalls.
+  constexpr void clear() { *this = std::bit_cast<Kod>(uint64_t{0}); }
   /// Like a string's: position size() reads as '\0'.
   constexpr char operator[](size_t i) const {
     assert(i <= n_);
@@ -60,8 +62,16 @@ private:
 
   constexpr void ata(std::string_view s) {
     assert(s.size() <= KAPASITE && "a tile code is a short text");
-    n_ = static_cast<uint8_t>(s.size() <= KAPASITE ? s.size() : KAPASITE);
-    for (size_t i = 0; i < n_; ++i) c_[i] = s[i];
+    const size_t n = s.size() <= KAPASITE ? s.size() : KAPASITE;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Built in a register and stored as one word: byte stores read back as a word stall.
+      uint64_t w = uint64_t{n} << (8 * KAPASITE);
+      for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
+      *this = std::bit_cast<Kod>(w);
+    } else {
+      n_ = static_cast<uint8_t>(n);
+      for (size_t i = 0; i < n; ++i) c_[i] = s[i];
+    }
   }
   uint64_t bits() const { return std::bit_cast<uint64_t>(*this); }
 };

@@ -69,13 +69,6 @@ constexpr int kodNo(std::string_view kod) {
   return kod == "S" ? SAHTE_NO : 0;
 }
 
-/// The colour index of a letter by its low five bits (b, r, y, g differ there), 0 elsewhere.
-constexpr std::array<int8_t, 32> RENK_BITLERI = [] {
-  std::array<int8_t, 32> r{};
-  for (int col = 1; col <= RENK_ADEDI; ++col) r[RENK_HARFLERI[col] & 31] = static_cast<int8_t>(col);
-  return r;
-}();
-
 /// kodYap: the code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
 std::string kodYap(int col, int n);
 
@@ -87,13 +80,20 @@ inline const Kod& tasKodu(int no) {
   return TAS_KODLARI[no];
 }
 
-/// kodunNo: kodNo of a code held as a Kod, without branching on its text: the number the
-/// letters would give, confirmed by one compare with that number's own code.
+/// The key of a code's first three characters: five bits of the letter (b, r, y, g and S
+/// differ there), four of the first digit, five of the second (where "0" and none differ).
+constexpr int KOD_ANAHTARI_BITI = 14;
+constexpr unsigned kodAnahtari(const char* d) {
+  return (static_cast<unsigned char>(d[0]) & 31u) | (static_cast<unsigned char>(d[1]) & 15u) << 5 |
+         (static_cast<unsigned char>(d[2]) & 31u) << 9;
+}
+/// The number each key stands for, 0 for keys of no code.
+extern const std::array<int8_t, 1u << KOD_ANAHTARI_BITI> ANAHTAR_NOLARI;
+
+/// kodunNo: kodNo of a code held as a Kod, without parsing its text: the number its key
+/// stands for, confirmed by one compare with that number's own code.
 inline int kodunNo(const Kod& kod) {
-  const char* d = kod.data();  // unused characters are zero
-  const int col = RENK_BITLERI[static_cast<unsigned char>(d[0]) & 31];
-  const int n = d[2] != 0 ? (d[1] - '0') * 10 + (d[2] - '0') : d[1] - '0';
-  const int no = col != 0 && n >= 1 && n <= SAYI_ADEDI ? tasNo(col, n) : SAHTE_NO;
+  const int no = ANAHTAR_NOLARI[kodAnahtari(kod.data())];  // unused characters are zero
   return TAS_KODLARI[static_cast<size_t>(no)] == kod ? no : 0;
 }
 
