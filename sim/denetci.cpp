@@ -3,6 +3,8 @@
 #include "sim/denetci.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -61,6 +63,13 @@ std::string tasDagilimiHatasi(const Masa& m) {
   if (m.okeytas != okeyOlmali(gosterge))
     return "the okey " + m.okeytas + " does not follow the indicator " + gosterge;
   return {};
+}
+
+/// Byte-equal blocks of codes: a Kod's unused characters are zero.
+template <typename T>
+bool ayniBlok(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 /// Same tiles, any order.
@@ -137,14 +146,18 @@ std::string taslarHatasi(const Masa& m) {
 }
 
 void TasSayimi::unut() {
-  once_.fill(Kod());
+  gosterge_.clear();
+  yerdeki_.fill(Kod());
+  for (auto& el : eller_) el.fill(Kod());
+  for (auto& gecmis : atilan_) gecmis.fill(Kod());
+  cekilen_ = -1;
+  atsayi_.fill(-1);
   sayim_.fill(0);
   yanlis_ = KOD_ADEDI;
 }
 
 // One place now holds kod. False when the code is none of the 53 ("YOK" only on the pile).
-bool TasSayimi::guncelle(int yer, const Kod& kod, bool yigin) {
-  Kod& eski = once_[static_cast<size_t>(yer)];
+bool TasSayimi::guncelle(Kod& eski, const Kod& kod, bool yigin) {
   if (kod == eski) return true;
   const int yeni = kodunNo(kod);
   if (yeni == 0 && !kod.empty() && !(yigin && kod == CEKILDI)) return false;
@@ -158,27 +171,46 @@ bool TasSayimi::guncelle(int yer, const Kod& kod, bool yigin) {
   return true;
 }
 
-// The places in the order of the full check; only a place whose code changed is counted again.
-std::string TasSayimi::hatasi(const Masa& m) {
-  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty();
-  int yer = 0;
-  const auto yerler = [&](const Kod* kod, int n, bool yigin) {
-    for (int i = 0; i < n; ++i, ++yer)
-      if (kod[i] != once_[static_cast<size_t>(yer)]) duzgun = duzgun && guncelle(yer, kod[i], yigin);
-  };
-  yerler(&m.taslar[static_cast<size_t>(m.gostergeno)], 1, false);
+// Counts again the places of a block whose code changed.
+bool TasSayimi::yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin) {
+  for (int i = 0; i < n; ++i)
+    if (kod[i] != eski[i] && !guncelle(eski[i], kod[i], yigin)) return false;
+  return true;
+}
+
+// The pile: drawn positions hold "YOK", the others a tile. Its order is a matter of the
+// positions and the count drawn alone, so an unchanged pile passes again.
+bool TasSayimi::yiginGuncelle(const Masa& m) {
+  if (m.cekilen == cekilen_ && ayniBlok(m.yerdeki, yerdeki_)) return true;
   for (int i = 1; i <= YER_SAYISI; ++i) {
     const Kod& y = m.yerdeki[i];
-    duzgun = duzgun && (i <= m.cekilen ? y == CEKILDI : !y.empty() && y != CEKILDI);
+    if (i <= m.cekilen ? y != CEKILDI : y.empty() || y == CEKILDI) return false;
   }
-  yerler(&m.yerdeki[1], YER_SAYISI, true);
-  for (int p = 1; p <= OYUNCU; ++p) yerler(&m.eller[p][1], ONBESINCI, false);
-  for (int p = 1; p <= OYUNCU; ++p) {
-    const int n = m.atsayi[p];
-    duzgun = duzgun && n >= 0 && n <= ATILAN_KAPASITE;
-    for (int k = n + 1; duzgun && k <= ATILAN_KAPASITE; ++k) duzgun = m.atilan[p][k].empty();
-    yerler(&m.atilan[p][1], ATILAN_KAPASITE, false);
-  }
+  if (!yerlerGuncelle(&m.yerdeki[1], &yerdeki_[1], YER_SAYISI, true)) return false;
+  cekilen_ = m.cekilen;
+  return true;
+}
+
+// Seat p's history: within its capacity, nothing past its count.
+bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
+  const int n = m.atsayi[p];
+  if (n == atsayi_[p] && ayniBlok(m.atilan[p], atilan_[p])) return true;
+  if (n < 0 || n > ATILAN_KAPASITE) return false;
+  for (int k = n + 1; k <= ATILAN_KAPASITE; ++k)
+    if (!m.atilan[p][k].empty()) return false;
+  if (!yerlerGuncelle(&m.atilan[p][1], &atilan_[p][1], ATILAN_KAPASITE, false)) return false;
+  atsayi_[p] = n;
+  return true;
+}
+
+// A step changes a block or two (a draw: the pile and one hand); the others compare equal
+// in one memcmp each.
+std::string TasSayimi::hatasi(const Masa& m) {
+  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty() &&
+                guncelle(gosterge_, m.taslar[m.gostergeno], false) && yiginGuncelle(m);
+  for (int p = 1; p <= OYUNCU && duzgun; ++p)
+    duzgun = ayniBlok(m.eller[p], eller_[p]) || yerlerGuncelle(&m.eller[p][1], &eller_[p][1], ONBESINCI, false);
+  for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
   if (duzgun && yanlis_ == 0) return {};
   unut();
   return taslarHatasi(m);
@@ -291,7 +323,7 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
   for (int q = 1; q <= OYUNCU; ++q) {
-    if (m.beklenen[q] == gecenBeklenen_[q] && m.bostaslar[q] == gecenBostaslar_[q]) continue;
+    if (ayniBlok(m.beklenen[q], gecenBeklenen_[q]) && ayniBlok(m.bostaslar[q], gecenBostaslar_[q])) continue;
     if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
     gecenBeklenen_[q] = m.beklenen[q];
     gecenBostaslar_[q] = m.bostaslar[q];
