@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "flow/akis.h"
 #include "sim/bitis_kurali.h"
@@ -283,20 +283,26 @@ std::string rafHatasi(const Masa& m) {
 // seat 4 shows its arranged hand there before it finishes); any copy of the tile laid
 // down leaves the same fourteen.
 std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
-  std::vector<std::string> kalan;
+  std::array<Kod, RAF_YUVASI> kalan;
+  int n = 0;
   if (p == INSAN) {
     for (const auto& v : m.kendi)
-      if (!v.yazi.empty()) kalan.push_back(gosterilen(m, v));
+      if (!v.yazi.empty()) kalan[static_cast<size_t>(n++)] = gosterilen(m, v);
   } else {
     if (m.eller[p][ONBESINCI] != tas) return "laid down " + tas + ", not the tile of slot 15";
-    kalan.assign(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1);
+    n = ONBESINCI;
+    std::copy(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1, kalan.begin());
   }
-  const auto yer = std::find(kalan.begin(), kalan.end(), tas);
-  if (yer == kalan.end()) return "laid down " + tas + ", which it does not hold";
-  kalan.erase(yer);
-  if (bitmisMi(kalan, m.okeytas, p == INSAN)) return {};
+  const auto son = kalan.begin() + n;
+  const auto yer = std::find(kalan.begin(), son, tas);
+  if (yer == son) return "laid down " + tas + ", which it does not hold";
+  std::rotate(yer, yer + 1, son);
+  --n;
+  std::array<std::string_view, RAF_YUVASI> metin;
+  std::copy(kalan.begin(), kalan.begin() + n, metin.begin());
+  if (bitmisMi(std::span(metin.data(), static_cast<size_t>(n)), m.okeytas, p == INSAN)) return {};
   std::string el;
-  for (const auto& k : kalan) el += (el.empty() ? "" : " ") + k;
+  for (int i = 0; i < n; ++i) el += (el.empty() ? "" : " ") + kalan[static_cast<size_t>(i)];
   return "a false finish: laid down " + tas + " and kept " + el + " (okey " + m.okeytas + ")";
 }
 
