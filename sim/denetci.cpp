@@ -3,6 +3,8 @@
 #include "sim/denetci.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <span>
@@ -65,19 +67,37 @@ std::string tasDagilimiHatasi(const Masa& m) {
   return {};
 }
 
-/// Byte-equal blocks of codes: a Kod's unused characters are zero.
+/// The n codes from a equal those from b (a Kod's unused characters are zero).
+bool ayni(const Kod* a, const Kod* b, int n) {
+  return std::memcmp(a, b, sizeof(Kod) * static_cast<size_t>(n)) == 0;
+}
+
+/// Two arrays of codes, or of arrays of codes, are equal.
 template <typename T>
-bool ayniBlok(const T& a, const T& b) {
+bool ayniDizi(const T& a, const T& b) {
   static_assert(std::is_trivially_copyable_v<T>);
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-/// Same tiles, any order.
+/// The n codes from a are all no tile.
+bool bos(const Kod* a, int n) {
+  static constexpr std::array<Kod, std::max(ATILAN_KAPASITE, BEKLENEN_KAPASITE) + 1> HIC{};
+  assert(n <= static_cast<int>(HIC.size()));
+  return ayni(a, HIC.data(), n);
+}
+
+/// Same tiles, any order: one signed count per code number must come back to zero.
 bool ayniTaslar(const Kod* a, const Kod* b, int n) {
-  Sayim sa{}, sb{};
-  for (int i = 0; i < n; ++i)
-    if (!say(sa, a[i]) || !say(sb, b[i])) return false;
-  return sa == sb;
+  std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
+  static_assert(KOD_ADEDI < 64);
+  for (int i = 0; i < n; ++i) {
+    const int na = kodunNo(a[i]), nb = kodunNo(b[i]);
+    if ((na == 0 && !a[i].empty()) || (nb == 0 && !b[i].empty())) return false;
+    ++fark[static_cast<size_t>(na)];
+    --fark[static_cast<size_t>(nb)];
+  }
+  fark[0] = 0;  // no tile on either side
+  return fark == std::array<int8_t, 64>{};
 }
 
 /// A list of codes packed to the front; the false joker only where it may stand.
@@ -152,6 +172,7 @@ void TasSayimi::unut() {
   for (auto& gecmis : atilan_) gecmis.fill(Kod());
   cekilen_ = -1;
   atsayi_.fill(-1);
+  atsayi_[0] = 0;  // seat 0 is unused: its count stays 0
   sayim_.fill(0);
   yanlis_ = KOD_ADEDI;
 }
@@ -178,39 +199,49 @@ bool TasSayimi::yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin) {
   return true;
 }
 
-// The pile: drawn positions hold "YOK", the others a tile. Its order is a matter of the
-// positions and the count drawn alone, so an unchanged pile passes again.
+// The pile: drawn positions hold "YOK", the others a tile. The order holds again at every
+// place that kept its code and lies on the same side of the count drawn, so only the
+// places in between are looked at once the rest compares equal.
 bool TasSayimi::yiginGuncelle(const Masa& m) {
-  if (m.cekilen == cekilen_ && ayniBlok(m.yerdeki, yerdeki_)) return true;
-  for (int i = 1; i <= YER_SAYISI; ++i) {
-    const Kod& y = m.yerdeki[i];
-    if (i <= m.cekilen ? y != CEKILDI : y.empty() || y == CEKILDI) return false;
-  }
-  if (!yerlerGuncelle(&m.yerdeki[1], &yerdeki_[1], YER_SAYISI, true)) return false;
+  const Kod* y = m.yerdeki.data();
+  const int alt = std::min(m.cekilen, cekilen_), ust = std::max(m.cekilen, cekilen_);
+  const bool bilinir = cekilen_ >= 0 && ayni(y + 1, yerdeki_.data() + 1, alt) &&
+                       ayni(y + ust + 1, yerdeki_.data() + ust + 1, YER_SAYISI - ust);
+  const int ilk = bilinir ? alt + 1 : 1, son = bilinir ? ust : YER_SAYISI;
+  for (int i = ilk; i <= son; ++i)
+    if (i <= m.cekilen ? y[i] != CEKILDI : y[i].empty() || y[i] == CEKILDI) return false;
+  if (!yerlerGuncelle(y + ilk, yerdeki_.data() + ilk, son - ilk + 1, true)) return false;
   cekilen_ = m.cekilen;
   return true;
 }
 
-// Seat p's history: within its capacity, nothing past its count.
+// Seat p's history: within its capacity, nothing past its count. Past the larger of the
+// old and new counts the copy holds nothing, so there the table must hold nothing either.
 bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
   const int n = m.atsayi[p];
-  if (n == atsayi_[p] && ayniBlok(m.atilan[p], atilan_[p])) return true;
+  const Kod* a = m.atilan[p].data();
+  if (atsayi_[p] >= 0 && n == atsayi_[p] && ayni(a + 1, atilan_[p].data() + 1, n) && bos(a + n + 1, ATILAN_KAPASITE - n))
+    return true;
   if (n < 0 || n > ATILAN_KAPASITE) return false;
-  for (int k = n + 1; k <= ATILAN_KAPASITE; ++k)
-    if (!m.atilan[p][k].empty()) return false;
-  if (!yerlerGuncelle(&m.atilan[p][1], &atilan_[p][1], ATILAN_KAPASITE, false)) return false;
+  const int ust = atsayi_[p] < 0 ? ATILAN_KAPASITE : std::max(n, atsayi_[p]);
+  if (!bos(a + n + 1, ATILAN_KAPASITE - n)) return false;
+  if (!yerlerGuncelle(a + 1, atilan_[p].data() + 1, ust, false)) return false;
   atsayi_[p] = n;
   return true;
 }
 
-// A step changes a block or two (a draw: the pile and one hand); the others compare equal
-// in one memcmp each.
+// A step changes a place or two (a draw: one of the pile and one of a hand); the rest
+// compares equal as whole words.
 std::string TasSayimi::hatasi(const Masa& m) {
   bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty() &&
                 guncelle(gosterge_, m.taslar[m.gostergeno], false) && yiginGuncelle(m);
-  for (int p = 1; p <= OYUNCU && duzgun; ++p)
-    duzgun = ayniBlok(m.eller[p], eller_[p]) || yerlerGuncelle(&m.eller[p][1], &eller_[p][1], ONBESINCI, false);
-  for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
+  for (int p = 1; p <= OYUNCU && duzgun; ++p) {
+    const Kod* el = m.eller[p].data() + 1;
+    duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) || yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
+  }
+  // After any passing step every count is known (0 or more), so equal counts are valid.
+  if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniDizi(m.atilan, atilan_)))
+    for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
   if (duzgun && yanlis_ == 0) return {};
   unut();
   return taslarHatasi(m);
@@ -260,16 +291,18 @@ std::string rafHatasi(const Masa& m) {
   std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    raf[s] = gosterilen(m, m.kendi[s]);
-    if (!raf[s].empty()) ++tas;
+    const TasGorunum& v = m.kendi[static_cast<size_t>(s)];
+    if (v.yazi.empty()) continue;
+    raf[static_cast<size_t>(s)] = tasOku(m, v);
+    ++tas;
   }
   std::array<Kod, RAF_YUVASI> el;
-  for (int s = 1; s <= ONBESINCI; ++s) el[s - 1] = m.eller[INSAN][s];
+  std::copy(m.eller[INSAN].begin() + 1, m.eller[INSAN].begin() + ONBESINCI + 1, el.begin());
   if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
     return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
   for (int q = 1; q <= OYUNCU; ++q) {
     const auto& gecmis = m.atilan[onceki(q)];
-    std::string son;
+    Kod son;
     for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
     const Kod gorunen = gosterilen(m, m.attas[q]);
     if (gorunen != son)
@@ -328,12 +361,13 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = sayim_.hatasi(m); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
-  for (int q = 1; q <= OYUNCU; ++q) {
-    if (ayniBlok(m.beklenen[q], gecenBeklenen_[q]) && ayniBlok(m.bostaslar[q], gecenBostaslar_[q])) continue;
-    if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
-    gecenBeklenen_[q] = m.beklenen[q];
-    gecenBostaslar_[q] = m.bostaslar[q];
-  }
+  if (!ayniDizi(m.beklenen, gecenBeklenen_) || !ayniDizi(m.bostaslar, gecenBostaslar_))
+    for (int q = 1; q <= OYUNCU; ++q) {
+      if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q])) continue;
+      if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+      gecenBeklenen_[q] = m.beklenen[q];
+      gecenBostaslar_[q] = m.bostaslar[q];
+    }
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();

@@ -52,8 +52,7 @@ class TasSayimi {
   void unut();
 
  private:
-  // The places as they passed the last check, laid out as on the table so a block
-  // compares in one memcmp.
+  // The places as they passed the last check, laid out as on the table.
   Kod gosterge_;
   std::array<Kod, YER_SAYISI + 1> yerdeki_;
   std::array<std::array<Kod, ONBESINCI + 1>, 5> eller_;
