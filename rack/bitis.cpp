@@ -2,12 +2,12 @@
 // fourteen must stand as seven pairs or as runs and sets read along the rack.
 // insanbitis is pure and allocation-free: the benchmark and the fuzzer call it directly.
 
-#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "rack/kod_kelimesi.h"
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
 #include "scoring/puan.h"
@@ -36,47 +36,16 @@ struct Grup {
 
 constexpr Kod SAHTE{"S"};  ///< the false joker's code
 
-/// A code as one word: equal codes, equal words.
-constexpr uint64_t kelime(const Kod& k) {
-  return std::bit_cast<uint64_t>(k);
-}
-
-/// The face numbers of the 52 ordinary codes in a table of 128 entries, found by one
-/// multiplication of a code's word: the multiplier puts no two codes in one entry. A rack's
-/// empty slots and one- or two-digit numbers follow no pattern, so a lookup beats branches.
-constexpr uint64_t YUZ_KARMASI = 0x82fa4d7a28d2e08fULL;
-constexpr int YUZ_KAYMASI = 57;  ///< keeps the top seven bits
-constexpr size_t yuzYeri(uint64_t w) {
-  return static_cast<size_t>((w * YUZ_KARMASI) >> YUZ_KAYMASI);
-}
-
-struct YuzTablosu {
-  std::array<uint64_t, size_t{1} << (64 - YUZ_KAYMASI)> kod;  ///< the word held there
-  std::array<int8_t, size_t{1} << (64 - YUZ_KAYMASI)> sayi;   ///< its number
-};
-
-constexpr YuzTablosu YUZLER = [] {
-  YuzTablosu t{};
-  t.kod.fill(~uint64_t{0});  // a length no code has: matches nothing
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int n = 1; n <= SAYI_ADEDI; ++n) {
-      const char yazi[] = {RENK_HARFLERI[col], static_cast<char>(n < 10 ? '0' + n : '1'),
-                           static_cast<char>('0' + n % 10)};
-      const uint64_t w = kelime(Kod(std::string_view(yazi, n < 10 ? 2 : 3)));
-      const size_t yer = yuzYeri(w);
-      if (t.kod[yer] != ~uint64_t{0}) throw "two codes share an entry";  // not a constant
-      t.kod[yer] = w;
-      t.sayi[yer] = static_cast<int8_t>(n);
-    }
-  return t;
+/// The face number of each code number, 0 for the false joker and for no tile.
+constexpr std::array<int8_t, KOD_ADEDI + 1> YUZ_SAYISI = [] {
+  std::array<int8_t, KOD_ADEDI + 1> s{};
+  for (int no = 1; no <= TAS_CESIDI; ++no) s[static_cast<size_t>(no)] = static_cast<int8_t>(tasSayisi(no));
+  return s;
 }();
 
 /// The number of a code's face; 0 for any code that is no ordinary tile.
 int8_t yuzSayisi(const Kod& yz) {
-  const uint64_t w = kelime(yz);
-  const size_t yer = yuzYeri(w);
-  const int tutar = YUZLER.kod[yer] == w;
-  return static_cast<int8_t>(YUZLER.sayi[yer] & -tutar);  // a mask, not a branch
+  return YUZ_SAYISI[static_cast<size_t>(kodNumarasi(yz))];
 }
 
 /// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.

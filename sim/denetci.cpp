@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "flow/akis.h"
+#include "rack/kod_kelimesi.h"
 #include "sim/bitis_kurali.h"
 #include "scoring/puan.h"
 #include "sim/sim.h"
@@ -28,7 +29,7 @@ using Sayim = std::array<int, KOD_ADEDI + 1>;  ///< copies of each code, by its 
 /// Counts a code; "" is no tile. Returns false for a code outside the 53.
 bool say(Sayim& sayim, const Kod& kod) {
   if (kod.empty()) return true;
-  const int no = kodunNo(kod);
+  const int no = kodNumarasi(kod);
   if (no == 0) return false;
   ++sayim[no];
   return true;
@@ -91,7 +92,7 @@ bool ayniTaslar(const Kod* a, const Kod* b, int n) {
   std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
   static_assert(KOD_ADEDI < 64);
   for (int i = 0; i < n; ++i) {
-    const int na = kodunNo(a[i]), nb = kodunNo(b[i]);
+    const int na = kodNumarasi(a[i]), nb = kodNumarasi(b[i]);
     if ((na == 0 && !a[i].empty()) || (nb == 0 && !b[i].empty())) return false;
     ++fark[static_cast<size_t>(na)];
     --fark[static_cast<size_t>(nb)];
@@ -109,7 +110,7 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodunNo(b) == 0 || (b == "S" && !sahteOlur)) {
+    } else if (kodNumarasi(b) == 0 || (b == "S" && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
@@ -180,9 +181,9 @@ void TasSayimi::unut() {
 // One place now holds kod. False when the code is none of the 53 ("YOK" only on the pile).
 bool TasSayimi::guncelle(Kod& eski, const Kod& kod, bool yigin) {
   if (kod == eski) return true;
-  const int yeni = kodunNo(kod);
+  const int yeni = kodNumarasi(kod);
   if (yeni == 0 && !kod.empty() && !(yigin && kod == CEKILDI)) return false;
-  for (const auto& [no, fark] : {std::pair{kodunNo(eski), -1}, std::pair{yeni, 1}}) {
+  for (const auto& [no, fark] : {std::pair{kodNumarasi(eski), -1}, std::pair{yeni, 1}}) {
     if (no == 0) continue;
     yanlis_ -= sayim_[static_cast<size_t>(no)] != HER_KODDAN;
     sayim_[static_cast<size_t>(no)] = static_cast<int8_t>(sayim_[static_cast<size_t>(no)] + fark);
