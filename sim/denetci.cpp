@@ -80,6 +80,13 @@ bool ayniDizi(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+/// The rows of seats 1..4 of two tables of rows are equal; row 0 is unused.
+template <typename Satir>
+bool ayniOyuncular(const std::array<Satir, OYUNCU + 1>& a, const std::array<Satir, OYUNCU + 1>& b) {
+  static_assert(std::is_trivially_copyable_v<Satir>);
+  return std::memcmp(&a[1], &b[1], sizeof(Satir) * OYUNCU) == 0;
+}
+
 /// The n codes from a are all no tile.
 bool bos(const Kod* a, int n) {
   static constexpr std::array<Kod, std::max(ATILAN_KAPASITE, BEKLENEN_KAPASITE) + 1> HIC{};
@@ -241,7 +248,7 @@ std::string TasSayimi::hatasi(const Masa& m) {
     duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) || yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
   }
   // After any passing step every count is known (0 or more), so equal counts are valid.
-  if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniDizi(m.atilan, atilan_)))
+  if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniOyuncular(m.atilan, atilan_)))
     for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
   if (duzgun && yanlis_ == 0) return {};
   unut();
@@ -362,7 +369,7 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = sayim_.hatasi(m); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
-  if (!ayniDizi(m.beklenen, gecenBeklenen_) || !ayniDizi(m.bostaslar, gecenBostaslar_))
+  if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
     for (int q = 1; q <= OYUNCU; ++q) {
       if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q])) continue;
       if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
