@@ -87,6 +87,14 @@ bool ayniOyuncular(const std::array<Satir, OYUNCU + 1>& a, const std::array<Sati
   return std::memcmp(&a[1], &b[1], sizeof(Satir) * OYUNCU) == 0;
 }
 
+/// Empties an array of codes at once: no tile is all zero bytes. (Filling it with Kod()
+/// built each code on the stack and read it back as a word, a stall per code.)
+template <typename T>
+void sifirla(T& kodlar) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(static_cast<void*>(&kodlar), 0, sizeof(T));
+}
+
 /// The n codes from a are all no tile.
 bool bos(const Kod* a, int n) {
   static constexpr std::array<Kod, std::max(ATILAN_KAPASITE, BEKLENEN_KAPASITE) + 1> HIC{};
@@ -175,9 +183,9 @@ std::string taslarHatasi(const Masa& m) {
 
 void TasSayimi::unut() {
   gosterge_.clear();
-  yerdeki_.fill(Kod());
-  for (auto& el : eller_) el.fill(Kod());
-  for (auto& gecmis : atilan_) gecmis.fill(Kod());
+  sifirla(yerdeki_);
+  sifirla(eller_);
+  sifirla(atilan_);
   cekilen_ = -1;
   atsayi_.fill(-1);
   atsayi_[0] = 0;  // seat 0 is unused: its count stays 0
