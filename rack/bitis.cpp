@@ -2,6 +2,7 @@
 // fourteen must stand as seven pairs or as runs and sets read along the rack.
 // insanbitis is pure and allocation-free: the benchmark and the fuzzer call it directly.
 
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <string>
@@ -43,9 +44,9 @@ constexpr std::array<int8_t, KOD_ADEDI + 1> YUZ_SAYISI = [] {
   return s;
 }();
 
-/// The number of a code's face; 0 for any code that is no ordinary tile.
-int8_t yuzSayisi(const Kod& yz) {
-  return YUZ_SAYISI[static_cast<size_t>(kodNumarasi(yz))];
+/// The number of the face of the code whose word is w; 0 for any code that is no ordinary tile.
+int8_t yuzSayisi(uint64_t w) {
+  return YUZ_SAYISI[static_cast<size_t>(kelimeNumarasi(w))];
 }
 
 /// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.
@@ -115,25 +116,29 @@ bool grupGecer(const Liste& l, const Grup& g) {
   return l.harf[g.bas] == l.harf[g.bas + g.boy - 1] ? diziGecer(l, g.bas, g.boy) : perGecer(l, g.bas, g.boy);
 }
 
+static_assert(std::endian::native == std::endian::little, "a code's first character is its word's low byte");
+
 /// Reads the fourteen tiles besides the dropped one, in slot order. False unless there
 /// are exactly fourteen, so a rack that drops nothing cannot finish.
 bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas, Liste& l) {
-  Kod kalan[RAF_YUVASI];
+  uint64_t kalan[RAF_YUVASI];  // the codes as words; only the first n are read
   int n = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    kalan[n] = raf[s];
+    kalan[n] = kelime(raf[s]);
     n += s != dusen && !raf[s].empty();
   }
   if (n != BITIS_LISTESI) return false;
+  const uint64_t okey = kelime(okeytas);
   const char okeyHarf = okeytas[0];
-  const int8_t okeySayi = yuzSayisi(okeytas);
+  const int8_t okeySayi = yuzSayisi(okey);
   for (int i = 0; i < BITIS_LISTESI; ++i) {
-    const Kod& kod = kalan[i];
-    const bool sahte = kelime(kod) == kelime(SAHTE);
-    l.harf[i] = kod[0];
-    l.yuzHarf[i] = sahte ? okeyHarf : kod[0];
-    l.yuzSayi[i] = sahte ? okeySayi : yuzSayisi(kod);
-    l.okey[i] = kod == okeytas;
+    const uint64_t w = kalan[i];
+    const bool sahte = w == kelime(SAHTE);
+    const char harf = static_cast<char>(w & 0xFF);  // the first character: the low byte
+    l.harf[i] = harf;
+    l.yuzHarf[i] = sahte ? okeyHarf : harf;
+    l.yuzSayi[i] = sahte ? okeySayi : yuzSayisi(w);
+    l.okey[i] = w == okey;
   }
   return true;
 }

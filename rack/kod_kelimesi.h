@@ -58,14 +58,18 @@ constexpr Tablo TABLO = [] {
 
 }  // namespace kod_kelimesi
 
+/// kelimeNumarasi: the number of the code whose word is w, 0 when no code has it.
+inline int kelimeNumarasi(uint64_t w) {
+  using namespace kod_kelimesi;
+  const size_t yer = yeri(w);
+  const int tutar = TABLO.kelime[yer] == w;
+  return TABLO.no[yer] & -tutar;  // a mask, not a branch
+}
+
 /// kodNumarasi: the number kodunNo gives a code (1..53; 0 for no tile and any text no tile
 /// has), by one lookup and a mask.
 inline int kodNumarasi(const Kod& kod) {
-  using namespace kod_kelimesi;
-  const uint64_t w = kelime(kod);
-  const size_t yer = yeri(w);
-  const int tutar = TABLO.kelime[yer] == w;
-  return TABLO.no[yer] & -tutar;
+  return kelimeNumarasi(kelime(kod));
 }
 
 }  // namespace kelvora
