@@ -232,7 +232,8 @@ bool TasSayimi::yiginGuncelle(const Masa& m) {
 }
 
 // Seat p's history: within its capacity, nothing past its count. Past the larger of the
-// old and new counts the copy holds nothing, so there the table must hold nothing either.
+// old and new counts neither the copy nor the table holds anything, so only the places up
+// to it are counted again.
 bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
   const int n = m.atsayi[p];
   const Kod* a = m.atilan[p].data();
