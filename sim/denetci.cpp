@@ -125,7 +125,7 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodNumarasi(b) == 0 || (b == "S" && !sahteOlur)) {
+    } else if (const int no = kodNumarasi(b); no == 0 || (no == SAHTE_NO && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
