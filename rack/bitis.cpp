@@ -2,7 +2,9 @@
 // fourteen must stand as seven pairs or as runs and sets read along the rack.
 // insanbitis is pure and allocation-free: the benchmark and the fuzzer call it directly.
 
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,12 +20,13 @@ using namespace raf;
 
 namespace {
 
-/// What the finish sees in one code of the tile list.
-struct Tas {
-  char harf = 0;      ///< first character as stored: "S" for a false joker
-  char yuzHarf = 0;   ///< letter of the face (the okey's for "S")
-  int yuzSayi = 0;    ///< number of the face
-  bool okey = false;  ///< the code equals okeytas: wild
+/// The tile list, each code decoded once into what the finish sees in it. One array per
+/// field, filled in place: no zeroing and no small structs to copy.
+struct Liste {
+  char harf[BITIS_LISTESI];       ///< first character as stored: "S" for a false joker
+  char yuzHarf[BITIS_LISTESI];    ///< letter of the face (the okey's for "S")
+  int8_t yuzSayi[BITIS_LISTESI];  ///< number of the face, 0 when it has none
+  bool okey[BITIS_LISTESI];       ///< the code equals okeytas: wild
 };
 
 struct Grup {
@@ -31,11 +34,18 @@ struct Grup {
   int boy = 0;  ///< size, 3..14
 };
 
-Tas listeTasi(const Kod& kod, const Kod& okeytas) {
-  const Kod& yz = yuz(kod, okeytas);
-  int col = 0, n = 0;
-  if (!kodCoz(yz, col, n)) n = 0;
-  return {kod[0], yz.empty() ? '\0' : yz[0], n, kod == okeytas};
+constexpr Kod SAHTE{"S"};  ///< the false joker's code
+
+/// The face number of each code number, 0 for the false joker and for no tile.
+constexpr std::array<int8_t, KOD_ADEDI + 1> YUZ_SAYISI = [] {
+  std::array<int8_t, KOD_ADEDI + 1> s{};
+  for (int no = 1; no <= TAS_CESIDI; ++no) s[static_cast<size_t>(no)] = static_cast<int8_t>(tasSayisi(no));
+  return s;
+}();
+
+/// The number of the face of the code whose word is w; 0 for any code that is no ordinary tile.
+int8_t yuzSayisi(uint64_t w) {
+  return YUZ_SAYISI[static_cast<size_t>(kelimeNumarasi(w))];
 }
 
 /// Seven columns of equal pairs (an okey pairs with anything), the dropped slot in none.
@@ -51,23 +61,22 @@ bool yediCift(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
 }
 
 /// How many entries after p continue p's group: same face letter (run) or number (set), or okey.
-int devam(const Tas* liste, int p, bool dizi) {
+int devam(const Liste& l, int p, bool dizi) {
   int n = 0;
   for (int q = p + 1; q < BITIS_LISTESI; ++q, ++n) {
-    const Tas& t = liste[q];
-    const bool uyar = dizi ? t.yuzHarf == liste[p].yuzHarf : t.yuzSayi == liste[p].yuzSayi;
-    if (!uyar && !t.okey) break;
+    const bool uyar = dizi ? l.yuzHarf[q] == l.yuzHarf[p] : l.yuzSayi[q] == l.yuzSayi[p];
+    if (!uyar && !l.okey[q]) break;
   }
   return n;
 }
 
 /// Greedy grouping: each head takes the longest run after it, else the longest set.
 /// False when a tile stays over.
-bool grupla(const Tas* liste, Grup* gruplar, int& grupSayisi) {
+bool grupla(const Liste& l, Grup* gruplar, int& grupSayisi) {
   grupSayisi = 0;
   for (int p = 0; p < BITIS_LISTESI;) {
-    int ek = devam(liste, p, true);
-    if (ek < EN_KISA_GRUP - 1) ek = devam(liste, p, false);
+    int ek = devam(l, p, true);
+    if (ek < EN_KISA_GRUP - 1) ek = devam(l, p, false);
     if (ek < EN_KISA_GRUP - 1) return false;
     assert(grupSayisi < EN_COK_GRUP);
     gruplar[grupSayisi++] = {p, ek + 1};
@@ -84,38 +93,53 @@ int beklenen(int i, int n, int F, int L) {
   return L < F ? F - (i - 1) : F + (i - 1);
 }
 
-bool diziGecer(const Tas* g, int boy) {
-  const int n = g[boy - 1].okey ? boy - 1 : boy;  // a trailing okey takes no part
-  const int F = g[0].yuzSayi;
-  const int L = g[n - 1].yuzSayi;
+/// The group of `boy` entries from position b.
+bool diziGecer(const Liste& l, int b, int boy) {
+  const int n = l.okey[b + boy - 1] ? boy - 1 : boy;  // a trailing okey takes no part
+  const int F = l.yuzSayi[b];
+  const int L = l.yuzSayi[b + n - 1];
   if (L == F) return false;
   for (int i = 1; i <= n; ++i)
-    if (!g[i - 1].okey && g[i - 1].yuzSayi != beklenen(i, n, F, L)) return false;
+    if (!l.okey[b + i - 1] && l.yuzSayi[b + i - 1] != beklenen(i, n, F, L)) return false;
   return true;
 }
 
-bool perGecer(const Tas* g, int boy) {
+bool perGecer(const Liste& l, int b, int boy) {
   for (int i = 1; i < boy; ++i)
-    if (!g[i].okey && g[i].yuzSayi != g[0].yuzSayi) return false;
+    if (!l.okey[b + i] && l.yuzSayi[b + i] != l.yuzSayi[b]) return false;
   return true;
 }
 
 /// A group is a run when its first and last letters agree as stored, a set otherwise.
-bool grupGecer(const Tas* g, int boy) {
-  return g[0].harf == g[boy - 1].harf ? diziGecer(g, boy) : perGecer(g, boy);
+bool grupGecer(const Liste& l, const Grup& g) {
+  return l.harf[g.bas] == l.harf[g.bas + g.boy - 1] ? diziGecer(l, g.bas, g.boy) : perGecer(l, g.bas, g.boy);
 }
+
+static_assert(std::endian::native == std::endian::little, "a code's first character is its word's low byte");
 
 /// Reads the fourteen tiles besides the dropped one, in slot order. False unless there
 /// are exactly fourteen, so a rack that drops nothing cannot finish.
-bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas,
-              Tas* liste) {
+bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas, Liste& l) {
+  uint64_t kalan[RAF_YUVASI];  // the codes as words; only the first n are read
   int n = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    if (s == dusen || raf[s].empty()) continue;
-    if (n == BITIS_LISTESI) return false;
-    liste[n++] = listeTasi(raf[s], okeytas);
+    kalan[n] = kelime(raf[s]);
+    n += s != dusen && !raf[s].empty();
   }
-  return n == BITIS_LISTESI;
+  if (n != BITIS_LISTESI) return false;
+  const uint64_t okey = kelime(okeytas);
+  const char okeyHarf = okeytas[0];
+  const int8_t okeySayi = yuzSayisi(okey);
+  for (int i = 0; i < BITIS_LISTESI; ++i) {
+    const uint64_t w = kalan[i];
+    const bool sahte = w == kelime(SAHTE);
+    const char harf = static_cast<char>(w & 0xFF);  // the first character: the low byte
+    l.harf[i] = harf;
+    l.yuzHarf[i] = sahte ? okeyHarf : harf;
+    l.yuzSayi[i] = sahte ? okeySayi : yuzSayisi(w);
+    l.okey[i] = w == okey;
+  }
+  return true;
 }
 
 InsanBitis sonuc(int miktar, std::string_view baslik, BitisTuru tur) {
@@ -127,7 +151,7 @@ InsanBitis sonuc(int miktar, std::string_view baslik, BitisTuru tur) {
 // insanbitis: is the human's rack finished with the tile of slot dusen laid down
 InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas) {
   if (dusen < 0 || dusen >= RAF_YUVASI || raf[dusen].empty()) return {};
-  Tas liste[BITIS_LISTESI];
+  Liste liste;
   if (!listeYap(raf, dusen, okeytas, liste)) return {};
   const bool okeyAtti = raf[dusen] == okeytas;
   if (yediCift(raf, dusen, okeytas))
@@ -136,7 +160,7 @@ InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const K
   int grupSayisi = 0;
   if (!grupla(liste, gruplar, grupSayisi)) return {};
   for (int k = 0; k < grupSayisi; ++k)
-    if (!grupGecer(liste + gruplar[k].bas, gruplar[k].boy)) return {};
+    if (!grupGecer(liste, gruplar[k])) return {};
   return okeyAtti ? sonuc(OKEY_BITIS_PUANI, OKEY_ATTIM, BitisTuru::Okey)
                   : sonuc(BITIS_PUANI, BITTIM, BitisTuru::Normal);
 }

@@ -2,7 +2,9 @@
 // The rule of a finished hand, written apart from the computer seats and from the human's
 // finish check, so that --check and the tests judge every finish by one independent rule.
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelvora::sim {
@@ -16,6 +18,7 @@ constexpr int BITIS_TASI = 14;
 /// whose code is the okey's is wild; a false joker "S" is the okey's own tile. With
 /// `ciftOlur` seven pairs (equal codes, an okey pairs with anything) finish too.
 /// Anything but fourteen valid codes is no finished hand.
+bool bitmisMi(std::span<const std::string_view> kalan, std::string_view okeytas, bool ciftOlur);
 bool bitmisMi(const std::vector<std::string>& kalan, const std::string& okeytas, bool ciftOlur);
 
 }  // namespace kelvora::sim

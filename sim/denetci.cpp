@@ -3,8 +3,12 @@
 #include "sim/denetci.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "flow/akis.h"
 #include "sim/bitis_kurali.h"
@@ -63,12 +67,52 @@ std::string tasDagilimiHatasi(const Masa& m) {
   return {};
 }
 
-/// Same tiles, any order.
+/// The n codes from a equal those from b (a Kod's unused characters are zero).
+bool ayni(const Kod* a, const Kod* b, int n) {
+  return std::memcmp(a, b, sizeof(Kod) * static_cast<size_t>(n)) == 0;
+}
+
+/// Two arrays of codes, or of arrays of codes, are equal.
+template <typename T>
+bool ayniDizi(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// The rows of seats 1..4 of two tables of rows are equal; row 0 is unused.
+template <typename Satir>
+bool ayniOyuncular(const std::array<Satir, OYUNCU + 1>& a, const std::array<Satir, OYUNCU + 1>& b) {
+  static_assert(std::is_trivially_copyable_v<Satir>);
+  return std::memcmp(&a[1], &b[1], sizeof(Satir) * OYUNCU) == 0;
+}
+
+/// Empties an array of codes at once: no tile is all zero bytes. (Filling it with Kod()
+/// built each code on the stack and read it back as a word, a stall per code.)
+template <typename T>
+void sifirla(T& kodlar) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  std::memset(static_cast<void*>(&kodlar), 0, sizeof(T));
+}
+
+/// The n codes from a are all no tile.
+bool bos(const Kod* a, int n) {
+  static constexpr std::array<Kod, std::max(ATILAN_KAPASITE, BEKLENEN_KAPASITE) + 1> HIC{};
+  assert(n <= static_cast<int>(HIC.size()));
+  return ayni(a, HIC.data(), n);
+}
+
+/// Same tiles, any order: one signed count per code number must come back to zero.
 bool ayniTaslar(const Kod* a, const Kod* b, int n) {
-  Sayim sa{}, sb{};
-  for (int i = 0; i < n; ++i)
-    if (!say(sa, a[i]) || !say(sb, b[i])) return false;
-  return sa == sb;
+  std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
+  static_assert(KOD_ADEDI < 64);
+  for (int i = 0; i < n; ++i) {
+    const int na = kodunNo(a[i]), nb = kodunNo(b[i]);
+    if ((na == 0 && !a[i].empty()) || (nb == 0 && !b[i].empty())) return false;
+    ++fark[static_cast<size_t>(na)];
+    --fark[static_cast<size_t>(nb)];
+  }
+  fark[0] = 0;  // no tile on either side
+  return fark == std::array<int8_t, 64>{};
 }
 
 /// A list of codes packed to the front; the false joker only where it may stand.
@@ -80,7 +124,7 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
       bitti = true;
     } else if (bitti) {
       return " has a gap before " + b;
-    } else if (kodunNo(b) == 0 || (b == "S" && !sahteOlur)) {
+    } else if (const int no = kodunNo(b); no == 0 || (no == SAHTE_NO && !sahteOlur)) {
       return " holds the code \"" + b + "\"";
     }
   }
@@ -137,14 +181,19 @@ std::string taslarHatasi(const Masa& m) {
 }
 
 void TasSayimi::unut() {
-  once_.fill(Kod());
+  gosterge_.clear();
+  sifirla(yerdeki_);
+  sifirla(eller_);
+  sifirla(atilan_);
+  cekilen_ = -1;
+  atsayi_.fill(-1);
+  atsayi_[0] = 0;  // seat 0 is unused: its count stays 0
   sayim_.fill(0);
   yanlis_ = KOD_ADEDI;
 }
 
 // One place now holds kod. False when the code is none of the 53 ("YOK" only on the pile).
-bool TasSayimi::guncelle(int yer, const Kod& kod, bool yigin) {
-  Kod& eski = once_[static_cast<size_t>(yer)];
+bool TasSayimi::guncelle(Kod& eski, const Kod& kod, bool yigin) {
   if (kod == eski) return true;
   const int yeni = kodunNo(kod);
   if (yeni == 0 && !kod.empty() && !(yigin && kod == CEKILDI)) return false;
@@ -158,27 +207,57 @@ bool TasSayimi::guncelle(int yer, const Kod& kod, bool yigin) {
   return true;
 }
 
-// The places in the order of the full check; only a place whose code changed is counted again.
+// Counts again the places of a block whose code changed.
+bool TasSayimi::yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin) {
+  for (int i = 0; i < n; ++i)
+    if (kod[i] != eski[i] && !guncelle(eski[i], kod[i], yigin)) return false;
+  return true;
+}
+
+// The pile: drawn positions hold "YOK", the others a tile. The order holds again at every
+// place that kept its code and lies on the same side of the count drawn, so only the
+// places in between are looked at once the rest compares equal.
+bool TasSayimi::yiginGuncelle(const Masa& m) {
+  const Kod* y = m.yerdeki.data();
+  const int alt = std::min(m.cekilen, cekilen_), ust = std::max(m.cekilen, cekilen_);
+  const bool bilinir = cekilen_ >= 0 && ayni(y + 1, yerdeki_.data() + 1, alt) &&
+                       ayni(y + ust + 1, yerdeki_.data() + ust + 1, YER_SAYISI - ust);
+  const int ilk = bilinir ? alt + 1 : 1, son = bilinir ? ust : YER_SAYISI;
+  for (int i = ilk; i <= son; ++i)
+    if (i <= m.cekilen ? y[i] != CEKILDI : y[i].empty() || y[i] == CEKILDI) return false;
+  if (!yerlerGuncelle(y + ilk, yerdeki_.data() + ilk, son - ilk + 1, true)) return false;
+  cekilen_ = m.cekilen;
+  return true;
+}
+
+// Seat p's history: within its capacity, nothing past its count. Past the larger of the
+// old and new counts neither the copy nor the table holds anything, so only the places up
+// to it are counted again.
+bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
+  const int n = m.atsayi[p];
+  const Kod* a = m.atilan[p].data();
+  if (atsayi_[p] >= 0 && n == atsayi_[p] && ayni(a + 1, atilan_[p].data() + 1, n) && bos(a + n + 1, ATILAN_KAPASITE - n))
+    return true;
+  if (n < 0 || n > ATILAN_KAPASITE) return false;
+  const int ust = atsayi_[p] < 0 ? ATILAN_KAPASITE : std::max(n, atsayi_[p]);
+  if (!bos(a + n + 1, ATILAN_KAPASITE - n)) return false;
+  if (!yerlerGuncelle(a + 1, atilan_[p].data() + 1, ust, false)) return false;
+  atsayi_[p] = n;
+  return true;
+}
+
+// A step changes a place or two (a draw: one of the pile and one of a hand); the rest
+// compares equal as whole words.
 std::string TasSayimi::hatasi(const Masa& m) {
-  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty();
-  int yer = 0;
-  const auto yerler = [&](const Kod* kod, int n, bool yigin) {
-    for (int i = 0; i < n; ++i, ++yer)
-      if (kod[i] != once_[static_cast<size_t>(yer)]) duzgun = duzgun && guncelle(yer, kod[i], yigin);
-  };
-  yerler(&m.taslar[static_cast<size_t>(m.gostergeno)], 1, false);
-  for (int i = 1; i <= YER_SAYISI; ++i) {
-    const Kod& y = m.yerdeki[i];
-    duzgun = duzgun && (i <= m.cekilen ? y == CEKILDI : !y.empty() && y != CEKILDI);
+  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty() &&
+                guncelle(gosterge_, m.taslar[m.gostergeno], false) && yiginGuncelle(m);
+  for (int p = 1; p <= OYUNCU && duzgun; ++p) {
+    const Kod* el = m.eller[p].data() + 1;
+    duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) || yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
   }
-  yerler(&m.yerdeki[1], YER_SAYISI, true);
-  for (int p = 1; p <= OYUNCU; ++p) yerler(&m.eller[p][1], ONBESINCI, false);
-  for (int p = 1; p <= OYUNCU; ++p) {
-    const int n = m.atsayi[p];
-    duzgun = duzgun && n >= 0 && n <= ATILAN_KAPASITE;
-    for (int k = n + 1; duzgun && k <= ATILAN_KAPASITE; ++k) duzgun = m.atilan[p][k].empty();
-    yerler(&m.atilan[p][1], ATILAN_KAPASITE, false);
-  }
+  // After any passing step every count is known (0 or more), so equal counts are valid.
+  if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniOyuncular(m.atilan, atilan_)))
+    for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
   if (duzgun && yanlis_ == 0) return {};
   unut();
   return taslarHatasi(m);
@@ -228,16 +307,18 @@ std::string rafHatasi(const Masa& m) {
   std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    raf[s] = gosterilen(m, m.kendi[s]);
-    if (!raf[s].empty()) ++tas;
+    const TasGorunum& v = m.kendi[static_cast<size_t>(s)];
+    if (v.yazi.empty()) continue;
+    raf[static_cast<size_t>(s)] = tasOku(m, v);
+    ++tas;
   }
   std::array<Kod, RAF_YUVASI> el;
-  for (int s = 1; s <= ONBESINCI; ++s) el[s - 1] = m.eller[INSAN][s];
+  std::copy(m.eller[INSAN].begin() + 1, m.eller[INSAN].begin() + ONBESINCI + 1, el.begin());
   if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
     return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
   for (int q = 1; q <= OYUNCU; ++q) {
     const auto& gecmis = m.atilan[onceki(q)];
-    std::string son;
+    Kod son;
     for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
     const Kod gorunen = gosterilen(m, m.attas[q]);
     if (gorunen != son)
@@ -251,20 +332,26 @@ std::string rafHatasi(const Masa& m) {
 // seat 4 shows its arranged hand there before it finishes); any copy of the tile laid
 // down leaves the same fourteen.
 std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
-  std::vector<std::string> kalan;
+  std::array<Kod, RAF_YUVASI> kalan;
+  int n = 0;
   if (p == INSAN) {
     for (const auto& v : m.kendi)
-      if (!v.yazi.empty()) kalan.push_back(gosterilen(m, v));
+      if (!v.yazi.empty()) kalan[static_cast<size_t>(n++)] = gosterilen(m, v);
   } else {
     if (m.eller[p][ONBESINCI] != tas) return "laid down " + tas + ", not the tile of slot 15";
-    kalan.assign(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1);
+    n = ONBESINCI;
+    std::copy(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1, kalan.begin());
   }
-  const auto yer = std::find(kalan.begin(), kalan.end(), tas);
-  if (yer == kalan.end()) return "laid down " + tas + ", which it does not hold";
-  kalan.erase(yer);
-  if (bitmisMi(kalan, m.okeytas, p == INSAN)) return {};
+  const auto son = kalan.begin() + n;
+  const auto yer = std::find(kalan.begin(), son, tas);
+  if (yer == son) return "laid down " + tas + ", which it does not hold";
+  std::rotate(yer, yer + 1, son);
+  --n;
+  std::array<std::string_view, RAF_YUVASI> metin;
+  std::copy(kalan.begin(), kalan.begin() + n, metin.begin());
+  if (bitmisMi(std::span(metin.data(), static_cast<size_t>(n)), m.okeytas, p == INSAN)) return {};
   std::string el;
-  for (const auto& k : kalan) el += (el.empty() ? "" : " ") + k;
+  for (int i = 0; i < n; ++i) el += (el.empty() ? "" : " ") + kalan[static_cast<size_t>(i)];
   return "a false finish: laid down " + tas + " and kept " + el + " (okey " + m.okeytas + ")";
 }
 
@@ -290,12 +377,13 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = sayim_.hatasi(m); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
-  for (int q = 1; q <= OYUNCU; ++q) {
-    if (m.beklenen[q] == gecenBeklenen_[q] && m.bostaslar[q] == gecenBostaslar_[q]) continue;
-    if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
-    gecenBeklenen_[q] = m.beklenen[q];
-    gecenBostaslar_[q] = m.bostaslar[q];
-  }
+  if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
+    for (int q = 1; q <= OYUNCU; ++q) {
+      if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q])) continue;
+      if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+      gecenBeklenen_[q] = m.beklenen[q];
+      gecenBostaslar_[q] = m.bostaslar[q];
+    }
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();

@@ -40,9 +40,10 @@ std::string rafHatasi(const Masa& m);
 /// bitis_kurali.h; seven pairs only for the human.
 std::string bitisHatasi(const Masa& m, int p, const Kod& tas);
 
-/// taslarHatasi kept from step to step: each step compares every place of a tile with the
-/// code it held at the step before and counts again only the places that changed. When
-/// anything is out of order the full check gives the answer and its message.
+/// taslarHatasi kept from step to step: each step compares the table's tile places, block
+/// by block, with the copy that passed the step before, and counts again only the places of
+/// a block that changed. When anything is out of order the full check gives the answer and
+/// its message.
 class TasSayimi {
  public:
   TasSayimi() { unut(); }
@@ -51,11 +52,19 @@ class TasSayimi {
   void unut();
 
  private:
-  static constexpr int YER_ADEDI = 1 + YER_SAYISI + OYUNCU * ONBESINCI + OYUNCU * ATILAN_KAPASITE;
-  std::array<Kod, YER_ADEDI> once_;           ///< the code of each place at the last step
+  // The places as they passed the last check, laid out as on the table.
+  Kod gosterge_;
+  std::array<Kod, YER_SAYISI + 1> yerdeki_;
+  std::array<std::array<Kod, ONBESINCI + 1>, 5> eller_;
+  std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan_;
+  int cekilen_ = -1;                          ///< -1: the pile's order is still to be checked
+  std::array<int, 5> atsayi_{};               ///< -1: that history's order is still to be checked
   std::array<int8_t, KOD_ADEDI + 1> sayim_;  ///< copies of each code number
   int yanlis_ = 0;                            ///< code numbers whose count is not 2
-  bool guncelle(int yer, const Kod& kod, bool yigin);
+  bool guncelle(Kod& eski, const Kod& kod, bool yigin);
+  bool yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin);
+  bool yiginGuncelle(const Masa& m);
+  bool gecmisGuncelle(const Masa& m, int p);
 };
 
 class Denetci : public Olaylar {

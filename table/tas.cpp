@@ -20,16 +20,6 @@ const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
   return k;
 }();
 
-const std::array<int8_t, 1u << KOD_ANAHTARI_BITI> ANAHTAR_NOLARI = [] {
-  std::array<int8_t, 1u << KOD_ANAHTARI_BITI> a{};
-  for (int no = 1; no <= KOD_ADEDI; ++no) {
-    const Kod& k = TAS_KODLARI[static_cast<size_t>(no)];
-    assert(a[kodAnahtari(k.data())] == 0 && "no two codes share a key");
-    a[kodAnahtari(k.data())] = static_cast<int8_t>(no);
-  }
-  return a;
-}();
-
 // taskoy: put a tile code on a view
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   if (yazi.empty()) return;

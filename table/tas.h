@@ -3,6 +3,7 @@
 // that put a code on a tile view and read it back.
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <string>
@@ -80,22 +81,58 @@ inline const Kod& tasKodu(int no) {
   return TAS_KODLARI[no];
 }
 
-/// The key of a code's first three characters: five bits of the letter (b, r, y, g and S
-/// differ there), four of the first digit, five of the second (where "0" and none differ).
-constexpr int KOD_ANAHTARI_BITI = 14;
-constexpr unsigned kodAnahtari(const char* d) {
-  return (static_cast<unsigned char>(d[0]) & 31u) | (static_cast<unsigned char>(d[1]) & 15u) << 5 |
-         (static_cast<unsigned char>(d[2]) & 31u) << 9;
-}
-/// The number each key stands for, 0 for keys of no code.
-extern const std::array<int8_t, 1u << KOD_ANAHTARI_BITI> ANAHTAR_NOLARI;
+/// kelime: a code as one 8-byte word: equal codes give equal words, no tile gives 0.
+constexpr uint64_t kelime(const Kod& k) { return std::bit_cast<uint64_t>(k); }
 
-/// kodunNo: kodNo of a code held as a Kod, without parsing its text: the number its key
-/// stands for, confirmed by one compare with that number's own code.
-inline int kodunNo(const Kod& kod) {
-  const int no = ANAHTAR_NOLARI[kodAnahtari(kod.data())];  // unused characters are zero
-  return TAS_KODLARI[static_cast<size_t>(no)] == kod ? no : 0;
+namespace kod_kelimesi {
+
+/// Multiplying a code's word by this and keeping the top seven bits puts the 53 codes in
+/// 53 different entries of 128.
+constexpr uint64_t KARMA = 0x82fa4d7a28d2e08fULL;
+constexpr int KAYMA = 57;
+constexpr size_t YER = size_t{1} << (64 - KAYMA);
+
+constexpr size_t yeri(uint64_t w) { return static_cast<size_t>((w * KARMA) >> KAYMA); }
+
+struct Tablo {
+  std::array<uint64_t, YER> kelime;  ///< the word of the code held there
+  std::array<uint8_t, YER> no;       ///< its number
+};
+
+constexpr Tablo TABLO = [] {
+  Tablo t{};
+  t.kelime.fill(~uint64_t{0});  // a length no code has: matches nothing
+  for (int no = 1; no <= KOD_ADEDI; ++no) {
+    std::array<char, 3> yazi{};
+    size_t boy = 0;
+    if (no == SAHTE_NO) {
+      yazi[boy++] = 'S';
+    } else {
+      yazi[boy++] = RENK_HARFLERI[tasRengi(no)];
+      if (tasSayisi(no) >= 10) yazi[boy++] = '1';
+      yazi[boy++] = static_cast<char>('0' + tasSayisi(no) % 10);
+    }
+    const uint64_t w = kelime(Kod(std::string_view(yazi.data(), boy)));
+    if (t.kelime[yeri(w)] != ~uint64_t{0}) throw "two codes share an entry";  // fails the build
+    t.kelime[yeri(w)] = w;
+    t.no[yeri(w)] = static_cast<uint8_t>(no);
+  }
+  return t;
+}();
+
+}  // namespace kod_kelimesi
+
+/// kelimeNumarasi: the number of the code whose word is w (1..53), 0 when no code has it:
+/// one multiplication, one lookup and a mask, no branch.
+inline int kelimeNumarasi(uint64_t w) {
+  using namespace kod_kelimesi;
+  const size_t yer = yeri(w);
+  const int tutar = TABLO.kelime[yer] == w;
+  return TABLO.no[yer] & -tutar;
 }
+
+/// kodunNo: kodNo of a code held as a Kod, found from its word without parsing its text.
+inline int kodunNo(const Kod& kod) { return kelimeNumarasi(kelime(kod)); }
 
 /// yuz: the face of a code: the code itself, or the okey's code for the false joker "S".
 inline const Kod& yuz(const Kod& kod, const Kod& okeytas) {

@@ -114,6 +114,44 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
   }
 }
 
+// The count kept from step to step looks again only where the table changed: after a
+// sound step it must still find every damage the full count finds, with its message.
+TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&)> boz;
+  };
+  const Satir satirlar[] = {
+      {"a hand's tile changed into another",
+       [](DenetciTest& t) { t.m.eller[2][7] = t.m.eller[2][7] == "b1" ? "b2" : "b1"; }},
+      {"a tile copied past a history's count", [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3] + 2] = t.m.eller[3][1]; }},
+      {"a discard moved past its history's count",
+       [](DenetciTest& t) {
+         Kod& son = t.m.atilan[3][t.m.atsayi[3]];
+         std::swap(son, t.m.atilan[3][t.m.atsayi[3] + 2]);
+       }},
+      {"a history's count past its capacity", [](DenetciTest& t) { t.m.atsayi[1] = ATILAN_KAPASITE + 1; }},
+      {"a drawn pile position refilled", [](DenetciTest& t) { t.m.yerdeki[1] = t.m.taslar[t.m.gostergeno]; }},
+      {"the last pile tile gone", [](DenetciTest& t) { t.m.yerdeki[YER_SAYISI].clear(); }},
+      {"a draw counted without its tile leaving", [](DenetciTest& t) { ++t.m.cekilen; }},
+      {"a pile tile drawn without the count", [](DenetciTest& t) { t.m.yerdeki[t.m.cekilen + 1] = "YOK"; }},
+      {"a discard swapped for a hand's tile", [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3]] = t.m.eller[1][1]; }},
+      {"the indicator changed", [](DenetciTest& t) { t.m.taslar[t.m.gostergeno] = t.m.eller[4][2]; }},
+  };
+  const Masa saglam = m;
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    TasSayimi sayim;
+    ASSERT_EQ(sayim.hatasi(m), "");
+    s.boz(*this);
+    const std::string h = sayim.hatasi(m);
+    EXPECT_NE(h, "");
+    EXPECT_EQ(h, taslarHatasi(m));
+    m = saglam;
+    EXPECT_EQ(sayim.hatasi(m), "") << "the table mended";
+  }
+}
+
 /// Loses a tile of the discarding seat at the third discard of the run.
 struct Bozucu : Olaylar {
   Masa* m = nullptr;

@@ -126,6 +126,7 @@ TEST(TasKodlari, TheOneNumberingCoversTheFiftyThreeCodes) {
   for (size_t i = 0; i < gecerli.size(); ++i) {
     const std::string& k = gecerli[i];
     EXPECT_EQ(kodNo(k), static_cast<int>(i) + 1) << k;
+    EXPECT_EQ(kodunNo(Kod(k)), static_cast<int>(i) + 1) << k << ", looked up without parsing";
     EXPECT_EQ(tasKodu(static_cast<int>(i) + 1), k);
     int col = 0, n = 0;
     const bool olagan = kodCoz(k, col, n);
@@ -144,6 +145,7 @@ TEST(TasKodlari, TextsNoTileHasAreNoCode) {
                         "10", "S1"}) {
     int col = 0, n = 0;
     EXPECT_EQ(kodNo(k), 0) << '"' << k << '"';
+    EXPECT_EQ(kodunNo(Kod(k)), 0) << '"' << k << "\", looked up without parsing";
     EXPECT_FALSE(kodCoz(k, col, n)) << '"' << k << '"';
   }
 }
