@@ -13,12 +13,12 @@
 
 namespace kelvora {
 
-constexpr int EL_ADEDI = ONBESINCI;    ///< tiles a seat holds at its discard
-constexpr int KOSU_SINIRI = 5;         ///< runs one colour can hold: fifteen tiles make at most five
-constexpr int KISA_KOSU = 3;           ///< the shortest run
-constexpr int UZUN_KOSU = 5;           ///< a run this long may lend an end tile to a pair
-constexpr int ODUNC_TURU = 3;          ///< passes of the lending step
-constexpr int SARMAL_BEKLENEN = 11;    ///< a wrapped run always waits for the 11 of its colour
+constexpr int EL_ADEDI = ONBESINCI;  ///< tiles a seat holds at its discard
+constexpr int KOSU_SINIRI = 5;       ///< runs one colour can hold: fifteen tiles make at most five
+constexpr int KISA_KOSU = 3;         ///< the shortest run
+constexpr int UZUN_KOSU = 5;         ///< a run this long may lend an end tile to a pair
+constexpr int ODUNC_TURU = 3;        ///< passes of the lending step
+constexpr int SARMAL_BEKLENEN = 11;  ///< a wrapped run always waits for the 11 of its colour
 /// Draws of the discard lottery before a copy of the tile just taken is accepted.
 constexpr int CEKILIS_SINIRI = 64;
 
@@ -46,7 +46,7 @@ struct Haneler {
 /// A run: consecutive numbers falling from the top, or a wrapped run that starts with its
 /// 1 and goes on from 13 down. Held as its first number and length; sayi(p) reads position p.
 struct Kosu {
-  int8_t bas = 0;       ///< the number in position 1 (1 for a wrapped run)
+  int8_t bas = 0;  ///< the number in position 1 (1 for a wrapped run)
   int8_t uzunluk = 0;
   bool sarmal = false;  ///< wrapped: 1, 13, 12, ...
   /// The number in position p (1..uzunluk), in stored order.
@@ -70,8 +70,8 @@ struct Cozumleme {
   std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
   std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
   std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
-  uint16_t perSayilari = 0;   ///< the numbers with a set-table entry, as bits 1..13
-  uint16_t ciftSayilari = 0;  ///< the numbers with a pair-table entry, as bits 1..13
+  uint16_t perSayilari = 0;                       ///< the numbers with a set-table entry, as bits 1..13
+  uint16_t ciftSayilari = 0;                      ///< the numbers with a pair-table entry, as bits 1..13
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   int8_t beklenenSayisi = 0;

@@ -15,10 +15,13 @@ namespace {
 
 void beklenenEkle(Cozumleme& c, int col, int n) {
   assert(c.beklenenSayisi < BEKLENEN_KAPASITE);
-  if (c.beklenenSayisi < BEKLENEN_KAPASITE) c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
+  if (c.beklenenSayisi < BEKLENEN_KAPASITE)
+    c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
 }
 
-constexpr uint16_t bit(int n) { return static_cast<uint16_t>(1u << n); }
+constexpr uint16_t bit(int n) {
+  return static_cast<uint16_t>(1u << n);
+}
 
 /// Colour and number of every tile number 1..53, looked up instead of divided on every tile.
 struct TasParcalari {
@@ -33,7 +36,6 @@ constexpr TasParcalari PARCALAR = [] {
   return p;
 }();
 
-
 /// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
 struct Renkler {
   std::array<uint16_t, RENK_ADEDI + 1> maske{};
@@ -43,9 +45,9 @@ struct Renkler {
 /// order of their first copies in the hand, then the numbers its stretches left loose,
 /// from high to low; both parts are kept as masks, the repeats' order beside them.
 struct Gevsek {
-  std::array<uint16_t, RENK_ADEDI + 1> dizi{};          ///< left loose by the stretches
-  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};        ///< repeats still loose
-  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{}; ///< repeats whose entry was blanked
+  std::array<uint16_t, RENK_ADEDI + 1> dizi{};                         ///< left loose by the stretches
+  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};                       ///< repeats still loose
+  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{};                ///< repeats whose entry was blanked
   std::array<std::array<int8_t, EL_ADEDI>, RENK_ADEDI + 1> tekrarlar;  ///< the repeats in order
   std::array<int8_t, RENK_ADEDI + 1> tekrarSayisi{};
 
@@ -137,12 +139,15 @@ int asagiDizi(uint16_t maske, int n) {
 }
 
 /// The bits of the numbers alt..ust.
-uint16_t aralik(int alt, int ust) { return static_cast<uint16_t>(bit(ust + 1) - bit(alt)); }
+uint16_t aralik(int alt, int ust) {
+  return static_cast<uint16_t>(bit(ust + 1) - bit(alt));
+}
 
 // Stretches of three or more numbers in a row are runs, from the top down; 13, 12 (and
 // on) take the colour's 1, which then belongs to no other stretch.
 void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
-  if ((maske & (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) == (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) {
+  if ((maske & (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) ==
+      (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) {
     const int d = asagiDizi(maske, SAYI_ADEDI);
     Kosu& k = yeniKosu(c, col);
     k.sarmal = true;
@@ -183,7 +188,8 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
   // blanks only its own number, so every number's count is known before the first set.
   const std::array<uint16_t, RENK_ADEDI + 1> t = {0, g.tutar(1), g.tutar(2), g.tutar(3), g.tutar(4)};
   const uint16_t a = t[1], b = t[2], k = t[3], y = t[4];
-  const uint16_t bir2 = static_cast<uint16_t>(a ^ b ^ k), iki2 = static_cast<uint16_t>((a & b) | ((a ^ b) & k));
+  const uint16_t bir2 = static_cast<uint16_t>(a ^ b ^ k),
+                 iki2 = static_cast<uint16_t>((a & b) | ((a ^ b) & k));
   const uint16_t bir = static_cast<uint16_t>(bir2 ^ y), tasan = static_cast<uint16_t>(bir2 & y);
   const uint16_t iki = static_cast<uint16_t>(iki2 ^ tasan), dort = static_cast<uint16_t>(iki2 & tasan);
   c.ciftSayilari = static_cast<uint16_t>(iki & ~bir & ~dort);
@@ -201,9 +207,9 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
-  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                                ///< end colours, as bits
-  uint16_t uclar = 0;                                                        ///< numbers with an end colour
-  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;       ///< the run of each colour bit
+  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                           ///< end colours, as bits
+  uint16_t uclar = 0;                                                   ///< numbers with an end colour
+  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;  ///< the run of each colour bit
   int uzunlar = 0;
 
   void ekle(int n, int col, int r) {
@@ -231,8 +237,10 @@ void uclariTopla(const Cozumleme& c, UcTablosu& u) {
 /// A run gives up its end tile n.
 void ucuVer(Kosu& k, int n) {
   if (k.sayi(1) == n) {
-    if (k.sarmal) k.bas = SAYI_ADEDI;
-    else --k.bas;
+    if (k.sarmal)
+      k.bas = SAYI_ADEDI;
+    else
+      --k.bas;
     k.sarmal = false;
     --k.uzunluk;
   } else if (k.sayi(k.uzunluk) == n) {

@@ -18,18 +18,18 @@ namespace kelvora {
 
 namespace {
 
-constexpr int BES_UCLU = 5;       ///< five groups of three fill a hand and finish nothing
+constexpr int BES_UCLU = 5;  ///< five groups of three fill a hand and finish nothing
 
 /// The arranged hand as tile numbers (0 = empty slot, OKEY_YERI = the okey's own code).
 struct Dizim {
   static constexpr int8_t OKEY_YERI = TAS_CESIDI + 1;
   std::array<int8_t, EL_ADEDI + 1> tas{};
-  int okeyler = 0;  ///< slots 1..okeyler hold the okeys
-  int gruplu = 0;   ///< slots 1..gruplu hold the okeys and the groups
-  int dolu = 0;     ///< slots filled so far
-  int uzunSon = 0;  ///< last slot of the last group of four or more
+  int okeyler = 0;                                ///< slots 1..okeyler hold the okeys
+  int gruplu = 0;                                 ///< slots 1..gruplu hold the okeys and the groups
+  int dolu = 0;                                   ///< slots filled so far
+  int uzunSon = 0;                                ///< last slot of the last group of four or more
   std::array<int, RENK_ADEDI + 1> renkBostasi{};  ///< loose tiles placed, per colour
-  int bosta = 0;    ///< loose tiles placed in all
+  int bosta = 0;                                  ///< loose tiles placed in all
 
   void koy(int no) {
     assert(dolu < EL_ADEDI);
@@ -275,7 +275,8 @@ void bilgisayarBitir(Masa& m, int oo, Bitis b) {
   const bool okey = b == Bitis::Okey;
   const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
   elgoster(m, oo);
-  if (m.olay) m.olay->finished(m, oo, okey ? BitisTuru::Okey : BitisTuru::Normal, miktar, m.eller[oo][EL_ADEDI]);
+  if (m.olay)
+    m.olay->finished(m, oo, okey ? BitisTuru::Okey : BitisTuru::Normal, miktar, m.eller[oo][EL_ADEDI]);
   puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
   bitir(m);
 }

@@ -38,9 +38,9 @@ void yerdencek(Masa& m, int no);
 void soldanal(Masa& m, int no);
 
 /// The human's table actions.
-void yertasCiftTik(Masa& m);             ///< double-click on the pile: draw
-void attasCiftTik(Masa& m, int index);   ///< double-click on a discard spot: take (index 4 only)
-void attasBirak(Masa& m, int index);     ///< drop on a discard spot: discard (index 1 only)
+void yertasCiftTik(Masa& m);            ///< double-click on the pile: draw
+void attasCiftTik(Masa& m, int index);  ///< double-click on a discard spot: take (index 4 only)
+void attasBirak(Masa& m, int index);    ///< drop on a discard spot: discard (index 1 only)
 /// Whether a drop on discard spot `index` would discard now: spot 1, the human's turn with
 /// fifteen tiles, and the highlighted slot showing one of them. (The tile just taken from
 /// the left counts: the drop answers it with its warning.)

@@ -9,9 +9,9 @@
 
 namespace kelvora::akis {
 
-constexpr int ZAR_YUZU = 6;     ///< faces of a die
-constexpr int ZAR_CARPANI = 5;  ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
-constexpr int YER_BASI = 58;    ///< the pile starts 58 positions after the indicator
+constexpr int ZAR_YUZU = 6;       ///< faces of a die
+constexpr int ZAR_CARPANI = 5;    ///< gostergeno = 5 (d1 - 1) + d2, so 1..31
+constexpr int YER_BASI = 58;      ///< the pile starts 58 positions after the indicator
 constexpr int DEKLARE_ESIGI = 2;  ///< the deal lets a seat declare only while both sides are above this
 
 // Pile bars: ten bars of five tiles each, 60 twips a tile, on one bottom edge.

@@ -76,8 +76,8 @@ void saattik(Masa& m) {
   } else {
     ++m.saniye;
   }
-  m.pencereBasligi =
-      std::string(UYGULAMA_ADI) + std::string(SAAT_BASLIGI_EKI) + ikiHane(m.saat) + ":" + ikiHane(m.dakika) + ":" + ikiHane(m.saniye);
+  m.pencereBasligi = std::string(UYGULAMA_ADI) + std::string(SAAT_BASLIGI_EKI) + ikiHane(m.saat) + ":" +
+                     ikiHane(m.dakika) + ":" + ikiHane(m.saniye);
 }
 
 }  // namespace kelvora

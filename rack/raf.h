@@ -25,8 +25,8 @@ void hareket(Masa& m, int haryon);
 /// The outcome of a finish check.
 struct InsanBitis {
   bool bitti = false;
-  int miktar = 0;        ///< 4, 8 or 16
-  std::string baslik;    ///< the title word
+  int miktar = 0;      ///< 4, 8 or 16
+  std::string baslik;  ///< the title word
   BitisTuru tur = BitisTuru::Normal;
 };
 

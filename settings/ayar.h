@@ -17,11 +17,11 @@ constexpr std::string_view BOLUM_ISIM = "Isim";
 constexpr std::string_view BOLUM_RENK = "Renk";
 constexpr std::array<std::string_view, 5> VARSAYILAN_ISIMLER = {"", "Kemso", "Balno", "Tirvani", "Selmo"};
 constexpr std::array<int32_t, 6> VARSAYILAN_RENKLER = {0, 0, 192, 0xFFFF, 0xFF00, 0xFFFFFF};
-constexpr int ISIM_SAYISI = 4;             ///< "Isim" keys "1".."4"
-constexpr int RENK_SAYISI = 5;             ///< "Renk" keys "1".."5"
-constexpr int HARF_RENGI_SAYISI = 4;       ///< palette entries 1..4 belong to the letters
-constexpr int ARTALAN_RENGI = 5;           ///< palette entry 5: the face colour of every tile view
-constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;///< colours are 24-bit
+constexpr int ISIM_SAYISI = 4;               ///< "Isim" keys "1".."4"
+constexpr int RENK_SAYISI = 5;               ///< "Renk" keys "1".."5"
+constexpr int HARF_RENGI_SAYISI = 4;         ///< palette entries 1..4 belong to the letters
+constexpr int ARTALAN_RENGI = 5;             ///< palette entry 5: the face colour of every tile view
+constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;  ///< colours are 24-bit
 
 /// The help page, beside the program.
 constexpr std::string_view YARDIM_BELGESI = "index.html";

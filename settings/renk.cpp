@@ -9,7 +9,9 @@ namespace kelvora {
 
 namespace {
 
-int aralikta(int deger) { return std::clamp(deger, 0, EN_BUYUK_BILESEN); }
+int aralikta(int deger) {
+  return std::clamp(deger, 0, EN_BUYUK_BILESEN);
+}
 
 }  // namespace
 
@@ -26,9 +28,13 @@ void RenkModel::barDegisti(int k, int deger) {
   yaz();
 }
 
-void RenkModel::tamam() { m_.secrenk = onizleme_; }
+void RenkModel::tamam() {
+  m_.secrenk = onizleme_;
+}
 
-void RenkModel::vazgec() { m_.secrenk = 0; }
+void RenkModel::vazgec() {
+  m_.secrenk = 0;
+}
 
 void RenkModel::yaz() {
   onizleme_ = renkYap(bar_[0], bar_[1], bar_[2]);

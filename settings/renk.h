@@ -11,19 +11,23 @@
 
 namespace kelvora {
 
-constexpr int BILESEN_SAYISI = 3;        ///< red, green, blue
-constexpr int EN_BUYUK_BILESEN = 255;    ///< the range of every bar is 0..255
+constexpr int BILESEN_SAYISI = 3;      ///< red, green, blue
+constexpr int EN_BUYUK_BILESEN = 255;  ///< the range of every bar is 0..255
 /// Component names written into the captions at load; entry 0 is unused.
 constexpr std::array<std::string_view, 4> RENK_ADLARI = {"", "Klrmlzl", "Yesil", "Mavi"};
 constexpr std::string_view BILESEN_AYRACI = " : ";
 
 /// A colour from its components: red + 256 green + 65536 blue.
-constexpr int32_t renkYap(int kirmizi, int yesil, int mavi) { return kirmizi + 256 * yesil + 65536 * mavi; }
+constexpr int32_t renkYap(int kirmizi, int yesil, int mavi) {
+  return kirmizi + 256 * yesil + 65536 * mavi;
+}
 /// Component k (0 red, 1 green, 2 blue) of a colour.
-constexpr int bileseni(int32_t renk, int k) { return (renk >> (8 * k)) & 0xFF; }
+constexpr int bileseni(int32_t renk, int k) {
+  return (renk >> (8 * k)) & 0xFF;
+}
 
 class RenkModel {
-public:
+ public:
   /// The chooser's load: bars and captions from m.rgbdeger, and the preview they make.
   explicit RenkModel(Masa& m);
 
@@ -41,7 +45,7 @@ public:
   /// Escape or the close box: no colour.
   void vazgec();
 
-private:
+ private:
   void yaz();
 
   Masa& m_;

@@ -39,7 +39,8 @@ void SecenekModel::secenekdoldur() {
 
 void SecenekModel::renkleriDoldur() {
   const int32_t artalan = m_.renkler[ARTALAN_RENGI];
-  for (int i = 1; i <= HARF_RENGI_SAYISI; ++i) kutular_[i - 1] = {kutular_[i - 1].yazi, m_.renkler[i], artalan};
+  for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
+    kutular_[i - 1] = {kutular_[i - 1].yazi, m_.renkler[i], artalan};
   kutular_[ARTALAN_KUTUSU].onrenk = kutular_[ARTALAN_KUTUSU].arkarenk = artalan;
 }
 
@@ -87,7 +88,8 @@ std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilaca
   for (int i = 1; i <= ISIM_SAYISI; ++i) a[i - 1] = {isim, std::to_string(i), yazilacakIsim(i)};
   for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
-  a[AYAR_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI), std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
+  a[AYAR_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
+                        std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
   return a;
 }
 

@@ -13,9 +13,9 @@
 
 namespace kelvora {
 
-constexpr int ISIM_UZUNLUGU = 7;           ///< a name box holds at most 7 characters
-constexpr int KUTU_SAYISI = 5;             ///< swatches kendi(0..4)
-constexpr int ARTALAN_KUTUSU = 4;          ///< kendi(4) shows the face colour
+constexpr int ISIM_UZUNLUGU = 7;                ///< a name box holds at most 7 characters
+constexpr int KUTU_SAYISI = 5;                  ///< swatches kendi(0..4)
+constexpr int ARTALAN_KUTUSU = 4;               ///< kendi(4) shows the face colour
 constexpr std::string_view KUTU_YAZISI = "12";  ///< the number on the tile swatches
 constexpr std::string_view RENK_SECILI = "Bu renk seçili";
 constexpr std::string_view BOS_ISIM = "Bos Isim Olmaz";
@@ -25,7 +25,7 @@ constexpr std::string_view KAYIT_HATASI = "Ayarlar kaydedilemedi: ";  ///< follo
 std::string isimKutusuna(const std::string& isim);
 
 class SecenekModel {
-public:
+ public:
   /// The dialog's load: names and colours from the store, "Kaydet" disabled.
   explicit SecenekModel(Masa& m);
 
@@ -46,12 +46,13 @@ public:
   /// "Kaydet": validate and write the store. True when it was stored; the dialog stays open.
   bool kaydet();
 
-private:
+ private:
   /// One text of the store: section, key, value.
   struct Ayar {
     std::string bolum, anahtar, deger;
   };
-  static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI;  ///< "Isim" 1..4, "Renk" 1..5, in the order they are written
+  static constexpr int AYAR_SAYISI =
+      ISIM_SAYISI + RENK_SAYISI;  ///< "Isim" 1..4, "Renk" 1..5, in the order they are written
 
   /// What "Kaydet" writes, in order.
   std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;

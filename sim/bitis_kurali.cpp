@@ -14,9 +14,9 @@ namespace {
 
 constexpr int RENK = 4;
 constexpr int SAYI = 13;
-constexpr int YER = SAYI + 1;       ///< run places 1..14: place 14 is the 1 after 13
-constexpr int EN_KISA = 3;          ///< the shortest group
-constexpr int PER_EN_COK = RENK;    ///< a set holds each colour once
+constexpr int YER = SAYI + 1;         ///< run places 1..14: place 14 is the 1 after 13
+constexpr int EN_KISA = 3;            ///< the shortest group
+constexpr int PER_EN_COK = RENK;      ///< a set holds each colour once
 constexpr int KOD = RENK * SAYI + 1;  ///< code numbers 1..52, and 53 for "S"
 
 /// Colour 1..4 and number 1..13 of an ordinary code; false for anything else.

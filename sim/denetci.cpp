@@ -6,13 +6,13 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
-#include <type_traits>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "flow/akis.h"
-#include "sim/bitis_kurali.h"
 #include "scoring/puan.h"
+#include "sim/bitis_kurali.h"
 #include "sim/sim.h"
 #include "table/tas.h"
 
@@ -236,7 +236,8 @@ bool TasSayimi::yiginGuncelle(const Masa& m) {
 bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
   const int n = m.atsayi[p];
   const Kod* a = m.atilan[p].data();
-  if (atsayi_[p] >= 0 && n == atsayi_[p] && ayni(a + 1, atilan_[p].data() + 1, n) && bos(a + n + 1, ATILAN_KAPASITE - n))
+  if (atsayi_[p] >= 0 && n == atsayi_[p] && ayni(a + 1, atilan_[p].data() + 1, n) &&
+      bos(a + n + 1, ATILAN_KAPASITE - n))
     return true;
   if (n < 0 || n > ATILAN_KAPASITE) return false;
   const int ust = atsayi_[p] < 0 ? ATILAN_KAPASITE : std::max(n, atsayi_[p]);
@@ -253,7 +254,8 @@ std::string TasSayimi::hatasi(const Masa& m) {
                 guncelle(gosterge_, m.taslar[m.gostergeno], false) && yiginGuncelle(m);
   for (int p = 1; p <= OYUNCU && duzgun; ++p) {
     const Kod* el = m.eller[p].data() + 1;
-    duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) || yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
+    duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) ||
+             yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
   }
   // After any passing step every count is known (0 or more), so equal counts are valid.
   if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniOyuncular(m.atilan, atilan_)))
@@ -379,7 +381,8 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
   if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
     for (int q = 1; q <= OYUNCU; ++q) {
-      if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q])) continue;
+      if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q]))
+        continue;
       if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
       gecenBeklenen_[q] = m.beklenen[q];
       gecenBostaslar_[q] = m.bostaslar[q];
@@ -460,13 +463,15 @@ void Denetci::discarded(const Masa& m, int p, const Kod& t) {
 
 // The other side of ki loses miktar; at the end of a game everyone starts again at 30.
 void Denetci::scored(const Masa& m, int ki, int miktar, int a, int b, bool bitti, int kazanan) {
-  yasa(ki >= 1 && ki <= OYUNCU && miktar >= 0, Adim::Puan, ki, [&] { return "odd deduction of " + std::to_string(miktar); });
+  yasa(ki >= 1 && ki <= OYUNCU && miktar >= 0, Adim::Puan, ki,
+       [&] { return "odd deduction of " + std::to_string(miktar); });
   const bool birUcKazanir = ki % 2 == 1;
   const int olmaliA = birUcKazanir ? beklenenA_ : beklenenA_ - miktar;
   const int olmaliB = birUcKazanir ? beklenenB_ - miktar : beklenenB_;
-  yasa(a == olmaliA && b == olmaliB, Adim::Puan, ki,
-       [&] { return "scores " + std::to_string(a) + "/" + std::to_string(b) + " after the deduction, expected " +
-           std::to_string(olmaliA) + "/" + std::to_string(olmaliB); });
+  yasa(a == olmaliA && b == olmaliB, Adim::Puan, ki, [&] {
+    return "scores " + std::to_string(a) + "/" + std::to_string(b) + " after the deduction, expected " +
+           std::to_string(olmaliA) + "/" + std::to_string(olmaliB);
+  });
   yasa(bitti == (kazanan != 0) && kazanan >= 0 && kazanan <= 2, Adim::Puan, ki,
        "the game's end and its winner disagree");
   yasa(bitti || (a >= 1 && b >= 1), Adim::Puan, ki, "a side ran out and the game goes on");

@@ -57,10 +57,10 @@ class TasSayimi {
   std::array<Kod, YER_SAYISI + 1> yerdeki_;
   std::array<std::array<Kod, ONBESINCI + 1>, 5> eller_;
   std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan_;
-  int cekilen_ = -1;                          ///< -1: the pile's order is still to be checked
-  std::array<int, 5> atsayi_{};               ///< -1: that history's order is still to be checked
+  int cekilen_ = -1;                         ///< -1: the pile's order is still to be checked
+  std::array<int, 5> atsayi_{};              ///< -1: that history's order is still to be checked
   std::array<int8_t, KOD_ADEDI + 1> sayim_;  ///< copies of each code number
-  int yanlis_ = 0;                            ///< code numbers whose count is not 2
+  int yanlis_ = 0;                           ///< code numbers whose count is not 2
   bool guncelle(Kod& eski, const Kod& kod, bool yigin);
   bool yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin);
   bool yiginGuncelle(const Masa& m);
@@ -106,8 +106,10 @@ class Denetci : public Olaylar {
   template <typename Ne>
   void yasa(bool kosul, Adim adim, int p, const Ne& ne) const {
     if (kosul) return;
-    if constexpr (std::is_invocable_v<const Ne&>) hata(adim, p, ne());
-    else hata(adim, p, ne);
+    if constexpr (std::is_invocable_v<const Ne&>)
+      hata(adim, p, ne());
+    else
+      hata(adim, p, ne);
   }
 };
 

@@ -39,8 +39,8 @@ void ozetYaz(std::ostream& o, const Sayac& s, const std::map<std::string, int>& 
   o << "indicator declarations:";
   for (int p = 1; p <= OYUNCU; ++p) o << " seat " << p << ": " << s.gosterge[p] << (p < OYUNCU ? "," : "\n");
   o << "games won: players 1 and 3: " << s.oyun[1] << ", players 2 and 4: " << s.oyun[2] << '\n';
-  o << "average turns per hand: " << ondalik(s.el > 0 ? static_cast<double>(s.tur) / static_cast<double>(s.el) : 0.0, "%.2f")
-    << '\n';
+  o << "average turns per hand: "
+    << ondalik(s.el > 0 ? static_cast<double>(s.tur) / static_cast<double>(s.el) : 0.0, "%.2f") << '\n';
   o << "discards of seat 4 refused: " << s.reddedilen << '\n';
   o << "seat 4 finishes the rack refused: " << s.rafReddi << '\n';
   o << "message boxes by text:\n";

@@ -16,7 +16,7 @@
 namespace kelvora {
 
 class Kod {
-public:
+ public:
   static constexpr size_t KAPASITE = 7;  ///< longest text a code holds; tile codes need three
 
   constexpr Kod() = default;
@@ -48,7 +48,9 @@ public:
   friend constexpr bool operator==(const Kod& a, const char* b) { return a.view() == std::string_view(b); }
   friend bool operator==(const Kod& a, const std::string& b) { return a.view() == std::string_view(b); }
   friend constexpr bool operator==(const Kod& a, std::string_view b) { return a.view() == b; }
-  friend constexpr std::strong_ordering operator<=>(const Kod& a, const Kod& b) { return a.view() <=> b.view(); }
+  friend constexpr std::strong_ordering operator<=>(const Kod& a, const Kod& b) {
+    return a.view() <=> b.view();
+  }
 
   friend std::string operator+(const std::string& a, const Kod& b) { return a + std::string(b.view()); }
   friend std::string operator+(const Kod& a, const std::string& b) { return std::string(a.view()) + b; }
@@ -56,7 +58,7 @@ public:
   friend std::string operator+(const Kod& a, const char* b) { return std::string(a.view()) + b; }
   friend std::ostream& operator<<(std::ostream& o, const Kod& k) { return o << k.view(); }
 
-private:
+ private:
   std::array<char, KAPASITE> c_{};
   uint8_t n_ = 0;
 

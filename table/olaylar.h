@@ -28,7 +28,7 @@ constexpr std::string_view bitisAdi(BitisTuru tur) {
 }
 
 class Olaylar {
-public:
+ public:
   virtual ~Olaylar() = default;
   /// The hands are dealt (before any declaration at the deal).
   virtual void dealt(const Masa&) {}
@@ -50,7 +50,8 @@ public:
   virtual void pileOut(const Masa&) {}
   /// puandus ran; a and b are the scores of players 1 and 2 after the deduction, before any reset.
   /// winner: 0 while the game goes on, 1 for players 1 and 3, 2 for players 2 and 4.
-  virtual void scored(const Masa&, int /*ki*/, int /*miktar*/, int /*a*/, int /*b*/, bool /*over*/, int /*winner*/) {}
+  virtual void scored(const Masa&, int /*ki*/, int /*miktar*/, int /*a*/, int /*b*/, bool /*over*/,
+                      int /*winner*/) {}
 };
 
 }  // namespace kelvora

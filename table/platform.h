@@ -14,14 +14,14 @@ constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
 
 /// Message box icons, by their flag value; the port takes nothing else.
 enum Simge : int {
-  SIMGE_YOK = 0,      ///< no icon
-  SIMGE_HATA = 16,    ///< error
-  SIMGE_UYARI = 48,   ///< warning
-  SIMGE_BILGI = 64,   ///< information
+  SIMGE_YOK = 0,     ///< no icon
+  SIMGE_HATA = 16,   ///< error
+  SIMGE_UYARI = 48,  ///< warning
+  SIMGE_BILGI = 64,  ///< information
 };
 
 class Platform {
-public:
+ public:
   virtual ~Platform() = default;
 
   /// Modal message box with an OK button. An empty title means the application's own title ("Kelvora").

@@ -16,12 +16,12 @@
 namespace kelvora {
 
 class RecordingPlatform : public Platform {
-public:
+ public:
   struct Kayit {
     enum Tur { Mesaj, Tazele, Bip, Bekle } tur;
-    std::string metin;   ///< message text
+    std::string metin;        ///< message text
     Simge simge = SIMGE_YOK;  ///< message icon
-    std::string baslik;  ///< message title as given ("" = the application's title)
+    std::string baslik;       ///< message title as given ("" = the application's title)
   };
 
   explicit RecordingPlatform(uint64_t seed = 1) : uretec_(seed) {}
@@ -98,7 +98,7 @@ public:
     bipSayisi = bekleSayisi = tazeleSayisi = 0;
   }
 
-private:
+ private:
   Rastgele uretec_;
 };
 

@@ -31,20 +31,31 @@ constexpr char RENK_HARFLERI[RENK_ADEDI + 1] = {'\0', 'b', 'r', 'y', 'g'};  ///<
 /// renkNo: the colour index 1..4 of a colour letter, 0 for anything else ("S" included).
 constexpr int renkNo(char harf) {
   switch (harf) {
-    case 'b': return 1;
-    case 'r': return 2;
-    case 'y': return 3;
-    case 'g': return 4;
-    default: return 0;
+    case 'b':
+      return 1;
+    case 'r':
+      return 2;
+    case 'y':
+      return 3;
+    case 'g':
+      return 4;
+    default:
+      return 0;
   }
 }
 
 /// tasNo: the number 1..52 of colour index col (1..4) and number n (1..13).
-constexpr int tasNo(int col, int n) { return (col - 1) * SAYI_ADEDI + n; }
+constexpr int tasNo(int col, int n) {
+  return (col - 1) * SAYI_ADEDI + n;
+}
 /// tasRengi: the colour index of an ordinary tile's number 1..52.
-constexpr int tasRengi(int no) { return (no - 1) / SAYI_ADEDI + 1; }
+constexpr int tasRengi(int no) {
+  return (no - 1) / SAYI_ADEDI + 1;
+}
 /// tasSayisi: the tile number 1..13 of an ordinary tile's number 1..52.
-constexpr int tasSayisi(int no) { return (no - 1) % SAYI_ADEDI + 1; }
+constexpr int tasSayisi(int no) {
+  return (no - 1) % SAYI_ADEDI + 1;
+}
 
 /// kodCoz: colour index and number of an ordinary code ("r13" gives 2 and 13); false for
 /// "S", "" and any text no tile has ("b0", "b01", "b14", "x5").
@@ -82,7 +93,9 @@ inline const Kod& tasKodu(int no) {
 }
 
 /// kelime: a code as one 8-byte word: equal codes give equal words, no tile gives 0.
-constexpr uint64_t kelime(const Kod& k) { return std::bit_cast<uint64_t>(k); }
+constexpr uint64_t kelime(const Kod& k) {
+  return std::bit_cast<uint64_t>(k);
+}
 
 namespace kod_kelimesi {
 
@@ -92,7 +105,9 @@ constexpr uint64_t KARMA = 0x82fa4d7a28d2e08fULL;
 constexpr int KAYMA = 57;
 constexpr size_t YER = size_t{1} << (64 - KAYMA);
 
-constexpr size_t yeri(uint64_t w) { return static_cast<size_t>((w * KARMA) >> KAYMA); }
+constexpr size_t yeri(uint64_t w) {
+  return static_cast<size_t>((w * KARMA) >> KAYMA);
+}
 
 struct Tablo {
   std::array<uint64_t, YER> kelime;  ///< the word of the code held there
@@ -132,7 +147,9 @@ inline int kelimeNumarasi(uint64_t w) {
 }
 
 /// kodunNo: kodNo of a code held as a Kod, found from its word without parsing its text.
-inline int kodunNo(const Kod& kod) { return kelimeNumarasi(kelime(kod)); }
+inline int kodunNo(const Kod& kod) {
+  return kelimeNumarasi(kelime(kod));
+}
 
 /// yuz: the face of a code: the code itself, or the okey's code for the false joker "S".
 inline const Kod& yuz(const Kod& kod, const Kod& okeytas) {

@@ -104,8 +104,8 @@ class Foyun : public QMainWindow {
   // A drag from a rack slot: pressed, then moved beyond the drag distance.
   int kaynak_ = -1;  ///< the pressed slot, -1 when no button is held on the rack
   bool surukleniyor_ = false;
-  QPoint basilanYer_;  ///< global position of the press
-  QPoint tutamac_;     ///< where in the tile it was pressed
+  QPoint basilanYer_;              ///< global position of the press
+  QPoint tutamac_;                 ///< where in the tile it was pressed
   TasWidget* isaretli_ = nullptr;  ///< the place under the dragged tile that would take it
 };
 

@@ -55,10 +55,9 @@ constexpr std::array<std::array<int, 2>, 5> ISIM = {
 /// The room of each seat label: up to the control on its right, or the window's edge, less
 /// a gap. A longer name is shown cut.
 constexpr int ISIM_ARASI = 30;
-constexpr std::array<int, 5> ISIM_GENISLIGI = {0, MASA_GENISLIK - ISIM[1][0] - ISIM_ARASI,
-                                               ATTAS[2].sol - ISIM[2][0] - ISIM_ARASI,
-                                               CERYERTAS.sol - ISIM[3][0] - ISIM_ARASI,
-                                               ATTAS[1].sol - ISIM[4][0] - ISIM_ARASI};
+constexpr std::array<int, 5> ISIM_GENISLIGI = {
+    0, MASA_GENISLIK - ISIM[1][0] - ISIM_ARASI, ATTAS[2].sol - ISIM[2][0] - ISIM_ARASI,
+    CERYERTAS.sol - ISIM[3][0] - ISIM_ARASI, ATTAS[1].sol - ISIM[4][0] - ISIM_ARASI};
 
 // The rack: two rows of 14.
 constexpr int RAF_SUTUN_SAYISI = 14;

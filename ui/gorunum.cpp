@@ -34,9 +34,9 @@ constexpr int EN_KUCUK_YAZI = 6;         ///< pixels: the caption never gets sma
 constexpr int YAZI_ENI = QFont::SemiCondensed;  ///< tall, narrow numerals, as on real tiles
 constexpr qreal YAZI_YUKARI = 0.08;             ///< the caption sits this much of the height above the middle
 constexpr qreal EN_AZ_KARSITLIK = 2.2;          ///< below this contrast with the face a caption gets a rim
-constexpr qreal KENAR_ORANI = 0.055;            ///< that rim's width outside the ink, against the caption size
-constexpr qreal EN_INCE_KENAR = 1.0;            ///< device pixels: the rim is never thinner
-constexpr qreal KENAR_KARISIMI = 0.8;          ///< the rim: the caption's colour this far towards black or white
+constexpr qreal KENAR_ORANI = 0.055;   ///< that rim's width outside the ink, against the caption size
+constexpr qreal EN_INCE_KENAR = 1.0;   ///< device pixels: the rim is never thinner
+constexpr qreal KENAR_KARISIMI = 0.8;  ///< the rim: the caption's colour this far towards black or white
 /// The luminance at which black and white contrast equally with a face.
 constexpr qreal ORTA_PARLAKLIK = 0.179;
 // The widest captions: two digits. The digits share one advance, but their ink differs.
@@ -60,14 +60,14 @@ constexpr QRgb RAF_PARLAK = 0xC99A62;  ///< the lit top edge
 constexpr qreal RAF_YARICAPI = 4.0;
 // An empty slot is a shallow recess in the wood: shaded most under its upper lip, which
 // also evens out the wood's own light, and lit along its lower edge.
-constexpr qreal YUVA_PAYI = 1.5;        ///< the recess, in from the slot's tile body
-constexpr int YUVA_UST_GOLGESI = 70;    ///< alpha of black at its top
-constexpr int YUVA_ALT_GOLGESI = 10;    ///< and at its foot
-constexpr int YUVA_KENARI = 100;        ///< alpha of its dark outline
-constexpr int YUVA_ISIGI = 170;         ///< alpha of the lit lower edge
+constexpr qreal YUVA_PAYI = 1.5;      ///< the recess, in from the slot's tile body
+constexpr int YUVA_UST_GOLGESI = 70;  ///< alpha of black at its top
+constexpr int YUVA_ALT_GOLGESI = 10;  ///< and at its foot
+constexpr int YUVA_KENARI = 100;      ///< alpha of its dark outline
+constexpr int YUVA_ISIGI = 170;       ///< alpha of the lit lower edge
 // An empty place on the table (a discard spot, the indicator): a mark in the felt.
-constexpr int YER_GOLGESI = 45;         ///< alpha of black inside it
-constexpr int YER_CIZGISI = 70;         ///< alpha of white along its edge
+constexpr int YER_GOLGESI = 45;  ///< alpha of black inside it
+constexpr int YER_CIZGISI = 70;  ///< alpha of white along its edge
 
 // The program's icon in every packaged size.
 constexpr int SIMGE_BOYLARI[] = {32, 48, 64, 128, 256};

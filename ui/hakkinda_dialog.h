@@ -11,14 +11,14 @@ namespace kelvora {
 
 class Frmhak : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit Frmhak(QWidget* sahip = nullptr);
 
   QLabel* picIcon() const { return picIcon_; }
   QLabel* lblTitle() const { return lblTitle_; }
   QPushButton* cmdOK() const { return cmdOK_; }
 
-private:
+ private:
   QLabel* picIcon_ = nullptr;
   QLabel* lblTitle_ = nullptr;
   QPushButton* cmdOK_ = nullptr;

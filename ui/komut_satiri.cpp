@@ -44,7 +44,8 @@ void secenekleriTanit(QCommandLineParser& a) {
   a.addOption(
       {{QStringLiteral("h"), QString::fromLatin1(YARDIM)}, QStringLiteral("Show this help and quit.")});
   a.addOption({QStringLiteral("scale"),
-               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed); by default the largest step of 0.25 that fits the screen."),
+               QStringLiteral("Enlarge the window by F, from 1 to 4 (fractions allowed); by default the "
+                              "largest step of 0.25 that fits the screen."),
                QStringLiteral("F")});
   a.addOption({QStringLiteral("pause-ms"),
                QStringLiteral("Pause N milliseconds after each tile shown during a hand (default %1).")
@@ -114,7 +115,8 @@ std::optional<KomutSatiri> secenekleriOku(QCommandLineParser& a, const QStringLi
   if (a.isSet(QStringLiteral("rack"))) {
     k.raf = rafOku(a.value(QStringLiteral("rack")).toStdString());
     if (!k.raf || k.ekranGoruntusu.isEmpty() || k.dagit) {
-      hata = QStringLiteral("--rack wants up to 28 tile codes or \".\", with --screenshot and without --deal.");
+      hata =
+          QStringLiteral("--rack wants up to 28 tile codes or \".\", with --screenshot and without --deal.");
       return std::nullopt;
     }
   }

@@ -23,10 +23,10 @@ struct KomutSatiri {
   std::optional<double> olcek;  ///< --scale: the whole window enlarged
   int bekleMs = VARSAYILAN_BEKLEME_MS;
   std::optional<uint64_t> tohum;
-  QString ekranGoruntusu;  ///< --screenshot: write a PNG of the window and quit
-  bool dagit = false;      ///< --deal: deal as F2 does before the screenshot
+  QString ekranGoruntusu;                          ///< --screenshot: write a PNG of the window and quit
+  bool dagit = false;                              ///< --deal: deal as F2 does before the screenshot
   std::optional<std::array<Kod, RAF_YUVASI>> raf;  ///< --rack: the screenshot is of this rack alone
-  bool izle = false;       ///< --watch: the computer rules play the human's seat too
+  bool izle = false;                               ///< --watch: the computer rules play the human's seat too
 };
 
 /// Declares the options on a parser, Qt's own (-platform, -style…) among them, hidden from

@@ -16,8 +16,8 @@
 #include "flow/akis.h"
 #include "table/masa.h"
 #include "table/tas.h"
-#include "ui/geometri.h"
 #include "ui/foyun.h"
+#include "ui/geometri.h"
 #include "ui/gorunum.h"
 #include "ui/izleyici.h"
 #include "ui/komut_satiri.h"
@@ -58,7 +58,8 @@ void olcegiKur(int argc, char** argv, std::optional<double> istenen) {
     if (istenen) qputenv("QT_SCALE_FACTOR", QByteArray::number(*istenen));
     return;
   }
-  const kelvora::Olcek o = kelvora::olcekSec(kelvora::pencereTabani(), kelvora::PENCERE_CERCEVESI, *alan, istenen);
+  const kelvora::Olcek o =
+      kelvora::olcekSec(kelvora::pencereTabani(), kelvora::PENCERE_CERCEVESI, *alan, istenen);
   if (o.kucultuldu)
     std::fprintf(stderr, "--scale %g does not fit the screen (%dx%d available); using %g.\n", *istenen,
                  alan->width(), alan->height(), o.deger);

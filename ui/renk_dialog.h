@@ -16,7 +16,7 @@ namespace kelvora {
 
 class Frenk : public QDialog {
   Q_OBJECT
-public:
+ public:
   /// Loads the chooser from m.rgbdeger; its answer goes to m.secrenk.
   Frenk(QWidget* sahip, Masa& m);
 
@@ -26,11 +26,11 @@ public:
   QLabel* onizleme() const { return onizleme_; }
   QPushButton* tamam() const { return tamam_; }
 
-public slots:
+ public slots:
   /// Escape and the close box: no colour.
   void reject() override;
 
-private:
+ private:
   void kur();
   void goster();
 

@@ -26,8 +26,8 @@ constexpr int KURAL_YAZI_PIKSELI = 10;    ///< the narrow rules frame: its longe
 
 // Player names.
 constexpr TwipKutu FRAOYUN{90, 105, 3195, 1815};
-constexpr std::array<const char*, 4> ISIM_YAZILARI = {"1. Oyuncu (Doğu) ", "2. Oyuncu (Kuzey)", "3. Oyuncu (Batı)",
-                                                      "Kendi İsmim"};
+constexpr std::array<const char*, 4> ISIM_YAZILARI = {"1. Oyuncu (Doğu) ", "2. Oyuncu (Kuzey)",
+                                                      "3. Oyuncu (Batı)", "Kendi İsmim"};
 constexpr int ISIM_SATIRI = 360;  ///< rows of the name boxes
 constexpr TwipKutu ISIM_ETIKETI{120, 330, 1650, 285};
 constexpr TwipKutu ISIM_KUTUSU{1860, 300, 1200, 315};
@@ -43,7 +43,8 @@ constexpr TwipKutu COMMAND2{210, 1755, 2775, 420};
 
 // The fixed rules.
 constexpr TwipKutu KURAL_CERCEVESI{3405, 105, 1935, 4215};
-constexpr const char* KURAL_IPUCU = "Kendi Oyun Anlayışım Gereği Bu Kısım Böyle Kalacak ! İyi Eğlenceler :)))))";
+constexpr const char* KURAL_IPUCU =
+    "Kendi Oyun Anlayışım Gereği Bu Kısım Böyle Kalacak ! İyi Eğlenceler :)))))";
 struct KuralKutusu {
   const char* ad;
   const char* yazi;
@@ -74,7 +75,9 @@ constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below it
 constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
 constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};
 
-TwipKutu kaydir(TwipKutu k, int sag, int asagi) { return {k.sol + sag, k.ust + asagi, k.genislik, k.yukseklik}; }
+TwipKutu kaydir(TwipKutu k, int sag, int asagi) {
+  return {k.sol + sag, k.ust + asagi, k.genislik, k.yukseklik};
+}
 
 QLabel* etiket(const QString& metin, QWidget* sahip, const TwipKutu& yer) {
   auto* l = new QLabel(metin, sahip);
@@ -167,7 +170,8 @@ void Fsecenek::renkleriKur() {
   }
   // The captions Label1(7) .. Label1(4) belong to swatches 0 .. 3.
   for (int i = 0; i < HARF_RENGI_SAYISI; ++i) {
-    auto* l = etiket(QStringLiteral("%1. Renk").arg(i + 1), cerceve, kaydir(KUTU_ETIKETI, i * KUTU_ARALIGI, 0));
+    auto* l =
+        etiket(QStringLiteral("%1. Renk").arg(i + 1), cerceve, kaydir(KUTU_ETIKETI, i * KUTU_ARALIGI, 0));
     l->setObjectName(QStringLiteral("Label1_%1").arg(7 - i));
     l->setAlignment(Qt::AlignCenter);
   }

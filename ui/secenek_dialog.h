@@ -18,26 +18,26 @@ namespace kelvora {
 /// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click.
 class RenkKutusu : public QWidget {
   Q_OBJECT
-public:
+ public:
   RenkKutusu(int no, QWidget* sahip);
   void goster(const TasGorunum& v);
   const TasGorunum& gorunum() const { return gorunum_; }
 
-signals:
+ signals:
   void tiklandi(int no);
 
-protected:
+ protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+ private:
   int no_;
   TasGorunum gorunum_;
 };
 
 class Fsecenek : public QDialog {
   Q_OBJECT
-public:
+ public:
   /// The dialog's load: names and colours come from the store.
   Fsecenek(QWidget* sahip, Masa& m);
 
@@ -49,7 +49,7 @@ public:
   QPushButton* sifirla() const { return sifirla_; }
   QGroupBox* kurallar() const { return kurallar_; }
 
-private:
+ private:
   void kur();
   void isimleriKur();
   void renkleriKur();

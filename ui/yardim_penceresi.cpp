@@ -11,8 +11,8 @@ namespace kelvora {
 
 namespace {
 constexpr int GENISLIK = 760, YUKSEKLIK = 720;  ///< logical pixels, at most
-constexpr qreal EKRAN_PAYI = 0.85;             ///< never more of the screen than this
-constexpr int SAYFA_PAYI = 14;                 ///< margin round the page
+constexpr qreal EKRAN_PAYI = 0.85;              ///< never more of the screen than this
+constexpr int SAYFA_PAYI = 14;                  ///< margin round the page
 
 // The page's look in the subset of CSS that Qt's rich text reads: the paper, the headings
 // in the table's green, and the tile examples in the colours of the default palette.
@@ -68,9 +68,9 @@ void YardimPenceresi::ac(const QUrl& sayfa) {
 QVariant YardimPenceresi::loadResource(int tur, const QUrl& ad) {
   QVariant v = QTextBrowser::loadResource(tur, ad);
   if (tur != QTextDocument::HtmlResource || v.typeId() != QMetaType::QByteArray) return v;
-  static const QRegularExpression stil(QStringLiteral("<style\\b.*?</style>"),
-                                       QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression stil(
+      QStringLiteral("<style\\b.*?</style>"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   // A tile example gets a blank inside its background on either side: the padding that
   // Qt's rich text does not read, without which "3 4 5" would run together as "345".
   static const QRegularExpression tas(QStringLiteral("(<span class=\"tas[^\"]*\">)([^<]*)(</span>)"));

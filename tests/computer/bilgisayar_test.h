@@ -32,7 +32,9 @@ inline std::map<std::string, int> elSayimi(const El& el) {
   return s;
 }
 
-inline char harf(int col) { return RENK_HARFLERI[col]; }
+inline char harf(int col) {
+  return RENK_HARFLERI[col];
+}
 
 /// Runs as "b[1 13 12] r[7 6 5]", colour by colour in the order found.
 inline std::string kosuYazisi(const Cozumleme& c) {
@@ -64,8 +66,10 @@ inline bool bostakiSikisik(const Cozumleme& c) {
   for (int col = 1; col <= 4; ++col) {
     bool bosluk = false;
     for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i) {
-      if (c.bostaki[col][i] == 0) bosluk = true;
-      else if (bosluk) return false;
+      if (c.bostaki[col][i] == 0)
+        bosluk = true;
+      else if (bosluk)
+        return false;
     }
   }
   return true;
@@ -78,8 +82,12 @@ inline std::string haneYazisi(const std::array<Haneler, 14>& t, int enAz) {
     if (t[n].n >= enAz) s += (s.empty() ? "" : " ") + std::to_string(n) + "=" + std::string(t[n].yazi());
   return s;
 }
-inline std::string perYazisi(const Cozumleme& c) { return haneYazisi(c.perler, 3); }
-inline std::string ciftYazisi(const Cozumleme& c) { return haneYazisi(c.ciftler, 1); }
+inline std::string perYazisi(const Cozumleme& c) {
+  return haneYazisi(c.perler, 3);
+}
+inline std::string ciftYazisi(const Cozumleme& c) {
+  return haneYazisi(c.ciftler, 1);
+}
 
 inline std::string beklenenYazisi(const Cozumleme& c) {
   std::string s;
@@ -97,7 +105,9 @@ inline std::string listeYazisi(const std::array<Kod, N>& a) {
 }
 
 /// The fourteen tiles a computer finish keeps: every slot but the discard in slot 15.
-inline std::vector<std::string> kalanlar(const El& el) { return {el.begin() + 1, el.begin() + 15}; }
+inline std::vector<std::string> kalanlar(const El& el) {
+  return {el.begin() + 1, el.begin() + 15};
+}
 
 /// Does the hand keep a finished hand after its discard in slot 15? Judged by the
 /// simulator's rule, which is written apart from the computer seats.

@@ -59,30 +59,75 @@ TEST_F(ElkontrolTest, TheDiscardOfHandsThatDoNotFinish) {
     const char* atilan;
   };
   const Satir satirlar[] = {
-      {"one okey and one loose tile", "g6 b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 b13 r13 g13 g2", "g6", "", {}, "g2"},
-      {"five groups of three: the last tile placed goes", "b1 b2 b3 r4 r5 r6 y9 y10 y11 g7 g8 g9 b13 r13 g13",
-       "y5", "", {}, "g13"},
-      {"a falling pair 9 8 alone is offered by the fallback: 9", "r1 r2 r3 r4 r5 y4 y5 y6 y7 g10 g11 g12 g13 b9 b8",
-       "g6", "", {0.0}, "b9"},
-      {"a falling pair 9 8 alone is offered by the fallback: 8", "r1 r2 r3 r4 r5 y4 y5 y6 y7 g10 g11 g12 g13 b9 b8",
-       "g6", "", {0.6}, "b8"},
+      {"one okey and one loose tile",
+       "g6 b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 b13 r13 g13 g2",
+       "g6",
+       "",
+       {},
+       "g2"},
+      {"five groups of three: the last tile placed goes",
+       "b1 b2 b3 r4 r5 r6 y9 y10 y11 g7 g8 g9 b13 r13 g13",
+       "y5",
+       "",
+       {},
+       "g13"},
+      {"a falling pair 9 8 alone is offered by the fallback: 9",
+       "r1 r2 r3 r4 r5 y4 y5 y6 y7 g10 g11 g12 g13 b9 b8",
+       "g6",
+       "",
+       {0.0},
+       "b9"},
+      {"a falling pair 9 8 alone is offered by the fallback: 8",
+       "r1 r2 r3 r4 r5 y4 y5 y6 y7 g10 g11 g12 g13 b9 b8",
+       "g6",
+       "",
+       {0.6},
+       "b8"},
       {"11 7 3: the 11", "r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "g6", "", {0.1}, "b11"},
       {"11 7 3: the 7", "r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "g6", "", {0.4}, "b7"},
       {"11 7 3: the 3", "r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "g6", "", {0.9}, "b3"},
-      {"a pair of 5s is not offered: low draw", "y1 y2 y3 y4 g10 g11 g12 g13 r9 r10 r11 b5 r5 g7 b1", "g6", "",
-       {0.0}, "b1"},
-      {"a pair of 5s is not offered: high draw", "y1 y2 y3 y4 g10 g11 g12 g13 r9 r10 r11 b5 r5 g7 b1", "g6", "",
-       {0.99}, "g7"},
+      {"a pair of 5s is not offered: low draw",
+       "y1 y2 y3 y4 g10 g11 g12 g13 r9 r10 r11 b5 r5 g7 b1",
+       "g6",
+       "",
+       {0.0},
+       "b1"},
+      {"a pair of 5s is not offered: high draw",
+       "y1 y2 y3 y4 g10 g11 g12 g13 r9 r10 r11 b5 r5 g7 b1",
+       "g6",
+       "",
+       {0.99},
+       "g7"},
       {"the tile just taken is drawn and drawn again, the other goes",
-       "r1 r2 r3 r4 r5 y5 y6 y7 y8 g10 g11 g12 g13 b11 b3", "g6", "b11", {0.0, 0.0, 0.0}, "b3"},
-      {"the same with the other tile taken", "r1 r2 r3 r4 r5 y5 y6 y7 y8 g10 g11 g12 g13 b11 b3", "g6", "b3",
-       {0.9, 0.9, 0.9}, "b11"},
+       "r1 r2 r3 r4 r5 y5 y6 y7 y8 g10 g11 g12 g13 b11 b3",
+       "g6",
+       "b11",
+       {0.0, 0.0, 0.0},
+       "b3"},
+      {"the same with the other tile taken",
+       "r1 r2 r3 r4 r5 y5 y6 y7 y8 g10 g11 g12 g13 b11 b3",
+       "g6",
+       "b3",
+       {0.9, 0.9, 0.9},
+       "b11"},
       {"every candidate a copy of the tile just taken: the lottery still ends",
-       "r1 r2 r3 r4 r5 y5 y6 y7 y8 g10 g11 g12 g13 b11 b11", "g6", "b11", {}, "b11"},
+       "r1 r2 r3 r4 r5 y5 y6 y7 y8 g10 g11 g12 g13 b11 b11",
+       "g6",
+       "b11",
+       {},
+       "b11"},
       {"a run of five lending both ends keeps every tile once",
-       "b3 b4 b5 b6 b7 r3 y3 r7 g7 y9 y10 y11 y12 g12 g13", "g6", "", {0.0}, "g13"},
+       "b3 b4 b5 b6 b7 r3 y3 r7 g7 y9 y10 y11 y12 g12 g13",
+       "g6",
+       "",
+       {0.0},
+       "g13"},
       {"two long runs and a pair of their own colours do not finish",
-       "b7 b8 b9 b10 b11 y7 y8 y9 y10 y11 b7 y7 g1 g2 g3", "g6", "", {0.0}, "b7"},
+       "b7 b8 b9 b10 b11 y7 y8 y9 y10 y11 b7 y7 g1 g2 g3",
+       "g6",
+       "",
+       {0.0},
+       "b7"},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
@@ -124,10 +169,10 @@ TEST_F(ElkontrolTest, Finishes) {
     const char* gosterilen;
   };
   const Satir satirlar[] = {
-      {"fourteen in groups and one loose tile", "g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "g6", "normal", 4,
-       "Tovrek_Okey -> Kemso Bitti !", "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2"},
-      {"an okey and fourteen in groups", "g6 b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6", "okey", 8,
-       "Tovrek_Okey -> Kemso Okey Attl !", "g6 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13"},
+      {"fourteen in groups and one loose tile", "g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "g6",
+       "normal", 4, "Tovrek_Okey -> Kemso Bitti !", "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2"},
+      {"an okey and fourteen in groups", "g6 b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6", "okey",
+       8, "Tovrek_Okey -> Kemso Okey Attl !", "g6 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13"},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
@@ -163,15 +208,18 @@ TEST_F(ElkontrolTest, WithNothingLooseTheEndOfALongGroupIsLaidDown) {
   };
   const Satir satirlar[] = {
       {"a long run's end goes, not the last tile of the set behind it",
-       "b1 b2 b3 b4 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6", "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 g13 b13 r13 y9"},
-      {"a wrapped run gives its lowest tile and keeps 12 13 1", "g11 g12 g13 g1 b1 b2 b3 r4 r5 r6 r7 r8 b10 r10 y10",
-       "g6", "b3 b2 b1 r8 r7 r6 r5 r4 g1 g13 g12 y10 b10 r10 g11"},
-      {"the last slot of a set of four, already slot 15", "b1 b2 b3 r1 r2 r3 r4 g10 g11 g12 g13 b7 r7 y7 g7", "g6",
-       "b3 b2 b1 r4 r3 r2 r1 g13 g12 g11 g10 b7 r7 g7 y7"},
-      {"a false joker ending a long run is laid down as S", "b1 b2 b3 b4 r4 r5 r6 r7 S y3 y4 y5 b9 r9 g9", "y2",
-       "b4 b3 b2 b1 r7 r6 r5 r4 y5 y4 y3 g9 b9 r9 S"},
+       "b1 b2 b3 b4 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6",
+       "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 g13 b13 r13 y9"},
+      {"a wrapped run gives its lowest tile and keeps 12 13 1",
+       "g11 g12 g13 g1 b1 b2 b3 r4 r5 r6 r7 r8 b10 r10 y10", "g6",
+       "b3 b2 b1 r8 r7 r6 r5 r4 g1 g13 g12 y10 b10 r10 g11"},
+      {"the last slot of a set of four, already slot 15", "b1 b2 b3 r1 r2 r3 r4 g10 g11 g12 g13 b7 r7 y7 g7",
+       "g6", "b3 b2 b1 r4 r3 r2 r1 g13 g12 g11 g10 b7 r7 g7 y7"},
+      {"a false joker ending a long run is laid down as S", "b1 b2 b3 b4 r4 r5 r6 r7 S y3 y4 y5 b9 r9 g9",
+       "y2", "b4 b3 b2 b1 r7 r6 r5 r4 y5 y4 y3 g9 b9 r9 S"},
       {"a lent end tile: the red run keeps its 7, the set is yellow, blue, red",
-       "r7 r8 r9 r10 r11 y7 y8 y9 y10 y11 b7 r7 g1 g2 g3", "g6", "r11 r10 r9 r8 r7 y11 y10 y9 r7 g3 g2 g1 y7 b7 y8"},
+       "r7 r8 r9 r10 r11 y7 y8 y9 y10 y11 b7 r7 g1 g2 g3", "g6",
+       "r11 r10 r9 r8 r7 y11 y10 y9 r7 g3 g2 g1 y7 b7 y8"},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
@@ -241,9 +289,10 @@ TEST_F(ElkontrolTest, AnIncompleteArrangementKeepsTheHand) {
   elkontrol(m, OO);
   const auto msj = goren.mesajlar();
   ASSERT_EQ(msj.size(), 1u);
-  EXPECT_EQ(msj[0].metin,
-            "Kemso 14! adet : 1-b4<>2-b3<>3-b2<>4-b1<>5-r6<>6-r5<>7-r4<>8-y11<>9-y10<>10-y9<>11-g10<>12-g9<>13-g8<>"
-            "14-g7<>15-<>..");
+  EXPECT_EQ(
+      msj[0].metin,
+      "Kemso 14! adet : 1-b4<>2-b3<>3-b2<>4-b1<>5-r6<>6-r5<>7-r4<>8-y11<>9-y10<>10-y9<>11-g10<>12-g9<>13-g8<>"
+      "14-g7<>15-<>..");
   EXPECT_EQ(msj[0].simge, 0);
   EXPECT_EQ(msj[0].baslik, "");
   ASSERT_EQ(goren.raf.size(), 15u);
@@ -262,9 +311,10 @@ TEST_F(ElkontrolTest, TheReportListsTheSets) {
   EXPECT_EQ(b, Bitis::Yok);
   const auto msj = mesajlar();
   ASSERT_EQ(msj.size(), 1u);
-  EXPECT_EQ(msj[0].metin,
-            "Kemso 14! adet : 1-b3<>2-b2<>3-b1<>4-r6<>5-r5<>6-r4<>7-y11<>8-y10<>9-y9<>10-b13<>11-r13<>12-g13<>"
-            "13-g8<>14-g7<>15-<>..13124 ");
+  EXPECT_EQ(
+      msj[0].metin,
+      "Kemso 14! adet : 1-b3<>2-b2<>3-b1<>4-r6<>5-r5<>6-r4<>7-y11<>8-y10<>9-y9<>10-b13<>11-r13<>12-g13<>"
+      "13-g8<>14-g7<>15-<>..13124 ");
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ TEST(Ozellik, ArrangementsKeepTheTilesAndDeclareOnlyFinishedHands) {
     }
     std::map<std::string, int> bos;
     for (int k = 1; k <= BOSTAS_KAPASITE && !m.bostaslar[oo][k].empty(); ++k) ++bos[m.bostaslar[oo][k]];
-    for (const auto& [kod, n] : bos) ASSERT_LE(n, elSayimi(once)[kod]) << "loose tile not in the hand: " << iz;
+    for (const auto& [kod, n] : bos)
+      ASSERT_LE(n, elSayimi(once)[kod]) << "loose tile not in the hand: " << iz;
   }
   // The generator must reach the finishes, or the check above proves little.
   EXPECT_GT(bitenler, EL_SAYISI / 100);

@@ -35,7 +35,8 @@ constexpr int BAR_UNIT = 60;      // twips of bar per tile
 constexpr std::array<int, 10> BAR_LEFT = {420, 660, 915, 1155, 1410, 1665, 1905, 2160, 2415, 2640};
 constexpr int BAR_W = 180;  // the narrowest bar; the others are 195
 
-constexpr std::array<int, 14> RACK_COLS = {75, 495, 915, 1335, 1740, 2160, 2580, 3000, 3420, 3840, 4260, 4680, 5100, 5520};
+constexpr std::array<int, 14> RACK_COLS = {75,   495,  915,  1335, 1740, 2160, 2580,
+                                           3000, 3420, 3840, 4260, 4680, 5100, 5520};
 constexpr std::array<int, 2> RACK_ROWS = {3795, 4275};
 
 struct Box {
@@ -78,7 +79,9 @@ struct Shot {
 bool isTableGreen(const QColor& c) {
   return c.red() < 60 && c.blue() < 60 && c.green() > 100 && c.green() < 160;
 }
-bool isYellow(const QColor& c) { return c.red() > 180 && c.green() > 180 && c.blue() < 110; }
+bool isYellow(const QColor& c) {
+  return c.red() > 180 && c.green() > 180 && c.blue() < 110;
+}
 
 int distance(const QColor& a, const QColor& b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
@@ -173,7 +176,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot read %s\n", argv[1]);
     return 64;
   }
-  const auto origin = findTable(s, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+  const auto origin =
+      findTable(s, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
   if (!origin) {
     std::printf("table=none\n");
     return 2;

@@ -20,8 +20,8 @@ struct Yer {
   int no;
 };
 constexpr Yer YERLER[] = {
-    {"empty rack slot 20", Hedef::Raf, 20}, {"rack slot 1", Hedef::Raf, 1},  {"attas 1", Hedef::Atilan, 1},
-    {"attas 2", Hedef::Atilan, 2},          {"attas 4", Hedef::Atilan, 4},   {"pile", Hedef::Yer, 0},
+    {"empty rack slot 20", Hedef::Raf, 20}, {"rack slot 1", Hedef::Raf, 1}, {"attas 1", Hedef::Atilan, 1},
+    {"attas 2", Hedef::Atilan, 2},          {"attas 4", Hedef::Atilan, 4},  {"pile", Hedef::Yer, 0},
     {"indicator", Hedef::Gosterge, 0},
 };
 constexpr int YER_SAYISI_ = sizeof(YERLER) / sizeof(YERLER[0]);

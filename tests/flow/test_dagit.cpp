@@ -193,13 +193,13 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
       const int b = s.sahip % 2 == 1 ? kaybeden : s.puan2;
       const std::string baslik = m.isimler[s.sahip] + " Gösterge Yaptl !";
       if (s.oyunBiter) {
-        EXPECT_EQ(kutular[0].metin, s.sahip % 2 == 1 ? "Kemso  ve Tirvani Oyunu Kazandl "
-                                                     : "Balno  ve Selmo Oyunu Kazandl ");
+        EXPECT_EQ(kutular[0].metin,
+                  s.sahip % 2 == 1 ? "Kemso  ve Tirvani Oyunu Kazandl " : "Balno  ve Selmo Oyunu Kazandl ");
         EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti, " + baslik);
         for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30) << "a new game";
       } else {
-        EXPECT_EQ(kutular[0].metin,
-                  "Puanlar : Kemso-Tirvani : " + std::to_string(a) + " <> Balno-Selmo : " + std::to_string(b));
+        EXPECT_EQ(kutular[0].metin, "Puanlar : Kemso-Tirvani : " + std::to_string(a) +
+                                        " <> Balno-Selmo : " + std::to_string(b));
         EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> " + baslik);
       }
       EXPECT_EQ(kutular[0].simge, SIMGE_BILGI);

@@ -182,7 +182,8 @@ struct Izleyici : Olaylar {
   Kod birakilan;  ///< the tile the finish laid down
   void finished(const Masa&, int p, BitisTuru kind, int amount, const Kod& tas) override {
     birakilan = tas;
-    olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(kind)) + " " + std::to_string(amount));
+    olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(kind)) + " " +
+                      std::to_string(amount));
   }
   void scored(const Masa&, int ki, int miktar, int, int, bool, int) override {
     olaylar.push_back("scored " + std::to_string(ki) + " " + std::to_string(miktar));
@@ -291,7 +292,8 @@ TEST_P(DusBasariTest, ScoresTheFinishAndEndsTheHand) {
             (std::vector<std::string>{std::string("finished 4 ") + b.tur + " " + std::to_string(b.miktar),
                                       "scored 4 " + std::to_string(b.miktar)}));
   ASSERT_EQ(mesajlar().size(), 1u) << "only the score box";
-  EXPECT_EQ(mesajlar()[0].baslik, (b.oyunBiter ? "Tovrek_Okey -> Oyun Bitti, " : "Tovrek_Okey -> ") + b.baslik);
+  EXPECT_EQ(mesajlar()[0].baslik,
+            (b.oyunBiter ? "Tovrek_Okey -> Oyun Bitti, " : "Tovrek_Okey -> ") + b.baslik);
   EXPECT_EQ(mesajlar()[0].simge, 64);
   for (int p : {1, 3}) EXPECT_EQ(m.puanlar[p][2], b.oyunBiter ? 30 : 30 - b.miktar);
   for (int p : {2, 4}) EXPECT_EQ(m.puanlar[p][2], 30);
@@ -305,17 +307,17 @@ TEST_P(DusBasariTest, ScoresTheFinishAndEndsTheHand) {
   EXPECT_TRUE(port.log.empty()) << "after the hand a drop does nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bitisler, DusBasariTest,
-                         ::testing::Values(Basari{"groups", BITMIS_UST, BITMIS_ALT, "normal", 4, "Bittim", false},
-                                           Basari{"groups_okey_laid_down", "b3 b4 b5 r7 y7 g7 *r5",
-                                                  BITMIS_ALT, "okey", 8, "Okey Attlm", false},
-                                           Basari{"pairs", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8",
-                                                  "b2 S r5 y4 r11 b13 g1", "pairs", 8, CIFT, false},
-                                           // 30 - 16 leaves 14, not above 16: the game is won too
-                                           Basari{"pairs_okey_laid_down",
-                                                  "b2 S g9 y4 r11 b13 g1 . . . . . . *r5",
-                                                  "b2 S r5 y4 r11 b13 g1", "pairs", 16, CIFT, true}),
-                         [](const auto& info) { return std::string(info.param.ad); });
+INSTANTIATE_TEST_SUITE_P(
+    Bitisler, DusBasariTest,
+    ::testing::Values(Basari{"groups", BITMIS_UST, BITMIS_ALT, "normal", 4, "Bittim", false},
+                      Basari{"groups_okey_laid_down", "b3 b4 b5 r7 y7 g7 *r5", BITMIS_ALT, "okey", 8,
+                             "Okey Attlm", false},
+                      Basari{"pairs", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8", "b2 S r5 y4 r11 b13 g1",
+                             "pairs", 8, CIFT, false},
+                      // 30 - 16 leaves 14, not above 16: the game is won too
+                      Basari{"pairs_okey_laid_down", "b2 S g9 y4 r11 b13 g1 . . . . . . *r5",
+                             "b2 S r5 y4 r11 b13 g1", "pairs", 16, CIFT, true}),
+    [](const auto& info) { return std::string(info.param.ad); });
 
 TEST_F(DusTest, WithNoHighlightSlotZeroIsLaidDown) {
   hazirla("*b8 b3 b4 b5 r7 y7 g7", BITMIS_ALT, false);

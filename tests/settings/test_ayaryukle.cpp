@@ -48,14 +48,14 @@ TEST_F(AyarYukleTest, ColourTexts) {
     int32_t beklenen;  // renkler(2) after the load; 192 is the default
   };
   const Satir satirlar[] = {
-      {"255", 255},          // pure red
-      {"192", 192},          // equal to the default
+      {"255", 255},  // pure red
+      {"192", 192},  // equal to the default
       {"1", 1},
       {"16777214", 0xFFFFFE},
-      {"00255", 255},        // leading zeros are still a whole decimal number
-      {"0", 192},            // the colour of "b": a palette with two alike keeps the defaults
-      {"16777215", 192},     // the face colour
-      {"16777216", 192},     // above 24 bits
+      {"00255", 255},     // leading zeros are still a whole decimal number
+      {"0", 192},         // the colour of "b": a palette with two alike keeps the defaults
+      {"16777215", 192},  // the face colour
+      {"16777216", 192},  // above 24 bits
       {"99999999999999999999999", 192},
       {"-1", 192},
       {"abc", 192},

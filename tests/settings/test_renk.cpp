@@ -11,7 +11,9 @@ struct RenkTest : test::MasaTest {
     for (int k = 0; k < 3; ++k) m.rgbdeger[k] = bileseni(renk, k);
     return RenkModel(m);
   }
-  static std::array<std::string, 3> basliklar(const RenkModel& r) { return {r.baslik(0), r.baslik(1), r.baslik(2)}; }
+  static std::array<std::string, 3> basliklar(const RenkModel& r) {
+    return {r.baslik(0), r.baslik(1), r.baslik(2)};
+  }
 };
 
 TEST_F(RenkTest, OpensOnTheGivenColour) {

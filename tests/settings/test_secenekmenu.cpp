@@ -70,8 +70,8 @@ TEST_F(SecenekMenuTest, ASavedFaceColourRepaintsEveryFace) {
 
 TEST_F(SecenekMenuTest, ColoursFollowTheirLettersAcrossTwoChanges) {
   masaKur();
-  renkKaydet(1, MAVI);   // r becomes blue
-  renkKaydet(0, 192);    // b takes r's old colour, now free
+  renkKaydet(1, MAVI);  // r becomes blue
+  renkKaydet(0, 192);   // b takes r's old colour, now free
   EXPECT_EQ(m.kendi[0].onrenk, 192);
   EXPECT_EQ(m.kendi[1].onrenk, MAVI);
   for (auto [v, kod] : taslar()) EXPECT_EQ(kodu(*v), kod);

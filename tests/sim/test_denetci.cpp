@@ -88,12 +88,10 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
          t.m.bostaslar[3] = {"", "g0"};
        },
        listelerHatasi, "g0"},
-      {"partners apart", [](DenetciTest& t) { puan(t.m, 3) = puan(t.m, 1) - 1; }, puanHatasi,
-       "different"},
-      {"a score above the start", [](DenetciTest& t) { puan(t.m, 2) = puan(t.m, 4) = 31; },
-       puanHatasi, "outside"},
-      {"a side at nothing", [](DenetciTest& t) { puan(t.m, 1) = puan(t.m, 3) = 0; }, puanHatasi,
+      {"partners apart", [](DenetciTest& t) { puan(t.m, 3) = puan(t.m, 1) - 1; }, puanHatasi, "different"},
+      {"a score above the start", [](DenetciTest& t) { puan(t.m, 2) = puan(t.m, 4) = 31; }, puanHatasi,
        "outside"},
+      {"a side at nothing", [](DenetciTest& t) { puan(t.m, 1) = puan(t.m, 3) = 0; }, puanHatasi, "outside"},
       {"the rack missing a tile",
        [](DenetciTest& t) {
          for (auto& v : t.m.kendi)
@@ -124,7 +122,8 @@ TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
   const Satir satirlar[] = {
       {"a hand's tile changed into another",
        [](DenetciTest& t) { t.m.eller[2][7] = t.m.eller[2][7] == "b1" ? "b2" : "b1"; }},
-      {"a tile copied past a history's count", [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3] + 2] = t.m.eller[3][1]; }},
+      {"a tile copied past a history's count",
+       [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3] + 2] = t.m.eller[3][1]; }},
       {"a discard moved past its history's count",
        [](DenetciTest& t) {
          Kod& son = t.m.atilan[3][t.m.atsayi[3]];
@@ -135,7 +134,8 @@ TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
       {"the last pile tile gone", [](DenetciTest& t) { t.m.yerdeki[YER_SAYISI].clear(); }},
       {"a draw counted without its tile leaving", [](DenetciTest& t) { ++t.m.cekilen; }},
       {"a pile tile drawn without the count", [](DenetciTest& t) { t.m.yerdeki[t.m.cekilen + 1] = "YOK"; }},
-      {"a discard swapped for a hand's tile", [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3]] = t.m.eller[1][1]; }},
+      {"a discard swapped for a hand's tile",
+       [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3]] = t.m.eller[1][1]; }},
       {"the indicator changed", [](DenetciTest& t) { t.m.taslar[t.m.gostergeno] = t.m.eller[4][2]; }},
   };
   const Masa saglam = m;
@@ -253,11 +253,12 @@ TEST_F(BitisTest, AFinishKeepsFourteenTilesThatAreFinished) {
   };
   const Satir satirlar[] = {
       {"the loose tile goes", 1, "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "g2", ""},
-      {"nothing loose: the end of a long run goes", 2, "b3 b2 b1 r7 r6 r5 r4 y13 y12 y11 y10 g13 b13 r13 y9", "y9",
-       ""},
+      {"nothing loose: the end of a long run goes", 2, "b3 b2 b1 r7 r6 r5 r4 y13 y12 y11 y10 g13 b13 r13 y9",
+       "y9", ""},
       {"nothing loose: the set's last tile goes and breaks it", 3,
        "b4 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13", "g13", "false finish"},
-      {"a set holding red twice", 1, "r11 r10 r9 r8 y11 y10 y9 y8 g3 g2 g1 r7 y7 r7 b7", "b7", "false finish"},
+      {"a set holding red twice", 1, "r11 r10 r9 r8 y11 y10 y9 y8 g3 g2 g1 r7 y7 r7 b7", "b7",
+       "false finish"},
       {"the tile laid down is not slot 15", 1, "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "b3",
        "slot 15"},
       {"seven pairs are no computer finish", 2, "b2 b2 r9 r9 y1 y1 r13 r13 b7 b7 g3 g3 y5 y5 g1", "g1",
@@ -267,8 +268,8 @@ TEST_F(BitisTest, AFinishKeepsFourteenTilesThatAreFinished) {
        "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "g2", ""},
       {"the human lays down a grouped tile", 4, "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "b13",
        "false finish"},
-      {"the human lays down a tile not on his rack", 4, "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2", "y1",
-       "does not hold"},
+      {"the human lays down a tile not on his rack", 4, "b1 b3 b2 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2",
+       "y1", "does not hold"},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
@@ -295,9 +296,10 @@ TEST_F(BitisTest, TheCheckStopsAtAFalseFinish) {
     FAIL() << "the false finish went unnoticed";
   } catch (const DenetimHatasi& e) {
     const std::string ne = e.what();
-    EXPECT_NE(ne.find("(finish by player 3): a false finish: laid down g13 and kept b4 b3 b2 b1 r7 r6 r5 r4 y12 "
-                      "y11 y10 y9 b13 r13"),
-              std::string::npos)
+    EXPECT_NE(
+        ne.find("(finish by player 3): a false finish: laid down g13 and kept b4 b3 b2 b1 r7 r6 r5 r4 y12 "
+                "y11 y10 y9 b13 r13"),
+        std::string::npos)
         << ne;
   }
 }

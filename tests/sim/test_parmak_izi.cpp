@@ -32,7 +32,9 @@ struct OduncSayaci : Olaylar {
         if (oduncAlindi(m, once, c, c.perler[n].rakam(i), n)) ++odunc;
     }
   }
-  void finished(const Masa&, int, BitisTuru tur, int, const Kod&) override { okeyBitis += tur == BitisTuru::Okey; }
+  void finished(const Masa&, int, BitisTuru tur, int, const Kod&) override {
+    okeyBitis += tur == BitisTuru::Okey;
+  }
 
   static bool oduncAlindi(const Masa& m, const std::array<Kod, 16>& el, const Cozumleme& c, int col, int n) {
     const Kod kod = kodYap(col, n);

@@ -43,9 +43,9 @@ TEST_F(TasTest, OddCodesOnAView) {
   };
   const int32_t eski = 0x123456;
   const Satir satirlar[] = {
-      {"S", "S", m.renkler[1]},   // false joker in colour 1
-      {"x", "S", m.renkler[1]},   // any one-character code shows as a false joker
-      {"x7", "7", eski},          // unknown letter keeps the old fore colour
+      {"S", "S", m.renkler[1]},  // false joker in colour 1
+      {"x", "S", m.renkler[1]},  // any one-character code shows as a false joker
+      {"x7", "7", eski},         // unknown letter keeps the old fore colour
       {"g13", "13", m.renkler[4]},
   };
   for (const auto& s : satirlar) {
@@ -79,9 +79,10 @@ TEST_F(TasTest, ReadingBackOddViews) {
 // by the repaint of a false joker, which then reads the same.
 TEST_F(TasTest, ReadingLeavesTheViewAndOnlyTasbulRepaintsAFalseJoker) {
   m.renkler = {0, 0x000001, 0x0000C0, 0x00FFFF, 0x00FF00, 0xFFFFFF};
-  std::vector<TasGorunum> gorunumler = {
-      {"", SIYAH, BEYAZ}, {"", 0x000001, BEYAZ}, {"S", 0x00FF00, BEYAZ}, {"S", 0x123456, SECIM_RENGI},
-      {"7", 0x123456, BEYAZ}, {"12", 0x0000C0, BEYAZ}, {"13", 0x00FF00, SECIM_RENGI}};
+  std::vector<TasGorunum> gorunumler = {{"", SIYAH, BEYAZ},           {"", 0x000001, BEYAZ},
+                                        {"S", 0x00FF00, BEYAZ},       {"S", 0x123456, SECIM_RENGI},
+                                        {"7", 0x123456, BEYAZ},       {"12", 0x0000C0, BEYAZ},
+                                        {"13", 0x00FF00, SECIM_RENGI}};
   for (const auto& k : tumKodlar()) {
     TasGorunum v;
     taskoy(m, v, k);
@@ -141,8 +142,8 @@ TEST(TasKodlari, TheOneNumberingCoversTheFiftyThreeCodes) {
 }
 
 TEST(TasKodlari, TextsNoTileHasAreNoCode) {
-  for (const char* k : {"", "b0", "b14", "b99", "x5", "B5", "b", "s", "SS", "YOK", "b01", "b5 ", "b-1", "r130",
-                        "10", "S1"}) {
+  for (const char* k :
+       {"", "b0", "b14", "b99", "x5", "B5", "b", "s", "SS", "YOK", "b01", "b5 ", "b-1", "r130", "10", "S1"}) {
     int col = 0, n = 0;
     EXPECT_EQ(kodNo(k), 0) << '"' << k << '"';
     EXPECT_EQ(kodunNo(Kod(k)), 0) << '"' << k << "\", looked up without parsing";

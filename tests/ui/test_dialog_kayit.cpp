@@ -45,7 +45,7 @@ class TestDialogKayit : public QObject {
     f.write(icerik);
   }
 
-private slots:
+ private slots:
   void initTestCase() {
     QVERIFY(klasor.isValid());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, klasor.path());

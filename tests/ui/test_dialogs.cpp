@@ -80,7 +80,7 @@ class TestDialogs : public QObject {
   }
   void tikla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
-private slots:
+ private slots:
   void init() {
     port = std::make_unique<RecordingPlatform>();
     m = std::make_unique<Masa>();

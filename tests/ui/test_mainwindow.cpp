@@ -517,7 +517,8 @@ class TestMainWindow : public QObject {
     for (int y = ink.top(); y <= ink.bottom(); ++y)
       for (int x = ink.left(); x <= ink.right(); ++x) kenar += karsitlik(resim.pixelColor(x, y), face) >= 3.0;
     QVERIFY2(kenar >= 2 * ink.height(),
-             qPrintable(QStringLiteral("%1 rim pixels for a caption %2 pixels high").arg(kenar).arg(ink.height())));
+             qPrintable(
+                 QStringLiteral("%1 rim pixels for a caption %2 pixels high").arg(kenar).arg(ink.height())));
   }
 
   // An empty slot is a place in the wood and an empty discard spot a place on the table:
@@ -529,7 +530,8 @@ class TestMainWindow : public QObject {
       const QImage resim = t->grab().toImage();
       int n = 0, toplam = 0;
       for (int y = 4; y < resim.height() - 4; ++y)
-        for (int x = 4; x < resim.width() - 4; ++x, ++toplam) n += renkFarki(resim.pixelColor(x, y), yuz) < 30;
+        for (int x = 4; x < resim.width() - 4; ++x, ++toplam)
+          n += renkFarki(resim.pixelColor(x, y), yuz) < 30;
       return static_cast<double>(n) / toplam;
     };
     QVERIFY(m->attas[1].yazi.empty());

@@ -51,41 +51,41 @@ class TestMainWindowOptions : public QObject {
     QTest::newRow("defaults") << QStringList{} << true << 0.0 << 150 << -1LL << "" << false << false;
     QTest::newRow("fractional scale")
         << QStringList{"--scale", "2.5"} << true << 2.5 << 150 << -1LL << "" << false << false;
-    QTest::newRow("scale 4")
-        << QStringList{"--scale=4"} << true << 4.0 << 150 << -1LL << "" << false << false;
+    QTest::newRow("scale 4") << QStringList{"--scale=4"} << true << 4.0 << 150 << -1LL << "" << false
+                             << false;
     QTest::newRow("scale below 1") << QStringList{"--scale", "0.5"} << false << 0.0 << 0 << -1LL << ""
                                    << false << false;
-    QTest::newRow("scale above 4")
-        << QStringList{"--scale", "5"} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("scale above 4") << QStringList{"--scale", "5"} << false << 0.0 << 0 << -1LL << "" << false
+                                   << false;
     QTest::newRow("scale not a number")
         << QStringList{"--scale", "big"} << false << 0.0 << 0 << -1LL << "" << false << false;
     for (const char* olmayan : {"nan", "NaN", "-nan", "inf", "-inf", "infinity", "1e400"})
-      QTest::addRow("scale %s", olmayan) << QStringList{"--scale", olmayan} << false << 0.0 << 0 << -1LL << ""
-                                         << false << false;
-    QTest::newRow("no pause")
-        << QStringList{"--pause-ms", "0"} << true << 0.0 << 0 << -1LL << "" << false << false;
+      QTest::addRow("scale %s", olmayan)
+          << QStringList{"--scale", olmayan} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("no pause") << QStringList{"--pause-ms", "0"} << true << 0.0 << 0 << -1LL << "" << false
+                              << false;
     QTest::newRow("negative pause") << QStringList{"--pause-ms", "-3"} << false << 0.0 << 0 << -1LL << ""
                                     << false << false;
     QTest::newRow("longest pause") << QStringList{"--pause-ms", "10000"} << true << 0.0 << 10000 << -1LL << ""
                                    << false << false;
     QTest::newRow("pause too long") << QStringList{"--pause-ms", "10001"} << false << 0.0 << 0 << -1LL << ""
                                     << false << false;
-    QTest::newRow("pause beyond an int") << QStringList{"--pause-ms", "99999999999"} << false << 0.0 << 0
-                                         << -1LL << "" << false << false;
+    QTest::newRow("pause beyond an int")
+        << QStringList{"--pause-ms", "99999999999"} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("empty screenshot name")
         << QStringList{"--screenshot", ""} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("empty screenshot name, = form")
         << QStringList{"--screenshot="} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("seed") << QStringList{"--seed", "7"} << true << 0.0 << 150 << 7LL << "" << false << false;
-    QTest::newRow("bad seed")
-        << QStringList{"--seed", "x"} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("bad seed") << QStringList{"--seed", "x"} << false << 0.0 << 0 << -1LL << "" << false
+                              << false;
     QTest::newRow("screenshot with deal") << QStringList{"--screenshot", "a.png", "--deal", "--seed", "3"}
                                           << true << 0.0 << 150 << 3LL << "a.png" << true << false;
     QTest::newRow("deal alone") << QStringList{"--deal"} << false << 0.0 << 0 << -1LL << "" << false << false;
-    QTest::newRow("unknown option")
-        << QStringList{"--fast"} << false << 0.0 << 0 << -1LL << "" << false << false;
-    QTest::newRow("stray argument")
-        << QStringList{"extra"} << false << 0.0 << 0 << -1LL << "" << false << false;
+    QTest::newRow("unknown option") << QStringList{"--fast"} << false << 0.0 << 0 << -1LL << "" << false
+                                    << false;
+    QTest::newRow("stray argument") << QStringList{"extra"} << false << 0.0 << 0 << -1LL << "" << false
+                                    << false;
     QTest::newRow("scale value missing")
         << QStringList{"--scale"} << false << 0.0 << 0 << -1LL << "" << false << false;
     QTest::newRow("option after --") << QStringList{"--", "--scale", "2"} << false << 0.0 << 0 << -1LL << ""
@@ -100,15 +100,12 @@ class TestMainWindowOptions : public QObject {
         << QStringList{"-pause-ms", "5"} << true << 0.0 << 5 << -1LL << "" << false << false;
     // --watch: the computer rules play the window's game; a screenshot quits at once, so not both.
     QTest::newRow("watch") << QStringList{"--watch"} << true << 0.0 << 150 << -1LL << "" << false << true;
-    QTest::newRow("watch a seed without pauses")
-        << QStringList{"--watch", "--seed", "3", "--pause-ms", "0"} << true << 0.0 << 0 << 3LL << ""
-        << false << true;
-    QTest::newRow("watch a screenshot")
-        << QStringList{"--watch", "--screenshot", "a.png"} << false << 0.0 << 0 << -1LL << ""
-        << false << false;
+    QTest::newRow("watch a seed without pauses") << QStringList{"--watch", "--seed", "3", "--pause-ms", "0"}
+                                                 << true << 0.0 << 0 << 3LL << "" << false << true;
+    QTest::newRow("watch a screenshot") << QStringList{"--watch", "--screenshot", "a.png"} << false << 0.0
+                                        << 0 << -1LL << "" << false << false;
     QTest::newRow("watch with a value")
-        << QStringList{"--watch=1"} << false << 0.0 << 0 << -1LL << "" << false
-                                        << false;
+        << QStringList{"--watch=1"} << false << 0.0 << 0 << -1LL << "" << false << false;
   }
 
   void options() {
@@ -281,9 +278,9 @@ class TestMainWindowOptions : public QObject {
     }
     QVERIFY2(err.contains(QStringLiteral("Cannot write ") + yol), qPrintable(err));
     QVERIFY2(kalanlar.isEmpty(), qPrintable(kalanlar.join(u' ')));
-    if (yol == QLatin1String("/dev/full")) QVERIFY2(!QFileInfo(yol).isFile(), "the device was replaced by a file");
+    if (yol == QLatin1String("/dev/full"))
+      QVERIFY2(!QFileInfo(yol).isFile(), "the device was replaced by a file");
   }
-
 };
 
 QTEST_GUILESS_MAIN(TestMainWindowOptions)

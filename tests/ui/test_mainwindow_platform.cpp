@@ -93,7 +93,8 @@ class TestMainWindowPlatform : public QObject {
     QtPlatform port;
     Gorulen g;
     kutuyuYanitla(g);
-    port.messageBox("<b>Selmo</b> sol taraflndan 5 aldi ! ", static_cast<Simge>(bayrak), baslik.toStdString());
+    port.messageBox("<b>Selmo</b> sol taraflndan 5 aldi ! ", static_cast<Simge>(bayrak),
+                    baslik.toStdString());
     QCOMPARE(g.metin, QStringLiteral("<b>Selmo</b> sol taraflndan 5 aldi ! "));
     QCOMPARE(g.bicim, Qt::PlainText);
     QCOMPARE(int(g.simge), simge);

@@ -127,7 +127,8 @@ class TestYardim : public QObject {
     const QImage son = y->viewport()->grab().toImage();
     const qreal oran = son.devicePixelRatio();
     const int mor = sayisi(son, son.rect(), [](const QColor& c) { return c == MOR; });
-    QVERIFY2(mor >= 60 * 30 * oran * oran * 0.9, qPrintable(QStringLiteral("%1 pixels of the picture").arg(mor)));
+    QVERIFY2(mor >= 60 * 30 * oran * oran * 0.9,
+             qPrintable(QStringLiteral("%1 pixels of the picture").arg(mor)));
 
     y->close();
     port.openDocument(SAYFA.toStdString());
@@ -149,8 +150,8 @@ class TestYardim : public QObject {
     QProcess p;
     p.setProcessEnvironment(ortam);
     p.start(yaninda(QStringLiteral("kelvora")),
-            {QStringLiteral("--scale"), QStringLiteral("1"), QStringLiteral("--rack"), QStringLiteral("b3 . r13 S"),
-             QStringLiteral("--screenshot"), dosya});
+            {QStringLiteral("--scale"), QStringLiteral("1"), QStringLiteral("--rack"),
+             QStringLiteral("b3 . r13 S"), QStringLiteral("--screenshot"), dosya});
     QVERIFY(p.waitForFinished());
     QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
     const QImage resim(dosya);
