@@ -6,6 +6,9 @@ source scripts/setup.sh
 kelvora_setup
 jobs=$(kelvora_jobs)
 
+# Every source follows .clang-format (scripts/format.sh --fix rewrites those that do not).
+scripts/format.sh
+
 # The core again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVORA_SANITIZE=ON -DKELVORA_UI=OFF \
   -DKELVORA_WERROR=ON >/dev/null
