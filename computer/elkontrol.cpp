@@ -79,8 +79,6 @@ Dizim diz(const Cozumleme& c) {
   return d;
 }
 
-const Kod SAHTE_OKEY = "S";
-
 /// The code of an arranged slot; TAS_KODLARI's entry 0 is the empty slot's "".
 const Kod& dizilisKodu(const Masa& m, int no) {
   return no == Dizim::OKEY_YERI ? m.okeytas : TAS_KODLARI[static_cast<size_t>(no)];
@@ -198,7 +196,7 @@ void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo
   }
   if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
-    if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_OKEY;
+    if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_KODU;
 }
 
 // The analysis leaves its entries after the last at 0, whose code is "".
@@ -212,7 +210,7 @@ void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool
   std::copy(y.begin() + 1, y.end(), m.eller[oo].begin() + 1);
   if (okeyNo == 0 || !sahteVar) return;
   for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
-    if (d.tas[k] == okeyNo) m.eller[oo][k] = SAHTE_OKEY;
+    if (d.tas[k] == okeyNo) m.eller[oo][k] = SAHTE_KODU;
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int GRUP_SINIRI = 5;      ///< fifteen tiles make at most five groups of three
 constexpr int DENEME_SINIRI = 512;  ///< full layouts tried per dropped tile before giving up
-const Kod SAHTE("S");               ///< the false joker
 
 struct Grup {
   std::array<Kod, RAF_YUVASI> t{};
@@ -38,7 +37,7 @@ struct Eller {
 /// since the real okeys are counted apart.
 Kod tasKod(int col, int n, const Kod& okeytas) {
   const Kod k = kodYap(col, n);
-  return k == okeytas ? SAHTE : k;
+  return k == okeytas ? SAHTE_KODU : k;
 }
 
 Eller gruplar(const std::array<Kod, 16>& el, const Kod& okeytas) {
@@ -75,7 +74,8 @@ class Arama {
     // either direction; only an okey after it (a trailing okey is left out) can save it.
     for (int i = 0; i < e_.grupSayisi; ++i) {
       const Grup& g = e_.grup[i];
-      if (g.kosu && !okey(g.t[g.n - 1]) && (g.t[0] == SAHTE || g.t[g.n - 1] == SAHTE)) return std::nullopt;
+      if (g.kosu && !okey(g.t[g.n - 1]) && (g.t[0] == SAHTE_KODU || g.t[g.n - 1] == SAHTE_KODU))
+        return std::nullopt;
     }
     kullanildi_ = 0;
     n_ = 0;

@@ -34,8 +34,6 @@ struct Grup {
   int boy = 0;  ///< size, 3..14
 };
 
-constexpr Kod SAHTE{"S"};  ///< the false joker's code
-
 /// The face number of each code number, 0 for the false joker and for no tile.
 constexpr std::array<int8_t, KOD_ADEDI + 1> YUZ_SAYISI = [] {
   std::array<int8_t, KOD_ADEDI + 1> s{};
@@ -132,7 +130,7 @@ bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
   const int8_t okeySayi = yuzSayisi(okey);
   for (int i = 0; i < BITIS_LISTESI; ++i) {
     const uint64_t w = kalan[i];
-    const bool sahte = w == kelime(SAHTE);
+    const bool sahte = w == kelime(SAHTE_KODU);
     const char harf = static_cast<char>(w & 0xFF);  // the first character: the low byte
     l.harf[i] = harf;
     l.yuzHarf[i] = sahte ? okeyHarf : harf;

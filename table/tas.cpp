@@ -16,7 +16,7 @@ const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
   std::array<Kod, KOD_ADEDI + 1> k{};
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
-  k[SAHTE_NO] = "S";
+  k[SAHTE_NO] = SAHTE_KODU;
   return k;
 }();
 

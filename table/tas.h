@@ -86,6 +86,8 @@ std::string kodYap(int col, int n);
 
 /// The codes of numbers 1..53 (entry 0 is "").
 extern const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI;
+/// The false joker's code, number SAHTE_NO.
+constexpr Kod SAHTE_KODU{"S"};
 /// tasKodu: the code of number no (1..53).
 inline const Kod& tasKodu(int no) {
   assert(no >= 1 && no <= KOD_ADEDI);
