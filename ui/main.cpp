@@ -23,17 +23,9 @@
 #include "ui/komut_satiri.h"
 #include "ui/olcek.h"
 #include "ui/qt_platform.h"
+#include "ui/yardimci.h"
 
 namespace {
-
-/// Centred on the screen, but never with its top or left edge off the available area.
-void ortala(QWidget& w) {
-  const QScreen* ekran = QGuiApplication::primaryScreen();
-  if (!ekran) return;
-  const QRect alan = ekran->availableGeometry();
-  const QPoint yer = alan.center() - w.rect().center();
-  w.move(qMax(yer.x(), alan.left()), qMax(yer.y(), alan.top()));
-}
 
 /// The available area of the primary screen, asked of a short-lived application: Qt reads
 /// the scale factor once, when the real application starts.
@@ -136,7 +128,7 @@ int main(int argc, char** argv) {
     for (int s = 0; s < kelvora::RAF_YUVASI; ++s)
       kelvora::taskoy(m, m.kendi[static_cast<size_t>(s)], (*k->raf)[static_cast<size_t>(s)].view());
   w.senkronla();
-  ortala(w);
+  kelvora::ortala(w, nullptr);
   w.show();
   if (!k->ekranGoruntusu.isEmpty()) return ekranGoruntusuAl(w, *k);
   kelvora::Izleyici izleyici(w, m, k->bekleMs);

@@ -30,8 +30,11 @@ const QScreen* sahibinEkrani(const QWidget* sahip) {
 }
 
 void ortala(QWidget& d, const QWidget* sahip) {
-  if (const QScreen* ekran = sahibinEkrani(sahip))
-    d.move(ekran->availableGeometry().center() - d.rect().center());
+  const QScreen* ekran = sahibinEkrani(sahip);
+  if (!ekran) return;
+  const QRect alan = ekran->availableGeometry();
+  const QPoint yer = alan.center() - d.rect().center();
+  d.move(qMax(yer.x(), alan.left()), qMax(yer.y(), alan.top()));  // a title bar stays reachable
 }
 
 }  // namespace kelvora

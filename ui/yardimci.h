@@ -29,7 +29,8 @@ void zeminVer(QWidget* w, int32_t deger);
 /// screen; null when there is none.
 const QScreen* sahibinEkrani(const QWidget* sahip);
 
-/// Moves `d` to the middle of the available area of the screen its owner `sahip` is on.
+/// Moves `d` to the middle of the available area of the screen its owner `sahip` is on (the
+/// primary screen without one), never with its top or left edge off that area.
 void ortala(QWidget& d, const QWidget* sahip);
 
 }  // namespace kelvora
