@@ -67,8 +67,9 @@ struct Kosu {
 constexpr int BOSTAKI_PAYI = 8;
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
-/// Runs and loose lists hold what their counts say; entries after the counts are
-/// unspecified (they are not cleared, as every turn fills the lists afresh).
+/// Runs hold what their counts say; entries after the counts are unspecified (they are
+/// not cleared, as every turn fills the lists afresh). A loose list's row is cleared
+/// before it is written, and its entries after the count are unspecified too.
 struct Cozumleme {
   int8_t okey = 0;   ///< tiles whose code is the okey's
   int8_t sahte = 0;  ///< false jokers, analysed as the okey's own tile

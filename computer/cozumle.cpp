@@ -108,6 +108,7 @@ struct Gevsek {
   void yaz(Cozumleme& c) const {
     std::array<int, RENK_ADEDI + 1> u{};
     std::array<uint16_t, RENK_ADEDI + 1> atlanan{};
+    for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
     for (int i = 0; i < tekrarSayisi; ++i) {
       const int t = tekrarlar[i], col = PARCALAR.renk[t], n = PARCALAR.sayi[t];
       const uint16_t atla = static_cast<uint16_t>(silinenTekrar[col] & ~atlanan[col] & bit(n));
