@@ -28,10 +28,12 @@ constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 /// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.
+/// Left uninitialised unless value-initialised (`Haneler{}` is empty): the analysis writes
+/// every entry of its tables, and clearing them first cost a string store.
 struct Haneler {
-  std::array<char, 6> h{};
-  uint8_t maske = 0;  ///< bit c set when colour c is among the digits
-  int8_t n = 0;       ///< small counters keep the analysis, cleared on every turn, compact
+  std::array<char, 6> h;
+  uint8_t maske;  ///< bit c set when colour c is among the digits
+  int8_t n;       ///< small counters keep the analysis, cleared on every turn, compact
   constexpr void ekle(int renk) {
     if (n == static_cast<int>(h.size())) return;
     h[n++] = static_cast<char>('0' + renk);
@@ -51,10 +53,12 @@ Haneler renkHaneleri(unsigned renkler);
 
 /// A run: consecutive numbers falling from the top, or a wrapped run that starts with its
 /// 1 and goes on from 13 down. Held as its first number and length; sayi(p) reads position p.
+/// Left uninitialised unless value-initialised, like Haneler: the analysis writes a run's
+/// every field when it finds the run.
 struct Kosu {
-  int8_t bas = 0;  ///< the number in position 1 (1 for a wrapped run)
-  int8_t uzunluk = 0;
-  bool sarmal = false;  ///< wrapped: 1, 13, 12, ...
+  int8_t bas;  ///< the number in position 1 (1 for a wrapped run)
+  int8_t uzunluk;
+  bool sarmal;  ///< wrapped: 1, 13, 12, ...
   /// The number in position p (1..uzunluk), in stored order.
   int sayi(int p) const {
     assert(p >= 1 && p <= uzunluk);

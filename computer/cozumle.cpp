@@ -46,7 +46,7 @@ struct Renkler {
 constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
   std::array<uint64_t, 16> t{};
   for (unsigned m = 0; m < 16; ++m) {
-    Haneler h;
+    Haneler h{};
     for (int col = 1; col <= RENK_ADEDI; ++col)
       if ((m >> (col - 1)) & 1u) h.ekle(col);
     t[m] = std::bit_cast<uint64_t>(h);
@@ -315,7 +315,7 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
       Haneler& cift = c.ciftler[n];
       const int yeni = u.renk[n] & ~cift.maske;  // end colours the pair lacks
       if (yeni == 0) return;
-      Haneler per;
+      Haneler per{};
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) per.ekle(col);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
