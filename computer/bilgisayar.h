@@ -27,11 +27,14 @@ constexpr std::string_view BITTI_SOZU = " Bitti !";
 constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
+/// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.
+/// Left uninitialised unless value-initialised (`Haneler{}` is empty): the analysis writes
+/// every entry of its tables, and clearing them first cost a string store.
 struct Haneler {
-  std::array<char, 7> h{};
-  uint8_t maske = 0;  ///< bit c set when colour c is among the digits
-  int8_t n = 0;       ///< small counters keep the analysis, cleared on every turn, compact
-  void ekle(int renk) {
+  std::array<char, 6> h;
+  uint8_t maske;  ///< bit c set when colour c is among the digits
+  int8_t n;       ///< small counters keep the analysis, cleared on every turn, compact
+  constexpr void ekle(int renk) {
     if (n == static_cast<int>(h.size())) return;
     h[n++] = static_cast<char>('0' + renk);
     maske = static_cast<uint8_t>(maske | (1u << renk));
@@ -42,13 +45,20 @@ struct Haneler {
   int rakam(int i) const { return h[i] - '0'; }  ///< the colour of digit i (0-based)
   std::string_view yazi() const { return {h.data(), static_cast<size_t>(n)}; }
 };
+static_assert(sizeof(Haneler) == 8, "an entry is written as one word");
+
+/// renkHaneleri: the digits of the colours in a 4-bit mask (bit c - 1 for colour c), in
+/// colour order, as adding them one by one gives them: 0b1011 gives "124".
+Haneler renkHaneleri(unsigned renkler);
 
 /// A run: consecutive numbers falling from the top, or a wrapped run that starts with its
 /// 1 and goes on from 13 down. Held as its first number and length; sayi(p) reads position p.
+/// Left uninitialised unless value-initialised, like Haneler: the analysis writes a run's
+/// every field when it finds the run.
 struct Kosu {
-  int8_t bas = 0;  ///< the number in position 1 (1 for a wrapped run)
-  int8_t uzunluk = 0;
-  bool sarmal = false;  ///< wrapped: 1, 13, 12, ...
+  int8_t bas;  ///< the number in position 1 (1 for a wrapped run)
+  int8_t uzunluk;
+  bool sarmal;  ///< wrapped: 1, 13, 12, ...
   /// The number in position p (1..uzunluk), in stored order.
   int sayi(int p) const {
     assert(p >= 1 && p <= uzunluk);
@@ -57,24 +67,31 @@ struct Kosu {
   }
 };
 
+/// Room after a loose list's last entry: the list is written eight entries at a time.
+constexpr int BOSTAKI_PAYI = 8;
+
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
+/// Runs hold what their counts say; entries after the counts are unspecified (they are
+/// not cleared, as every turn fills the lists afresh). A loose list's row is cleared
+/// before it is written, and its entries after the count are unspecified too.
 struct Cozumleme {
   int8_t okey = 0;   ///< tiles whose code is the okey's
   int8_t sahte = 0;  ///< false jokers, analysed as the okey's own tile
-  /// Runs of each colour in the order found.
-  std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular{};
   std::array<int8_t, RENK_ADEDI + 1> kosuSayisi{};
+  std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
+  int8_t beklenenSayisi = 0;
+  uint16_t perSayilari = 0;   ///< the numbers with a set-table entry, as bits 1..13
+  uint16_t ciftSayilari = 0;  ///< the numbers with a pair-table entry, as bits 1..13
+  /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order
+  /// written; 0 after the last.
+  std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
+  /// Runs of each colour in the order found.
+  std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular;
   /// Loose lists: numbers of the tiles in no group, packed. A number stands for its
   /// decimal text, so "holds the text x" is "holds the number x".
-  std::array<std::array<int8_t, EL_ADEDI + 1>, RENK_ADEDI + 1> bostaki{};
-  std::array<int8_t, RENK_ADEDI + 1> bostakiUzunlugu{};
-  std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set
-  std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third
-  uint16_t perSayilari = 0;                       ///< the numbers with a set-table entry, as bits 1..13
-  uint16_t ciftSayilari = 0;                      ///< the numbers with a pair-table entry, as bits 1..13
-  /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order written.
-  std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
-  int8_t beklenenSayisi = 0;
+  std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki;
+  std::array<Haneler, SAYI_ADEDI + 1> perler;   ///< set table: three or four digits make a set; all written
+  std::array<Haneler, SAYI_ADEDI + 1> ciftler;  ///< pair table: two colours wait for a third; all written
 };
 
 /// The hand analysis of eller(p, 1..15) with the okey `okeytas`: groups, loose tiles and

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <string>
 
 #include "computer/bilgisayar.h"
@@ -41,49 +42,88 @@ struct Renkler {
   std::array<uint16_t, RENK_ADEDI + 1> maske{};
 };
 
+/// The digits of every 4-bit colour mask, as words.
+constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
+  std::array<uint64_t, 16> t{};
+  for (unsigned m = 0; m < 16; ++m) {
+    Haneler h{};
+    for (int col = 1; col <= RENK_ADEDI; ++col)
+      if ((m >> (col - 1)) & 1u) h.ekle(col);
+    t[m] = std::bit_cast<uint64_t>(h);
+  }
+  return t;
+}();
+
+/// The numbers of a 7-bit piece of a mask, high to low, as the bytes of a word (lowest
+/// byte first) with their count in the top byte: entry m of piece `alt` lists alt + bit.
+struct Dokum {
+  std::array<uint64_t, 128> liste{};
+};
+constexpr Dokum dokum(int alt) {
+  Dokum d;
+  for (unsigned m = 0; m < 128; ++m) {
+    uint64_t w = 0;
+    int u = 0;
+    for (int b = 6; b >= 0; --b)
+      if ((m >> b) & 1u) w |= uint64_t(alt + b) << (8 * u++);
+    d.liste[m] = w | uint64_t(u) << 56;
+  }
+  return d;
+}
+constexpr Dokum UST_DOKUM = dokum(7);  ///< numbers 7..13
+constexpr Dokum ALT_DOKUM = dokum(0);  ///< numbers 1..6 (bit 0 is never held)
+
+/// Spreads the bits 0..15 of x to bits 0, 4, ..., 60: the numbers of one colour side
+/// by side with the other colours' in one nibble per number.
+constexpr uint64_t yay(uint64_t x) {
+  x = (x | x << 24) & 0x000000FF000000FFULL;
+  x = (x | x << 12) & 0x000F000F000F000FULL;
+  x = (x | x << 6) & 0x0303030303030303ULL;
+  x = (x | x << 3) & 0x1111111111111111ULL;
+  return x;
+}
+
 /// The loose tiles while the analysis runs. A colour's loose list is its repeats, in the
 /// order of their first copies in the hand, then the numbers its stretches left loose,
 /// from high to low; both parts are kept as masks, the repeats' order beside them.
 struct Gevsek {
-  std::array<uint16_t, RENK_ADEDI + 1> dizi{};                         ///< left loose by the stretches
-  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};                       ///< repeats still loose
-  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{};                ///< repeats whose entry was blanked
-  std::array<std::array<int8_t, EL_ADEDI>, RENK_ADEDI + 1> tekrarlar;  ///< the repeats in order
-  std::array<int8_t, RENK_ADEDI + 1> tekrarSayisi{};
+  std::array<uint16_t, RENK_ADEDI + 1> dizi{};           ///< left loose by the stretches
+  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};         ///< repeats still loose
+  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{};  ///< repeats whose entry was blanked
+  std::array<int8_t, EL_ADEDI + 1> tekrarlar;            ///< the repeats in order, as tile numbers
+  int tekrarSayisi = 0;
 
-  void tekrarEkle(int col, int n) {
-    tekrarlar[col][tekrarSayisi[col]++] = static_cast<int8_t>(n);
-    tekrar[col] = static_cast<uint16_t>(tekrar[col] | bit(n));
-  }
   uint16_t tutar(int col) const { return static_cast<uint16_t>(dizi[col] | tekrar[col]); }
-  /// Blanks the first loose entry of number n in every colour: a repeat comes first.
-  void sil(int n) {
-    const uint16_t b = bit(n);
+  /// Blanks the first loose entry of each number of s in every colour: a repeat comes first.
+  void sil(uint16_t s) {
     for (int col = 1; col <= RENK_ADEDI; ++col) {
-      if (tekrar[col] & b) {
-        tekrar[col] = static_cast<uint16_t>(tekrar[col] & ~b);
-        silinenTekrar[col] = static_cast<uint16_t>(silinenTekrar[col] | b);
-      } else {
-        dizi[col] = static_cast<uint16_t>(dizi[col] & ~b);
-      }
+      const uint16_t r = static_cast<uint16_t>(tekrar[col] & s);
+      tekrar[col] = static_cast<uint16_t>(tekrar[col] ^ r);
+      silinenTekrar[col] = static_cast<uint16_t>(silinenTekrar[col] | r);
+      dizi[col] = static_cast<uint16_t>(dizi[col] & ~(s ^ r));
     }
   }
-  /// The packed loose list of a colour.
-  void yaz(Cozumleme& c, int col) const {
-    auto& l = c.bostaki[col];
-    int u = 0;
-    uint16_t atlanan = 0;
-    for (int i = 0; i < tekrarSayisi[col]; ++i) {
-      const int n = tekrarlar[col][i];
-      if ((silinenTekrar[col] & ~atlanan) & bit(n)) {
-        atlanan = static_cast<uint16_t>(atlanan | bit(n));
-        continue;
-      }
-      l[++u] = static_cast<int8_t>(n);
+  /// The packed loose lists: the repeats of all colours in one pass, then each colour's
+  /// stretches' numbers from the two pieces' tables, eight entries at a time.
+  void yaz(Cozumleme& c) const {
+    std::array<int, RENK_ADEDI + 1> u{};
+    std::array<uint16_t, RENK_ADEDI + 1> atlanan{};
+    for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
+    for (int i = 0; i < tekrarSayisi; ++i) {
+      const int t = tekrarlar[i], col = PARCALAR.renk[t], n = PARCALAR.sayi[t];
+      const uint16_t atla = static_cast<uint16_t>(silinenTekrar[col] & ~atlanan[col] & bit(n));
+      atlanan[col] = static_cast<uint16_t>(atlanan[col] | atla);
+      c.bostaki[col][u[col] + 1] = static_cast<int8_t>(n);
+      u[col] += atla == 0;
     }
-    for (uint16_t m = dizi[col]; m != 0; m = static_cast<uint16_t>(m & ~bit(15 - std::countl_zero(m))))
-      l[++u] = static_cast<int8_t>(15 - std::countl_zero(m));
-    c.bostakiUzunlugu[col] = static_cast<int8_t>(u);
+    for (int col = 1; col <= RENK_ADEDI; ++col) {
+      const uint64_t ust = UST_DOKUM.liste[dizi[col] >> 7], alt = ALT_DOKUM.liste[dizi[col] & 0x7Fu];
+      int8_t* l = c.bostaki[col].data() + u[col] + 1;
+      std::memcpy(l, &ust, sizeof ust);
+      l += ust >> 56;
+      std::memcpy(l, &alt, sizeof alt);
+      c.bostakiUzunlugu[col] = static_cast<int8_t>(u[col] + (ust >> 56) + (alt >> 56));
+    }
   }
 };
 
@@ -94,37 +134,45 @@ Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, con
   Renkler r;
   const int okeyNo = kodunNo(okeytas);
   const int sahteYuzu = okeyNo == SAHTE_NO ? 0 : okeyNo;  // the false joker's face
-  std::array<int8_t, EL_ADEDI + 1> no{};
+  std::array<int8_t, EL_ADEDI + 1> no;
   // The tile numbers held, as bits 1..52 of one word: colour col's numbers are the
   // thirteen bits from 13 (col - 1) + 1 on, so the colour masks are cut out of it.
   uint64_t tutulan = 0;
-  bool tekrar = false;
-  const bool okeyVar = !okeytas.empty();
+  uint64_t tekrar = 0;
+  const uint64_t okeyKelimesi = okeytas.empty() ? ~uint64_t{0} : kelime(okeytas);  // no code's word
+  int okey = 0, sahte = 0;
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    if (okeyVar && el[k] == okeytas) {
-      ++c.okey;
-      continue;
-    }
+    const bool okeyMu = kelime(el[k]) == okeyKelimesi;
     int t = kodunNo(el[k]);
-    if (t == SAHTE_NO) {
-      t = sahteYuzu;
-      c.sahte = static_cast<int8_t>(c.sahte + (t != 0));
-    }
-    if (t == 0) continue;  // not a tile: placed nowhere, and the count shows it
+    const bool sahteMi = t == SAHTE_NO && !okeyMu;
+    t = sahteMi ? sahteYuzu : t;
+    t = okeyMu ? 0 : t;  // 0: not a tile, placed nowhere, and the count shows it
+    okey += okeyMu;
+    sahte += sahteMi && t != 0;
     no[k] = static_cast<int8_t>(t);
-    tekrar |= (tutulan >> t) & 1u;
-    tutulan |= uint64_t{1} << t;
+    tekrar |= tutulan >> t;
+    tutulan |= uint64_t{t != 0} << t;
   }
+  c.okey = static_cast<int8_t>(okey);
+  c.sahte = static_cast<int8_t>(sahte);
   for (int col = 1; col <= RENK_ADEDI; ++col)
     r.maske[col] = static_cast<uint16_t>(((tutulan >> (SAYI_ADEDI * (col - 1) + 1)) & 0x1FFFu) << 1);
-  if (!tekrar) return r;
+  if ((tekrar & 1u) == 0) return r;
   std::array<int8_t, KOD_ADEDI + 1> adet{};
   for (int k = 1; k <= EL_ADEDI; ++k) ++adet[no[k]];
   adet[0] = 0;  // okeys and slots without a tile
+  int s = 0;
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int t = no[k];
-    for (; adet[t] > 1; --adet[t]) g.tekrarEkle(PARCALAR.renk[t], PARCALAR.sayi[t]);
+    const bool tekrarli = adet[t] > 1;
+    g.tekrarlar[s] = static_cast<int8_t>(t);
+    s += tekrarli;
+    for (int e = adet[t]; e > 2; --e) g.tekrarlar[s++] = static_cast<int8_t>(t);  // a third copy
+    g.tekrar[PARCALAR.renk[t]] =
+        static_cast<uint16_t>(g.tekrar[PARCALAR.renk[t]] | (bit(PARCALAR.sayi[t]) & -int{tekrarli}));
+    adet[t] = static_cast<int8_t>(adet[t] != 0);  // the later copies add nothing
   }
+  g.tekrarSayisi = s;
   return r;
 }
 
@@ -171,6 +219,7 @@ void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
     Kosu& k = yeniKosu(c, col);
     k.bas = static_cast<int8_t>(ust);
     k.uzunluk = static_cast<int8_t>(d);
+    k.sarmal = false;
   }
 }
 
@@ -186,21 +235,22 @@ void sayilarla(uint16_t maske, F&& f) {
 bool perleriBul(Cozumleme& c, Gevsek& g) {
   // How many colours hold each number loose, added bit by bit over the four masks. A set
   // blanks only its own number, so every number's count is known before the first set.
-  const std::array<uint16_t, RENK_ADEDI + 1> t = {0, g.tutar(1), g.tutar(2), g.tutar(3), g.tutar(4)};
-  const uint16_t a = t[1], b = t[2], k = t[3], y = t[4];
+  const uint16_t a = g.tutar(1), b = g.tutar(2), k = g.tutar(3), y = g.tutar(4);
   const uint16_t bir2 = static_cast<uint16_t>(a ^ b ^ k),
                  iki2 = static_cast<uint16_t>((a & b) | ((a ^ b) & k));
   const uint16_t bir = static_cast<uint16_t>(bir2 ^ y), tasan = static_cast<uint16_t>(bir2 & y);
   const uint16_t iki = static_cast<uint16_t>(iki2 ^ tasan), dort = static_cast<uint16_t>(iki2 & tasan);
-  c.ciftSayilari = static_cast<uint16_t>(iki & ~bir & ~dort);
-  c.perSayilari = static_cast<uint16_t>((iki & bir) | dort);
-  sayilarla(static_cast<uint16_t>(c.ciftSayilari | c.perSayilari), [&](int x) {
-    const bool per = (c.perSayilari >> x) & 1u;
-    Haneler& p = per ? c.perler[x] : c.ciftler[x];
-    for (int col = 1; col <= RENK_ADEDI; ++col)
-      if ((t[col] >> x) & 1u) p.ekle(col);
-    if (per) g.sil(x);  // blanks number x alone: the other numbers' bits in t stay true
-  });
+  const unsigned cift = iki & ~bir & ~dort, per = (iki & bir) | dort;
+  c.ciftSayilari = static_cast<uint16_t>(cift);
+  c.perSayilari = static_cast<uint16_t>(per);
+  // Every entry of both tables is written: the colours holding number x, or nothing.
+  const uint64_t renkler = yay(a) | yay(b) << 1 | yay(k) << 2 | yay(y) << 3;
+  for (int x = 0; x <= SAYI_ADEDI; ++x) {
+    const uint64_t hane = RENK_HANELERI[(renkler >> (4 * x)) & 0xFu];
+    c.perler[x] = std::bit_cast<Haneler>(hane & -uint64_t{(per >> x) & 1u});
+    c.ciftler[x] = std::bit_cast<Haneler>(hane & -uint64_t{(cift >> x) & 1u});
+  }
+  g.sil(c.perSayilari);
   return c.ciftSayilari != 0;
 }
 
@@ -265,7 +315,7 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
       Haneler& cift = c.ciftler[n];
       const int yeni = u.renk[n] & ~cift.maske;  // end colours the pair lacks
       if (yeni == 0) return;
-      Haneler per;
+      Haneler per{};
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) per.ekle(col);
       for (int i = 0; i < cift.n; ++i) per.ekle(cift.rakam(i));
@@ -274,7 +324,7 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
       c.ciftSayilari = static_cast<uint16_t>(c.ciftSayilari & ~bit(n));
       degisti = true;
       cift.bosalt();
-      g.sil(n);
+      g.sil(bit(n));
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     });
@@ -282,20 +332,32 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
   }
 }
 
-// A pair waits for its two missing colours, a set of three for its fourth.
+// A pair waits for its two missing colours, a set of three for its fourth (a set's entry
+// is written before it is known whether it counts, and the last such is cleared). Fifteen
+// tiles wait for fifteen entries at most: a run of three or more for two, a pair for two.
 void ciftVePerBekle(Cozumleme& c) {
+  int s = c.beklenenSayisi;
+  assert(s + 2 * std::popcount(c.ciftSayilari) + std::popcount(c.perSayilari) <= BEKLENEN_KAPASITE);
   sayilarla(c.ciftSayilari, [&](int n) {
-    for (int col = 1; col <= RENK_ADEDI; ++col)
-      if (!c.ciftler[n].tutar(col)) beklenenEkle(c, col, n);
+    const unsigned eksik = ~(c.ciftler[n].maske >> 1) & 0xFu;  // bit col - 1 for a missing colour
+    c.beklenen[s + 1] = static_cast<int8_t>(tasNo(std::countr_zero(eksik) + 1, n));
+    c.beklenen[s + 2] = static_cast<int8_t>(tasNo(std::countr_zero(eksik & (eksik - 1)) + 1, n));
+    s += 2;
   });
   sayilarla(c.perSayilari, [&](int n) {
-    if (c.perler[n].n != KISA_KOSU) return;
-    for (int col = 1; col <= RENK_ADEDI; ++col)
-      if (!c.perler[n].tutar(col)) beklenenEkle(c, col, n);
+    const unsigned eksik = ~(c.perler[n].maske >> 1) & 0xFu;
+    c.beklenen[s + 1] = static_cast<int8_t>(tasNo(std::countr_zero(eksik | 0x10u) + 1, n));
+    s += c.perler[n].n == KISA_KOSU;
   });
+  c.beklenen[s + 1] = 0;
+  c.beklenenSayisi = static_cast<int8_t>(s);
 }
 
 }  // namespace
+
+Haneler renkHaneleri(unsigned renkler) {
+  return std::bit_cast<Haneler>(RENK_HANELERI[renkler & 0xFu]);
+}
 
 // elcozumle: the hand analysis
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
@@ -305,7 +367,7 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, g, col, r.maske[col]);
   if (perleriBul(c, g)) uclariOduncVer(c, g);  // without a pair there is nothing to lend to
   ciftVePerBekle(c);
-  for (int col = 1; col <= RENK_ADEDI; ++col) g.yaz(c, col);
+  g.yaz(c);
   return c;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,8 @@ constexpr int BES_UCLU = 5;  ///< five groups of three fill a hand and finish no
 /// The arranged hand as tile numbers (0 = empty slot, OKEY_YERI = the okey's own code).
 struct Dizim {
   static constexpr int8_t OKEY_YERI = TAS_CESIDI + 1;
-  std::array<int8_t, EL_ADEDI + 1> tas{};
+  /// Slots 1..15, and room after them: groups and loose lists are written sixteen at a time.
+  std::array<int8_t, 2 * (EL_ADEDI + 1)> tas{};
   int okeyler = 0;                                ///< slots 1..okeyler hold the okeys
   int gruplu = 0;                                 ///< slots 1..gruplu hold the okeys and the groups
   int dolu = 0;                                   ///< slots filled so far
@@ -31,9 +33,11 @@ struct Dizim {
   std::array<int, RENK_ADEDI + 1> renkBostasi{};  ///< loose tiles placed, per colour
   int bosta = 0;                                  ///< loose tiles placed in all
 
-  void koy(int no) {
-    assert(dolu < EL_ADEDI);
-    if (dolu < EL_ADEDI) tas[++dolu] = static_cast<int8_t>(no);
+  /// Sixteen entries from `kaynak` after the filled slots; `adet` of them count.
+  void yaz(const int8_t* kaynak, int adet) {
+    assert(dolu + adet <= EL_ADEDI);
+    std::memcpy(tas.data() + dolu + 1, kaynak, EL_ADEDI + 1);
+    dolu += adet;
   }
 };
 
@@ -44,38 +48,61 @@ struct Adaylar {
   void ekle(int col, int sayi) { no[++n] = static_cast<int8_t>(tasNo(col, sayi)); }
 };
 
+/// Falling tile numbers: a run whose top is tile number t is INIS from 52 - t on.
+constexpr std::array<int8_t, TAS_CESIDI + 2 * (EL_ADEDI + 1)> INIS = [] {
+  std::array<int8_t, TAS_CESIDI + 2 * (EL_ADEDI + 1)> a{};
+  for (int i = 0; i < static_cast<int>(a.size()); ++i) a[i] = static_cast<int8_t>(TAS_CESIDI - i);
+  return a;
+}();
+
+/// A set's order on the rack: its first two digits, its last, then the others.
 void perDiz(Dizim& d, const Haneler& per, int n) {
-  d.koy(tasNo(per.rakam(0), n));
-  d.koy(tasNo(per.rakam(1), n));
-  d.koy(tasNo(per.rakam(per.n - 1), n));
-  for (int i = 2; i < per.n - 1; ++i) d.koy(tasNo(per.rakam(i), n));
+  const int son = per.n - 1;
+  const std::array<int8_t, EL_ADEDI + 1> t = {
+      static_cast<int8_t>(tasNo(per.rakam(0), n)), static_cast<int8_t>(tasNo(per.rakam(1), n)),
+      static_cast<int8_t>(tasNo(per.rakam(son), n)), static_cast<int8_t>(tasNo(per.rakam(2), n))};
+  d.yaz(t.data(), per.n);
+}
+
+/// A run: its position 1, then the numbers falling from position 2 (13 on for a wrapped run).
+void kosuDiz(Dizim& d, const Kosu& k, int col) {
+  const int ilk = tasNo(col, k.sayi(1));
+  const int ikinci = k.sarmal ? tasNo(col, SAYI_ADEDI) : ilk - 1;
+  d.tas[d.dolu + 1] = static_cast<int8_t>(ilk);
+  ++d.dolu;
+  d.yaz(INIS.data() + TAS_CESIDI - ikinci, k.uzunluk - 1);
 }
 
 // The arranged hand: okeys, runs, sets, then the loose tiles while slots are left.
 Dizim diz(const Cozumleme& c) {
   Dizim d;
-  for (int i = 0; i < c.okey; ++i) d.koy(Dizim::OKEY_YERI);
+  std::array<int8_t, EL_ADEDI + 1> okeyler;
+  okeyler.fill(Dizim::OKEY_YERI);
+  d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
-      for (int p = 1; p <= k.uzunluk; ++p) d.koy(tasNo(col, k.sayi(p)));
-      if (k.uzunluk > KISA_KOSU) d.uzunSon = d.dolu;
+      kosuDiz(d, k, col);
+      d.uzunSon = k.uzunluk > KISA_KOSU ? d.dolu : d.uzunSon;
     }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
     const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
-    if (c.perler[n].n > KISA_KOSU) d.uzunSon = d.dolu;
+    d.uzunSon = c.perler[n].n > KISA_KOSU ? d.dolu : d.uzunSon;
   }
   d.gruplu = d.dolu;
+  // A loose list holds numbers 1..13 of its colour and is cleared after its last entry.
   for (int col = 1; col <= RENK_ADEDI; ++col) {
-    for (int i = 1; i <= c.bostakiUzunlugu[col] && d.dolu < EL_ADEDI; ++i) {
-      if (c.bostaki[col][i] == 0) continue;
-      d.koy(tasNo(col, c.bostaki[col][i]));
-      ++d.renkBostasi[col];
-      ++d.bosta;
-    }
+    const int adet = std::min(static_cast<int>(c.bostakiUzunlugu[col]), EL_ADEDI - d.dolu);
+    std::array<int8_t, EL_ADEDI + 1> no;
+    for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(c.bostaki[col][i + 1] + tasNo(col, 0));
+    d.yaz(no.data(), adet);
+    d.renkBostasi[col] = adet;
+    d.bosta += adet;
   }
+  if (d.dolu < EL_ADEDI)  // an arrangement short of tiles: the slots left are empty
+    std::fill(d.tas.begin() + d.dolu + 1, d.tas.begin() + EL_ADEDI + 1, int8_t{0});
   return d;
 }
 

@@ -56,6 +56,11 @@ const Durum DURUMLAR[] = {
     {"a whole hand: wrap, runs, a set with a repeat, a false joker loose", "y2",
      "b13 b12 b1 r7 r6 r5 y9 y8 g7 b7 y7 S y2 r7 g11", "b[1 13 12] r[7 6 5] y[9 8 7]", "y:2 g:11", "7=124",
      "", "b11 r8 r4 y10 y6 y7", 1},
+    {"two sets at once each blank a repeat's entry, not the stretch's", "g5", "b4 b4 r4 y4 b9 r9 g9 r9", "",
+     "b:4 r:9", "4=123 9=124", "", "g4 y9"},
+    {"seven repeats, then seven loose numbers across 13..1", "g5",
+     "b13 b11 b9 b7 b5 b3 b1 b13 b11 b9 b7 b5 b3 b1 r5", "", "b:13 11 9 7 5 3 1 13 11 9 7 5 3 1 r:5", "",
+     "5=12", "y5 g5"},
 };
 
 TEST(Cozumleme, GroupsLooseTilesAndWaitedForTilesInOrder) {
@@ -86,6 +91,20 @@ TEST(Cozumleme, SlotsWithoutATileAreCountedNowhere) {
   EXPECT_EQ(kosuYazisi(c), "b[7 6 5]");
   EXPECT_EQ(bostakiYazisi(c), "");
   EXPECT_EQ(c.okey, 0);
+}
+
+// The colour digits of a set or pair, by the plain rule: colours in order, one digit each.
+TEST(Cozumleme, ColourDigitsOfEveryMaskAreTheColoursInOrder) {
+  for (unsigned m = 0; m < 16; ++m) {
+    std::string yazi;
+    for (int col = 1; col <= 4; ++col)
+      if (m & (1u << (col - 1))) yazi += static_cast<char>('0' + col);
+    const Haneler h = renkHaneleri(m);
+    EXPECT_EQ(h.yazi(), yazi) << m;
+    EXPECT_EQ(h.maske, m << 1) << m;
+    for (int col = 1; col <= 4; ++col)
+      EXPECT_EQ(h.tutar(col), yazi.find(static_cast<char>('0' + col)) != std::string::npos);
+  }
 }
 
 }  // namespace
