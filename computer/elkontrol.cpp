@@ -226,10 +226,20 @@ void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo
     if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_KODU;
 }
 
-// The analysis leaves its entries after the last at 0, whose code is "".
+// Fifteen tiles wait for fifteen entries at most (each group or pair waits for no more
+// entries than it has tiles), so only the first fifteen are looked up; the analysis
+// leaves its entries after the last at 0, whose code is "", and the rest are set to that
+// code without reading the analysis (reading all 35 back waited on its stores). The empty
+// code is read from the table, so the compiler does not turn the stores into a string store.
+constexpr int BEKLENEN_SINIRI = EL_ADEDI;
+static_assert(BEKLENEN_SINIRI < BEKLENEN_KAPASITE);
+
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
+  assert(c.beklenenSayisi <= BEKLENEN_SINIRI);
   auto& b = m.beklenen[oo];
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
+  for (int k = 1; k <= BEKLENEN_SINIRI; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
+  const Kod bos = TAS_KODLARI[0];
+  for (int k = BEKLENEN_SINIRI + 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = bos;
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.
