@@ -83,7 +83,8 @@ struct Cozumleme {
   uint16_t perSayilari = 0;   ///< the numbers with a set-table entry, as bits 1..13
   uint16_t ciftSayilari = 0;  ///< the numbers with a pair-table entry, as bits 1..13
   /// The waited-for tiles, as tile numbers (tasKodu gives their codes), in the order
-  /// written; 0 after the last.
+  /// written; 0 after the last. Fifteen at most: no group or pair waits for more entries
+  /// than it holds tiles.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   /// Runs of each colour in the order found.
   std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular;

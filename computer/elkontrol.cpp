@@ -43,7 +43,7 @@ struct Dizim {
 
 /// Up to fifteen discard candidates as tile numbers, colour by colour.
 struct Adaylar {
-  std::array<int8_t, EL_ADEDI + 1> no{};
+  std::array<int8_t, EL_ADEDI + 2> no{};  ///< 1..n, and room to write the next
   int n = 0;
   void ekle(int col, int sayi) { no[++n] = static_cast<int8_t>(tasNo(col, sayi)); }
 };
@@ -127,26 +127,31 @@ void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
 }
 
 // The loose tiles of one colour worth throwing away. A number of a pair is not
-// free, and a falling pair of consecutive numbers (6 then 5) is never offered.
+// free, and a falling pair of consecutive numbers (6 then 5) is never offered. Of three
+// or more, the first goes when the second is not below it, or when free and two or more
+// above it; a free middle one when equal to the one before, not above the next, or apart
+// from both; the free last one when two or more below the one before. Each entry is
+// judged from its neighbours without a branch and the list grows by a conditional
+// count: which entries go depends on the hand, so branches on it mispredict.
 void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
   const int k = d.renkBostasi[col];
-  const auto& b = c.bostaki[col];
-  auto x = [&](int i) { return i <= k ? static_cast<int>(b[i]) : 0; };
-  auto serbest = [&](int i) { return ((c.ciftSayilari >> x(i)) & 1u) == 0; };
-  if (k == 0) return;
-  if (k == 1 && serbest(1)) {
-    a.ekle(col, x(1));
-  } else if (k == 2 && (x(1) <= x(2) || x(1) - x(2) >= 2)) {
-    if (serbest(1)) a.ekle(col, x(1));
-    if (serbest(2)) a.ekle(col, x(2));
-  } else {
-    if (x(2) >= x(1) || (serbest(1) && x(1) - x(2) >= 2)) a.ekle(col, x(1));
-    for (int i = 2; i < k; ++i) {
-      const bool ayrik = x(i) - x(i + 1) >= 2 && x(i - 1) - x(i) >= 2;
-      if (serbest(i) && (x(i) == x(i - 1) || x(i + 1) >= x(i) || ayrik)) a.ekle(col, x(i));
-    }
-    if (k >= 2 && serbest(k) && x(k - 1) - x(k) >= 2) a.ekle(col, x(k));
+  const auto& b = c.bostaki[col];  // entry 0 is 0; what entry k + 1 gives is masked off
+  const unsigned tek = k == 1, ikili = k == 2, uzun = k >= 3;  // the rule the count picks
+  int n = a.n;
+  for (int i = 1; i <= k; ++i) {
+    const int x = b[i], dn = x - b[i + 1], dp = b[i - 1] - x;  // falls to the next, from the one before
+    const unsigned serbest = ((c.ciftSayilari >> x) & 1u) ^ 1u;
+    const unsigned ilk = i == 1, son = i == k;
+    const unsigned cift = serbest & (((dn != 1) & ilk) | ((dp != 1) & son));
+    const unsigned bas = (dn <= 0) | (serbest & (dn >= 2));
+    const unsigned orta = serbest & ((dp == 0) | (dn <= 0) | ((dn >= 2) & (dp >= 2)));
+    const unsigned uc = serbest & (dp >= 2);
+    const unsigned ekle =
+        (tek & serbest) | (ikili & cift) | (uzun & ((ilk & bas) | (son & uc) | (~(ilk | son) & orta)));
+    a.no[n + 1] = static_cast<int8_t>(tasNo(col, x));
+    n += static_cast<int>(ekle & 1u);
   }
+  a.n = n;
 }
 
 // When nothing was offered: a colour's single loose tile, or else a colour's two.
@@ -226,10 +231,20 @@ void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo
     if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_KODU;
 }
 
-// The analysis leaves its entries after the last at 0, whose code is "".
+// Fifteen tiles wait for fifteen entries at most (each group or pair waits for no more
+// entries than it has tiles), so only the first fifteen are looked up; the analysis
+// leaves its entries after the last at 0, whose code is "", and the rest are set to that
+// code without reading the analysis (reading all 35 back waited on its stores). The empty
+// code is read from the table, so the compiler does not turn the stores into a string store.
+constexpr int BEKLENEN_SINIRI = EL_ADEDI;
+static_assert(BEKLENEN_SINIRI < BEKLENEN_KAPASITE);
+
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
+  assert(c.beklenenSayisi <= BEKLENEN_SINIRI);
   auto& b = m.beklenen[oo];
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
+  for (int k = 1; k <= BEKLENEN_SINIRI; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
+  const Kod bos = TAS_KODLARI[0];
+  for (int k = BEKLENEN_SINIRI + 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = bos;
 }
 
 // The new order; a false joker, kept under the okey's code, is "S" again.

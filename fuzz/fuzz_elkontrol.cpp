@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
   const Cozumleme c = elcozumle(el, okeytas);
   FUZZ_YASA(c.okey == okey);
   FUZZ_YASA(yerlesenler(c) == beklenen);
-  FUZZ_YASA(c.beklenenSayisi >= 0 && c.beklenenSayisi <= BEKLENEN_KAPASITE);
+  FUZZ_YASA(c.beklenenSayisi >= 0 && c.beklenenSayisi <= EL_ADEDI);  // the arrangement copies fifteen
   for (int i = 1; i <= c.beklenenSayisi; ++i) FUZZ_YASA(c.beklenen[i] >= 1 && c.beklenen[i] <= TAS_CESIDI);
 
   RecordingPlatform port(boy);
