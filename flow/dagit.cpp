@@ -57,10 +57,14 @@ void karistirIle(Masa& m, Cek cek) {
 // karistir: the shuffle. Its ~560 draws come straight from the port's generator when the
 // port has one to give, else one port call each.
 void karistir(Masa& m) {
-  if (Rastgele* g = m.port->uretec())
-    karistirIle(m, [g] { return g->sayi(); });
-  else
+  if (Rastgele* g = m.port->uretec()) {
+    // Drawn from a copy in registers: the tile stores could alias the port's state.
+    Rastgele yerel = *g;
+    karistirIle(m, [&yerel] { return yerel.sayi(); });
+    *g = yerel;
+  } else {
     karistirIle(m, [&m] { return m.port->random(); });
+  }
 }
 
 // The dice choose the indicator; a false joker under them is laughed at and the dice go again.
