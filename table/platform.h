@@ -35,13 +35,6 @@ class Platform {
   virtual void beep() = 0;
   /// The short wait after a tile is shown; no user input is handled during it.
   virtual void pause() = 0;
-  /// A tile was shown during a hand: repaint, beep and pause, in that order. One call for
-  /// the three, as a port that only counts them can answer it at once.
-  virtual void tasGosterildi() {
-    repaintNow();
-    beep();
-    pause();
-  }
 
   /// A uniform number in [0, 1).
   virtual double random() = 0;

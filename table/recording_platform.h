@@ -56,16 +56,6 @@ class RecordingPlatform : public Platform {
     ++bekleSayisi;
     if (keepLog) log.push_back({Kayit::Bekle, {}, SIMGE_YOK, {}});
   }
-  void tasGosterildi() override {
-    ++tazeleSayisi;
-    ++bipSayisi;
-    ++bekleSayisi;
-    if (keepLog) {
-      log.push_back({Kayit::Tazele, {}, SIMGE_YOK, {}});
-      log.push_back({Kayit::Bip, {}, SIMGE_YOK, {}});
-      log.push_back({Kayit::Bekle, {}, SIMGE_YOK, {}});
-    }
-  }
   double random() override {
     if (!rastgeleler.empty()) {
       const double r = rastgeleler.front();

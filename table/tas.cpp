@@ -81,7 +81,11 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   onrenk = sayi.size() == 1 && sayi[0] == 'S' ? m.renkler[1] : onrenk;
   labeladi.onrenk = onrenk;
   labeladi.yazi = sayi;
-  if (m.oyunda) m.port->tasGosterildi();
+  if (m.oyunda) {
+    m.port->repaintNow();
+    m.port->beep();
+    m.port->pause();
+  }
 }
 
 // tasOku: read a tile code back from a view
