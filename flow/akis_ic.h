@@ -31,9 +31,13 @@ constexpr int DAR_BALYA_ENI = 180;
 /// The window caption while the hand clock runs, before the time.
 constexpr std::string_view SAAT_BASLIGI_EKI = " <> Geçen El Süresi -> ";
 
-/// A whole number 1..n from the port's uniform number, kept inside 1..n.
+/// araliga: a whole number 1..n from a uniform number r in [0, 1), kept inside 1..n.
+constexpr int araliga(double r, int n) {
+  return std::clamp(static_cast<int>(r * n) + 1, 1, n);
+}
+/// A whole number 1..n from the port's uniform number.
 inline int rastgele(Masa& m, int n) {
-  return std::clamp(static_cast<int>(m.port->random() * n) + 1, 1, n);
+  return araliga(m.port->random(), n);
 }
 
 }  // namespace kelvora::akis

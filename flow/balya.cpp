@@ -47,14 +47,12 @@ void balyaayarla(Masa& m) {
   const int tam = kalan / BALYA_TASI;
   int artan = kalan - BALYA_TASI * tam + 1;
   if (tam == 0) ++artan;
-  for (int i = 0; i < 10; ++i) {
-    Balya& b = m.balya[i];
-    b.gorunur = i <= tam;
-    if (i == tam)
-      balyaBoyu(b, TAS_BOYU * artan);
-    else if (i > 0 && i < tam)
-      balyaBoyu(b, TAM_BALYA);
-  }
+  static_assert(YER_SAYISI / BALYA_TASI < 10, "the partial bar is always one of the ten");
+  // Straight passes: the bar under the draw moves only every fifth tile, so these trip
+  // counts predict well where a test per bar and field did not.
+  for (int i = 0; i < 10; ++i) m.balya[i].gorunur = i <= tam;
+  for (int i = 1; i < tam; ++i) balyaBoyu(m.balya[i], TAM_BALYA);
+  balyaBoyu(m.balya[tam], TAS_BOYU * artan);
 }
 
 }  // namespace kelvora

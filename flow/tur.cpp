@@ -10,6 +10,7 @@
 #include "flow/akis.h"
 #include "flow/akis_ic.h"
 #include "rack/raf.h"
+#include "table/metin.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -30,9 +31,11 @@ bool onbesTasi(const Masa& m, int p) {
   return true;
 }
 
-/// The number text a tile shows: "S" for the false joker.
-std::string sayiYazisi(const Kod& kod) {
-  return kod.size() == 1 ? std::string("S") : kod.substr(1);
+/// The message of a computer seat's take from its left: the name, the number text the tile
+/// shows ("S" for the false joker) and the words around it.
+std::string aldiYazisi(const std::string& isim, const Kod& kod) {
+  const std::string_view sayi = kod.size() == 1 ? std::string_view("S") : kod.view().substr(1);
+  return birlestir({isim, SOLDAN_ALDI, sayi, ALDI_SONU});
 }
 
 /// A drawn or taken tile goes to the highest-numbered empty rack slot.
@@ -107,9 +110,7 @@ void sonrakini(Masa& m, int no) {
   TasGorunum& sol = m.attas[m.sira];
   const Kod yert = tasbul(m, sol, sol.yazi);
   if (solalkon(m, m.sira, yert)) {
-    m.port->messageBox(
-        m.isimler[m.sira] + std::string(SOLDAN_ALDI) + sayiYazisi(yert) + std::string(ALDI_SONU), SIMGE_YOK,
-        "");
+    m.port->messageBox(aldiYazisi(m.isimler[m.sira], yert), SIMGE_YOK, "");
     soldanal(m, m.sira);
   } else {
     yerdencek(m, m.sira);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "table/metin.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -27,12 +28,13 @@ void tarafaYaz(Masa& m, int t, int deger) {
 }
 
 std::string skorYazisi(const Masa& m) {
-  return "Puanlar : " + m.isimler[1] + "-" + m.isimler[3] + " : " + std::to_string(puan(m, 1)) + " <> " +
-         m.isimler[2] + "-" + m.isimler[4] + " : " + std::to_string(puan(m, 2));
+  const std::string a = std::to_string(puan(m, 1)), b = std::to_string(puan(m, 2));
+  return birlestir({"Puanlar : ", m.isimler[1], "-", m.isimler[3], " : ", a, " <> ", m.isimler[2], "-",
+                    m.isimler[4], " : ", b});
 }
 
 std::string kazananYazisi(const Masa& m, int t) {
-  return m.isimler[t] + "  ve " + m.isimler[t + 2] + " Oyunu Kazandl ";
+  return birlestir({m.isimler[t], "  ve ", m.isimler[t + 2], " Oyunu Kazandl "});
 }
 
 }  // namespace
@@ -48,10 +50,10 @@ void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
   const bool bitti = miktar > 0 && puan(m, kaybeden) - miktar <= 0;
   if (m.olay) m.olay->scored(m, ki, miktar, puan(m, 1), puan(m, 2), bitti, bitti ? kazanan : 0);
   if (!bitti) {
-    m.port->messageBox(skorYazisi(m), SIMGE_BILGI, std::string(BASLIK_ONEKI) + baslik);
+    m.port->messageBox(skorYazisi(m), SIMGE_BILGI, birlestir({BASLIK_ONEKI, baslik}));
     return;
   }
-  m.port->messageBox(kazananYazisi(m, kazanan), SIMGE_BILGI, std::string(BITTI_ONEKI) + baslik);
+  m.port->messageBox(kazananYazisi(m, kazanan), SIMGE_BILGI, birlestir({BITTI_ONEKI, baslik}));
   for (int p = 1; p <= 4; ++p) puan(m, p) = BASLANGIC_PUANI;
 }
 

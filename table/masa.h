@@ -5,6 +5,7 @@
 // their tiles only in their tile views, and the Qt window paints this model.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -138,9 +139,11 @@ constexpr int& puan(Masa& m, int p) {
 
 /// seciliyuva: the first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
 constexpr int seciliyuva(const Masa& m) {
-  for (int s = 0; s < RAF_YUVASI; ++s)
-    if (m.kendi[s].arkarenk == SECIM_RENGI) return s;
-  return -1;
+  // A mask of the highlighted slots, then its lowest bit: a scan that stops at the highlight
+  // mispredicts its exit, which moves from call to call.
+  uint32_t secililer = 0;
+  for (int s = 0; s < RAF_YUVASI; ++s) secililer |= uint32_t{m.kendi[s].arkarenk == SECIM_RENGI} << s;
+  return secililer == 0 ? -1 : std::countr_zero(secililer);
 }
 /// birakilanyuva: the slot every table drop acts on: the highlighted one, or slot 0 when none is.
 constexpr int birakilanyuva(const Masa& m) {

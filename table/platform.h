@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "table/rastgele.h"
+
 namespace kelvora {
 
 /// Key codes of the key events the window passes in: F2 deals, the arrows move on the rack.
@@ -38,6 +40,10 @@ class Platform {
   virtual double random() = 0;
   /// Reseed the generator from the clock (or, in a seeded run, from the seed).
   virtual void reseed() = 0;
+  /// The generator the next random() calls would draw from, or nullptr when they would not
+  /// (numbers scripted, or no such generator). A caller drawing many numbers in a row, the
+  /// shuffle, draws them from it directly, in the same order, without a call each.
+  virtual Rastgele* uretec() { return nullptr; }
 
   /// Per-user settings store, application "tovrek_okey". nullopt when the key is missing.
   virtual std::optional<std::string> readSetting(const std::string& section, const std::string& key) = 0;

@@ -64,6 +64,7 @@ class RecordingPlatform : public Platform {
     }
     return uretec_.sayi();
   }
+  Rastgele* uretec() override { return rastgeleler.empty() ? &uretec_ : nullptr; }
   // A seeded run stays reproducible: each reseed derives the next state from the seed.
   void reseed() override { uretec_.yenile(); }
   std::optional<std::string> readSetting(const std::string& section, const std::string& key) override {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 
 namespace kelvora {
 
@@ -20,12 +22,64 @@ const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
   return k;
 }();
 
+namespace {
+
+/// Whether the n characters at d are "S", by arithmetic: a compiler splits `a && b` into
+/// two branches, and the length test mispredicts, as captions of one and two characters
+/// alternate. d[0] must be readable.
+bool tekS(const char* d, size_t n) {
+  return ((n ^ 1) | (static_cast<unsigned char>(d[0]) ^ unsigned{'S'})) == 0;
+}
+
+/// Whether a caption is "S"; yazi[0] is the terminator of an empty one.
+bool sahteMi(const std::string& yazi) {
+  return tekS(yazi.data(), yazi.size());
+}
+
+/// The first colour index whose letter colour is onrenk, 0 when none is; chosen by
+/// selects, as a branch on the colour mispredicts.
+int renkSirasi(const Masa& m, int32_t onrenk) {
+  int k = 0;
+  for (int j = RENK_ADEDI; j >= 1; --j) k = onrenk == m.renkler[j] ? j : k;
+  return k;
+}
+
+/// The code of a caption in a fore colour.
+Kod oku(const Masa& m, int32_t onrenk, const std::string& yazi) {
+  const size_t n = yazi.size();
+  const int k = renkSirasi(m, onrenk);
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n <= 2 && k != 0) {
+      // A tile's caption in a letter's colour: the code built as one word, without a loop
+      // as long as the caption, and "S" chosen by a select. yazi[n] is the terminator, so
+      // yazi[min(n, 1)] is the second character or a zero.
+      const auto bayt = [](char c, int i) { return uint64_t{static_cast<unsigned char>(c)} << (8 * i); };
+      const uint64_t w = bayt(RENK_HARFLERI[k], 0) | bayt(yazi[0], 1) |
+                         bayt(yazi[std::min<size_t>(n, 1)], 2) | (uint64_t{n + 1} << (8 * Kod::KAPASITE));
+      return std::bit_cast<Kod>(sahteMi(yazi) ? kelime(SAHTE_KODU) : w);
+    }
+  }
+  if (sahteMi(yazi)) return SAHTE_KODU;
+  if (k == 0) return yazi;
+  // The letter and the caption, joined in place: the result is a short tile code.
+  std::array<char, Kod::KAPASITE> kod{};
+  const size_t u = std::min(n, kod.size() - 1);
+  kod[0] = RENK_HARFLERI[k];
+  yazi.copy(kod.data() + 1, u);
+  return Kod(std::string_view(kod.data(), u + 1));
+}
+
+}  // namespace
+
 // taskoy: put a tile code on a view
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   if (yazi.empty()) return;
   const std::string_view sayi = yazi.size() == 1 ? std::string_view("S") : yazi.substr(1);
-  if (const int k = renkNo(yazi[0]); k != 0) labeladi.onrenk = m.renkler[k];
-  if (sayi == "S") labeladi.onrenk = m.renkler[1];
+  // The fore colour by selects: the letter's colour (if it is one), colour 1 for "S".
+  const int k = renkNo(yazi[0]);
+  int32_t onrenk = k != 0 ? m.renkler[k] : labeladi.onrenk;
+  onrenk = sayi.size() == 1 && sayi[0] == 'S' ? m.renkler[1] : onrenk;
+  labeladi.onrenk = onrenk;
   labeladi.yazi = sayi;
   if (m.oyunda) {
     m.port->repaintNow();
@@ -34,25 +88,6 @@ void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi) {
   }
 }
 
-namespace {
-
-/// The code of a caption in a fore colour.
-Kod oku(const Masa& m, int32_t onrenk, std::string_view yazi) {
-  if (yazi == "S") return "S";
-  for (int k = 1; k <= RENK_ADEDI; ++k) {
-    if (onrenk != m.renkler[k]) continue;
-    // The letter and the caption, joined in place: the result is a short tile code.
-    std::array<char, Kod::KAPASITE> kod{};
-    const size_t n = std::min(yazi.size(), kod.size() - 1);
-    kod[0] = RENK_HARFLERI[k];
-    yazi.copy(kod.data() + 1, n);
-    return Kod(std::string_view(kod.data(), n + 1));
-  }
-  return yazi;
-}
-
-}  // namespace
-
 // tasOku: read a tile code back from a view
 Kod tasOku(const Masa& m, const TasGorunum& labeladi) {
   return oku(m, labeladi.onrenk, labeladi.yazi);
@@ -60,7 +95,7 @@ Kod tasOku(const Masa& m, const TasGorunum& labeladi) {
 
 // tasbul: read a tile code back from a view; a false joker's view is repainted in colour 1
 Kod tasbul(Masa& m, TasGorunum& labeladi, const std::string& yazi) {
-  if (yazi == "S") labeladi.onrenk = m.renkler[1];
+  if (sahteMi(yazi)) labeladi.onrenk = m.renkler[1];
   return oku(m, labeladi.onrenk, yazi);
 }
 

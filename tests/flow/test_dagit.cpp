@@ -244,5 +244,36 @@ TEST_F(DagitTest, SeedOneDealsThePinnedFirstHand) {
   EXPECT_EQ(m.sira, 4);
 }
 
+// The shuffle draws straight from the generator when the port hands it out; a port that
+// does not (the window's, or one with numbers scripted) is asked once a draw. Both must
+// take the same numbers in the same order, scripted numbers first.
+TEST_F(DagitTest, ShuffleDealsTheSameWithOrWithoutTheGeneratorHandedOut) {
+  struct CagriylaPort : RecordingPlatform {
+    using RecordingPlatform::RecordingPlatform;
+    Rastgele* uretec() override { return nullptr; }
+  };
+  for (const std::vector<double>& betik : {std::vector<double>{}, std::vector<double>{0.5, 0.01, 0.99}}) {
+    std::array<Kod, TAS_SAYISI + 1> taslar[2];
+    std::array<double, 2> sonraki{};
+    for (int yol = 0; yol < 2; ++yol) {
+      CagriylaPort cagriyla(7);
+      RecordingPlatform dogrudan(7);
+      RecordingPlatform& p = yol == 0 ? static_cast<RecordingPlatform&>(cagriyla) : dogrudan;
+      p.keepLog = false;
+      p.rastgeleler.assign(betik.begin(), betik.end());
+      m.port = &p;
+      m.sira = 1;
+      m.oyunda = false;
+      dagit(m);
+      taslar[yol] = m.taslar;
+      sonraki[yol] = p.random();  // the stream stands at the same place after the deal
+      m.port = &port;
+      bitir(m);
+    }
+    EXPECT_EQ(taslar[0], taslar[1]) << betik.size() << " numbers scripted";
+    EXPECT_EQ(sonraki[0], sonraki[1]) << betik.size() << " numbers scripted";
+  }
+}
+
 }  // namespace
 }  // namespace kelvora

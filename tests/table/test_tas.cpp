@@ -69,6 +69,8 @@ TEST_F(TasTest, ReadingBackOddViews) {
 
   TasGorunum yabanci{"2", 0x654321, BEYAZ};
   EXPECT_EQ(tasbul(m, yabanci, yabanci.yazi), "2");
+  TasGorunum uzun{"123", m.renkler[4], BEYAZ};
+  EXPECT_EQ(tasbul(m, uzun, uzun.yazi), "g123") << "a caption no tile has keeps every character";
 
   m.renkler[3] = m.renkler[2];
   TasGorunum ayni{"4", m.renkler[2], BEYAZ};
@@ -113,6 +115,11 @@ TEST_F(TasTest, BeepAndPauseOnlyDuringAHand) {
   EXPECT_EQ(port.bipSayisi, 1);
   EXPECT_EQ(port.bekleSayisi, 1);
   EXPECT_EQ(port.tazeleSayisi, 1);
+  // The window shows the tile before the beep and the wait.
+  using K = RecordingPlatform::Kayit;
+  std::vector<K::Tur> sira;
+  for (const auto& k : port.log) sira.push_back(k.tur);
+  EXPECT_EQ(sira, (std::vector<K::Tur>{K::Tazele, K::Bip, K::Bekle}));
 }
 
 // The 53 codes by their written form: a letter of "bryg" and 1..13 without a leading zero,
