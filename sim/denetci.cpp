@@ -3,6 +3,7 @@
 #include "sim/denetci.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -86,19 +87,13 @@ bool ayniOyuncular(const std::array<Satir, OYUNCU + 1>& a, const std::array<Sati
   return std::memcmp(&a[1], &b[1], sizeof(Satir) * OYUNCU) == 0;
 }
 
-/// Empties an array of codes at once: no tile is all zero bytes. (Filling it with Kod()
-/// built each code on the stack and read it back as a word, a stall per code.)
-template <typename T>
-void sifirla(T& kodlar) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::memset(static_cast<void*>(&kodlar), 0, sizeof(T));
-}
-
-/// The n codes from a are all no tile.
-bool bos(const Kod* a, int n) {
-  static constexpr std::array<Kod, std::max(ATILAN_KAPASITE, BEKLENEN_KAPASITE) + 1> HIC{};
-  assert(n <= static_cast<int>(HIC.size()));
-  return ayni(a, HIC.data(), n);
+/// The positions i < N at which the codes of a and b differ, as bits: one pass, no branch.
+template <int N>
+uint32_t farklar(const Kod* a, const Kod* b) {
+  static_assert(N <= 32);
+  uint32_t bit = 0;
+  for (int i = 0; i < N; ++i) bit |= uint32_t{kelime(a[i]) != kelime(b[i])} << i;
+  return bit;
 }
 
 /// Same tiles, any order: one signed count per code number must come back to zero.
@@ -181,15 +176,28 @@ std::string taslarHatasi(const Masa& m) {
 }
 
 void TasSayimi::unut() {
-  gosterge_.clear();
-  sifirla(yerdeki_);
-  sifirla(eller_);
-  sifirla(atilan_);
   cekilen_ = -1;
-  atsayi_.fill(-1);
-  atsayi_[0] = 0;  // seat 0 is unused: its count stays 0
-  sayim_.fill(0);
-  yanlis_ = KOD_ADEDI;
+}
+
+// After a full count passed: the table as it stands is the copy, every code counted twice.
+void TasSayimi::kopyala(const Masa& m) {
+  gosterge_ = m.taslar[m.gostergeno];
+  yerdeki_ = m.yerdeki;
+  eller_ = m.eller;
+  atilan_ = m.atilan;
+  cekilen_ = m.cekilen;
+  atsayi_ = m.atsayi;
+  sayim_.fill(HER_KODDAN);
+  yanlis_ = 0;
+}
+
+std::string TasSayimi::bastanSay(const Masa& m) {
+  std::string h = taslarHatasi(m);
+  if (h.empty())
+    kopyala(m);
+  else
+    unut();
+  return h;
 }
 
 // One place now holds kod. False when the code is none of the 53 ("YOK" only on the pile).
@@ -207,62 +215,62 @@ bool TasSayimi::guncelle(Kod& eski, const Kod& kod, bool yigin) {
   return true;
 }
 
-// Counts again the places of a block whose code changed.
-bool TasSayimi::yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin) {
-  for (int i = 0; i < n; ++i)
-    if (kod[i] != eski[i] && !guncelle(eski[i], kod[i], yigin)) return false;
-  return true;
-}
-
-// The pile: drawn positions hold "YOK", the others a tile. The order holds again at every
-// place that kept its code and lies on the same side of the count drawn, so only the
-// places in between are looked at once the rest compares equal.
+// The pile: drawn positions hold "YOK", the others a tile. Only the positions between the
+// old and the new count drawn may change side; they are looked at one by one, and all the
+// others must still equal the copy that passed.
 bool TasSayimi::yiginGuncelle(const Masa& m) {
   const Kod* y = m.yerdeki.data();
   const int alt = std::min(m.cekilen, cekilen_), ust = std::max(m.cekilen, cekilen_);
-  const bool bilinir = cekilen_ >= 0 && ayni(y + 1, yerdeki_.data() + 1, alt) &&
-                       ayni(y + ust + 1, yerdeki_.data() + ust + 1, YER_SAYISI - ust);
-  const int ilk = bilinir ? alt + 1 : 1, son = bilinir ? ust : YER_SAYISI;
-  for (int i = ilk; i <= son; ++i)
+  for (int i = alt + 1; i <= ust; ++i) {
     if (i <= m.cekilen ? y[i] != CEKILDI : y[i].empty() || y[i] == CEKILDI) return false;
-  if (!yerlerGuncelle(y + ilk, yerdeki_.data() + ilk, son - ilk + 1, true)) return false;
-  cekilen_ = m.cekilen;
-  return true;
-}
-
-// Seat p's history: within its capacity, nothing past its count. Past the larger of the
-// old and new counts neither the copy nor the table holds anything, so only the places up
-// to it are counted again.
-bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
-  const int n = m.atsayi[p];
-  const Kod* a = m.atilan[p].data();
-  if (atsayi_[p] >= 0 && n == atsayi_[p] && ayni(a + 1, atilan_[p].data() + 1, n) &&
-      bos(a + n + 1, ATILAN_KAPASITE - n))
-    return true;
-  if (n < 0 || n > ATILAN_KAPASITE) return false;
-  const int ust = atsayi_[p] < 0 ? ATILAN_KAPASITE : std::max(n, atsayi_[p]);
-  if (!bos(a + n + 1, ATILAN_KAPASITE - n)) return false;
-  if (!yerlerGuncelle(a + 1, atilan_[p].data() + 1, ust, false)) return false;
-  atsayi_[p] = n;
-  return true;
-}
-
-// A step changes a place or two (a draw: one of the pile and one of a hand); the rest
-// compares equal as whole words.
-std::string TasSayimi::hatasi(const Masa& m) {
-  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty() &&
-                guncelle(gosterge_, m.taslar[m.gostergeno], false) && yiginGuncelle(m);
-  for (int p = 1; p <= OYUNCU && duzgun; ++p) {
-    const Kod* el = m.eller[p].data() + 1;
-    duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) ||
-             yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
+    if (!guncelle(yerdeki_[static_cast<size_t>(i)], y[i], true)) return false;
   }
-  // After any passing step every count is known (0 or more), so equal counts are valid.
-  if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniOyuncular(m.atilan, atilan_)))
-    for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
+  cekilen_ = m.cekilen;
+  return ayni(y + 1, yerdeki_.data() + 1, YER_SAYISI);
+}
+
+// Seat p's hand: each slot that differs from the copy is counted again.
+bool TasSayimi::elGuncelle(const Masa& m, int p) {
+  const Kod* el = m.eller[static_cast<size_t>(p)].data() + 1;
+  Kod* eski = eller_[static_cast<size_t>(p)].data() + 1;
+  for (uint32_t fark = farklar<ONBESINCI>(el, eski); fark != 0; fark &= fark - 1) {
+    const int s = std::countr_zero(fark);
+    if (!guncelle(eski[s], el[s], false)) return false;
+  }
+  return true;
+}
+
+// The histories: a discard fills the entry at the new count, a take empties the entry at
+// the count. Only the entries between the old and the new count are looked at; past the
+// larger count the copy held nothing, and the rest must still equal it.
+bool TasSayimi::gecmislerGuncelle(const Masa& m) {
+  for (int p = 1; p <= OYUNCU; ++p) {
+    const int n = m.atsayi[static_cast<size_t>(p)], eski = atsayi_[static_cast<size_t>(p)];
+    if (n < 0 || n > ATILAN_KAPASITE) return false;
+    const auto& a = m.atilan[static_cast<size_t>(p)];
+    for (int k = std::max(1, std::min(n, eski)); k <= std::max(n, eski); ++k) {
+      if (k > n && !a[static_cast<size_t>(k)].empty()) return false;
+      if (!guncelle(atilan_[static_cast<size_t>(p)][static_cast<size_t>(k)], a[static_cast<size_t>(k)],
+                    false))
+        return false;
+    }
+    atsayi_[static_cast<size_t>(p)] = n;
+  }
+  return ayniOyuncular(m.atilan, atilan_);
+}
+
+// A step changes a place or two (a draw: one of the pile and one of the drawer's hand),
+// and an arrangement the slots of one hand; everything else must compare equal as whole
+// words. Whatever fails that, or any check, is counted again from nothing.
+std::string TasSayimi::hatasi(const Masa& m, int p) {
+  if (cekilen_ < 0) return bastanSay(m);
+  const Kod& gosterge = m.taslar[m.gostergeno];
+  const bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !gosterge.empty() &&
+                      guncelle(gosterge_, gosterge, false) && yiginGuncelle(m) &&
+                      (p < 1 || p > OYUNCU || elGuncelle(m, p)) && ayniOyuncular(m.eller, eller_) &&
+                      gecmislerGuncelle(m);
   if (duzgun && yanlis_ == 0) return {};
-  unut();
-  return taslarHatasi(m);
+  return bastanSay(m);
 }
 
 std::string ellerHatasi(const Masa& m) {
@@ -376,7 +384,7 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
     if (auto h = puanHatasi(m); !h.empty()) hata(adim, p, h);
   }
   if (!m.oyunda) return;  // between hands only the scores mean anything
-  if (auto h = sayim_.hatasi(m); !h.empty()) hata(adim, p, h);
+  if (auto h = sayim_.hatasi(m, p); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
   if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))

@@ -40,14 +40,16 @@ std::string rafHatasi(const Masa& m);
 /// bitis_kurali.h; seven pairs only for the human.
 std::string bitisHatasi(const Masa& m, int p, const Kod& tas);
 
-/// taslarHatasi kept from step to step: each step compares the table's tile places, block
-/// by block, with the copy that passed the step before, and counts again only the places of
-/// a block that changed. When anything is out of order the full check gives the answer and
-/// its message.
+/// taslarHatasi kept from step to step: each step compares the table's tile places with the
+/// copy that passed the step before and counts again only the places a step may change: the
+/// pile positions between the old and new count drawn, the hand of the step's seat, and each
+/// history's entries between its old and new count. Every other place must equal the copy;
+/// when one does not, or anything is out of order, the full check gives the answer.
 class TasSayimi {
  public:
   TasSayimi() { unut(); }
-  std::string hatasi(const Masa& m);
+  /// p: the seat whose hand the step may have changed (0 for none: any change is counted afresh).
+  std::string hatasi(const Masa& m, int p = 0);
   /// Starts again from nothing counted (a new hand, or after a failed check).
   void unut();
 
@@ -57,14 +59,16 @@ class TasSayimi {
   std::array<Kod, YER_SAYISI + 1> yerdeki_;
   std::array<std::array<Kod, ONBESINCI + 1>, 5> eller_;
   std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan_;
-  int cekilen_ = -1;                         ///< -1: the pile's order is still to be checked
-  std::array<int, 5> atsayi_{};              ///< -1: that history's order is still to be checked
+  int cekilen_ = -1;                         ///< -1: nothing is counted yet
+  std::array<int, 5> atsayi_{};              ///< the history counts that passed
   std::array<int8_t, KOD_ADEDI + 1> sayim_;  ///< copies of each code number
   int yanlis_ = 0;                           ///< code numbers whose count is not 2
+  void kopyala(const Masa& m);
+  std::string bastanSay(const Masa& m);
   bool guncelle(Kod& eski, const Kod& kod, bool yigin);
-  bool yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin);
   bool yiginGuncelle(const Masa& m);
-  bool gecmisGuncelle(const Masa& m, int p);
+  bool elGuncelle(const Masa& m, int p);
+  bool gecmislerGuncelle(const Masa& m);
 };
 
 class Denetci : public Olaylar {

@@ -112,8 +112,10 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
   }
 }
 
-// The count kept from step to step looks again only where the table changed: after a
-// sound step it must still find every damage the full count finds, with its message.
+// The count kept from step to step looks again only where a step may change the table (the
+// named seat's hand, the pile and the histories near their counts): after a sound step it
+// must still find every damage the full count finds, with its message, whichever seat the
+// step names and wherever the damage lies.
 TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
   struct Satir {
     const char* ad;
@@ -137,19 +139,29 @@ TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
       {"a discard swapped for a hand's tile",
        [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3]] = t.m.eller[1][1]; }},
       {"the indicator changed", [](DenetciTest& t) { t.m.taslar[t.m.gostergeno] = t.m.eller[4][2]; }},
+      {"the first discard of a history changed",
+       [](DenetciTest& t) { t.m.atilan[3][1] = t.m.atilan[3][1] == "b1" ? "b2" : "b1"; }},
+      {"a drawn and an undrawn pile position swapped",
+       [](DenetciTest& t) { std::swap(t.m.yerdeki[1], t.m.yerdeki[YER_SAYISI]); }},
+      {"the last pile tile changed into another",
+       [](DenetciTest& t) { t.m.yerdeki[YER_SAYISI] = t.m.yerdeki[YER_SAYISI] == "b1" ? "b2" : "b1"; }},
   };
+  for (int tur = 0; tur < 3 && m.oyunda && m.atsayi[3] < 2; ++tur) sim.insanOyna();
   const Masa saglam = m;
-  for (const auto& s : satirlar) {
-    SCOPED_TRACE(s.ad);
-    TasSayimi sayim;
-    ASSERT_EQ(sayim.hatasi(m), "");
-    s.boz(*this);
-    const std::string h = sayim.hatasi(m);
-    EXPECT_NE(h, "");
-    EXPECT_EQ(h, taslarHatasi(m));
-    m = saglam;
-    EXPECT_EQ(sayim.hatasi(m), "") << "the table mended";
-  }
+  ASSERT_GE(m.atsayi[3], 2) << "the history's first entry lies away from its count";
+  ASSERT_LT(m.cekilen, YER_SAYISI - 1) << "the pile's last tile lies away from the count drawn";
+  for (const auto& s : satirlar)
+    for (int p = 0; p <= OYUNCU; ++p) {
+      SCOPED_TRACE(std::string(s.ad) + ", the step's seat " + std::to_string(p));
+      TasSayimi sayim;
+      ASSERT_EQ(sayim.hatasi(m, p), "");
+      s.boz(*this);
+      const std::string h = sayim.hatasi(m, p);
+      EXPECT_NE(h, "");
+      EXPECT_EQ(h, taslarHatasi(m));
+      m = saglam;
+      EXPECT_EQ(sayim.hatasi(m, p), "") << "the table mended";
+    }
 }
 
 /// Loses a tile of the discarding seat at the third discard of the run.
