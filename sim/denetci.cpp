@@ -96,16 +96,20 @@ uint32_t farklar(const Kod* a, const Kod* b) {
   return bit;
 }
 
-/// Same tiles, any order: one signed count per code number must come back to zero.
-bool ayniTaslar(const Kod* a, const Kod* b, int n) {
+/// Same tiles, any order: the na codes from a and the nb from b ("" for no tile) hold each
+/// code as often; one signed count per code number must come back to zero.
+bool ayniTaslar(const Kod* a, int na, const Kod* b, int nb) {
   std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
   static_assert(KOD_ADEDI < 64);
-  for (int i = 0; i < n; ++i) {
-    const int na = kodunNo(a[i]), nb = kodunNo(b[i]);
-    if ((na == 0 && !a[i].empty()) || (nb == 0 && !b[i].empty())) return false;
-    ++fark[static_cast<size_t>(na)];
-    --fark[static_cast<size_t>(nb)];
-  }
+  const auto say = [&fark](const Kod* k, int n, int yon) {
+    for (int i = 0; i < n; ++i) {
+      const int no = kodunNo(k[i]);
+      if (no == 0 && !k[i].empty()) return false;
+      fark[static_cast<size_t>(no)] = static_cast<int8_t>(fark[static_cast<size_t>(no)] + yon);
+    }
+    return true;
+  };
+  if (!say(a, na, 1) || !say(b, nb, -1)) return false;
   fark[0] = 0;  // no tile on either side
   return fark == std::array<int8_t, 64>{};
 }
@@ -215,18 +219,18 @@ bool TasSayimi::guncelle(Kod& eski, const Kod& kod, bool yigin) {
   return true;
 }
 
-// The pile: drawn positions hold "YOK", the others a tile. Only the positions between the
-// old and the new count drawn may change side; they are looked at one by one, and all the
-// others must still equal the copy that passed.
+// The pile: drawn positions hold "YOK", the others a tile. A step draws at most one tile,
+// and only that position changes side; all the others must still equal the copy that passed.
 bool TasSayimi::yiginGuncelle(const Masa& m) {
-  const Kod* y = m.yerdeki.data();
-  const int alt = std::min(m.cekilen, cekilen_), ust = std::max(m.cekilen, cekilen_);
-  for (int i = alt + 1; i <= ust; ++i) {
-    if (i <= m.cekilen ? y[i] != CEKILDI : y[i].empty() || y[i] == CEKILDI) return false;
-    if (!guncelle(yerdeki_[static_cast<size_t>(i)], y[i], true)) return false;
+  const int n = m.cekilen;
+  if (n == cekilen_ + 1) {
+    const Kod& y = m.yerdeki[static_cast<size_t>(n)];
+    if (y != CEKILDI || !guncelle(yerdeki_[static_cast<size_t>(n)], y, true)) return false;
+  } else if (n != cekilen_) {
+    return false;
   }
-  cekilen_ = m.cekilen;
-  return ayni(y + 1, yerdeki_.data() + 1, YER_SAYISI);
+  cekilen_ = n;
+  return ayni(m.yerdeki.data() + 1, yerdeki_.data() + 1, YER_SAYISI);
 }
 
 // Seat p's hand: each slot that differs from the copy is counted again.
@@ -240,21 +244,15 @@ bool TasSayimi::elGuncelle(const Masa& m, int p) {
   return true;
 }
 
-// The histories: a discard fills the entry at the new count, a take empties the entry at
-// the count. Only the entries between the old and the new count are looked at; past the
-// larger count the copy held nothing, and the rest must still equal it.
+// The histories: a discard fills the entry at the new count (one more), a take empties the
+// entry at the count; past it the copy holds nothing, and the rest must still equal it.
 bool TasSayimi::gecmislerGuncelle(const Masa& m) {
-  for (int p = 1; p <= OYUNCU; ++p) {
-    const int n = m.atsayi[static_cast<size_t>(p)], eski = atsayi_[static_cast<size_t>(p)];
-    if (n < 0 || n > ATILAN_KAPASITE) return false;
-    const auto& a = m.atilan[static_cast<size_t>(p)];
-    for (int k = std::max(1, std::min(n, eski)); k <= std::max(n, eski); ++k) {
-      if (k > n && !a[static_cast<size_t>(k)].empty()) return false;
-      if (!guncelle(atilan_[static_cast<size_t>(p)][static_cast<size_t>(k)], a[static_cast<size_t>(k)],
-                    false))
-        return false;
-    }
-    atsayi_[static_cast<size_t>(p)] = n;
+  for (size_t p = 1; p <= OYUNCU; ++p) {
+    const int n = m.atsayi[p];
+    if ((n != atsayi_[p] && n != atsayi_[p] + 1) || n > ATILAN_KAPASITE) return false;
+    if (n >= 1 && !guncelle(atilan_[p][static_cast<size_t>(n)], m.atilan[p][static_cast<size_t>(n)], false))
+      return false;
+    atsayi_[p] = n;
   }
   return ayniOyuncular(m.atilan, atilan_);
 }
@@ -313,29 +311,119 @@ std::string puanHatasi(const Masa& m) {
   return {};
 }
 
-std::string rafHatasi(const Masa& m) {
+namespace {
+
+/// The latest untaken discard of a history: its last tile at or below entry `ust`.
+Kod sonAtilan(const std::array<Kod, ATILAN_KAPASITE + 1>& gecmis, int ust) {
+  for (int k = ust; k >= 1; --k)
+    if (!gecmis[static_cast<size_t>(k)].empty()) return gecmis[static_cast<size_t>(k)];
+  return {};
+}
+
+/// The rack half of rafHatasi: its views show exactly the human's tiles.
+std::string rafTaslariHatasi(const Masa& m) {
   std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    const TasGorunum& v = m.kendi[static_cast<size_t>(s)];
-    if (v.yazi.empty()) continue;
-    raf[static_cast<size_t>(s)] = tasOku(m, v);
-    ++tas;
+    raf[static_cast<size_t>(s)] = gosterilen(m, m.kendi[static_cast<size_t>(s)]);
+    tas += !raf[static_cast<size_t>(s)].empty();
   }
-  std::array<Kod, RAF_YUVASI> el;
-  std::copy(m.eller[INSAN].begin() + 1, m.eller[INSAN].begin() + ONBESINCI + 1, el.begin());
-  if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
+  if (!ayniTaslar(raf.data(), RAF_YUVASI, &m.eller[INSAN][1], ONBESINCI))
     return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
+  return {};
+}
+
+/// The spots half of rafHatasi, with spot q's view read by oku(q, view) and its giver's
+/// history searched from entry ust(giver) down.
+template <typename Oku, typename Ust>
+std::string yerlerHatasi(const Masa& m, Oku&& oku, Ust&& ust) {
   for (int q = 1; q <= OYUNCU; ++q) {
-    const auto& gecmis = m.atilan[onceki(q)];
-    Kod son;
-    for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
-    const Kod gorunen = gosterilen(m, m.attas[q]);
+    const int veren = onceki(q);
+    const Kod son = sonAtilan(m.atilan[static_cast<size_t>(veren)], ust(veren));
+    const Kod gorunen = oku(q, m.attas[static_cast<size_t>(q)]);
     if (gorunen != son)
       return "discard spot " + std::to_string(q) + " shows \"" + gorunen +
              "\", its giver's latest untaken discard is \"" + son + "\"";
   }
   return {};
+}
+
+}  // namespace
+
+std::string rafHatasi(const Masa& m) {
+  if (auto h = rafTaslariHatasi(m); !h.empty()) return h;
+  return yerlerHatasi(
+      m, [&m](int, const TasGorunum& v) { return gosterilen(m, v); }, [](int) { return ATILAN_KAPASITE; });
+}
+
+// Bits 0..7: the caption's length plus one; 8..31: its characters; 32..63: the fore colour.
+uint64_t GorunumOkuyucu::anahtar(const TasGorunum& v) {
+  const size_t n = v.yazi.size();
+  if (n > 3) return 0;
+  const char* y = v.yazi.data();  // y[n] is the closing zero, so no index below passes it
+  const auto harf = [y](size_t i) { return uint64_t{static_cast<unsigned char>(y[i])}; };
+  return (n + 1) | harf(0) << 8 | harf(std::min<size_t>(n, 1)) << 16 | harf(std::min<size_t>(n, 2)) << 24 |
+         uint64_t{static_cast<uint32_t>(v.onrenk)} << 32;
+}
+
+Kod GorunumOkuyucu::oku(const Masa& m, int i, const TasGorunum& v) {
+  const uint64_t a = anahtar(v);
+  const auto k = static_cast<size_t>(i);
+  if (a != 0 && a == anahtar_[k]) return kod_[k];
+  anahtar_[k] = a;
+  return kod_[k] = gosterilen(m, v);
+}
+
+void GorunumOkuyucu::paletBu(const Masa& m) {
+  if (m.renkler == renkler_) return;
+  renkler_ = m.renkler;
+  anahtar_.fill(0);
+}
+
+// One place of the rack (yon 1) or of the hand (yon -1) now holds kod. False for a code
+// none of the 53.
+bool RafSayimi::degistir(Kod& eski, const Kod& kod, int yon) {
+  const int yeni = kodunNo(kod);
+  if (yeni == 0 && !kod.empty()) return false;
+  for (const auto& [no, fark] : {std::pair{kodunNo(eski), -yon}, std::pair{yeni, yon}}) {
+    if (no == 0) continue;
+    auto& f = fark_[static_cast<size_t>(no)];
+    sifirOlmayan_ -= f != 0;
+    f = static_cast<int8_t>(f + fark);
+    sifirOlmayan_ += f != 0;
+  }
+  eski = kod;
+  return true;
+}
+
+bool RafSayimi::ayni(const Masa& m, GorunumOkuyucu& okuyucu) {
+  if (!bilinir_) {
+    raf_.fill(Kod());
+    el_.fill(Kod());
+    fark_.fill(0);
+    sifirOlmayan_ = 0;
+    bilinir_ = true;
+  }
+  bool gecerli = true;
+  for (size_t s = 0; s < RAF_YUVASI && gecerli; ++s) {
+    const Kod kod = okuyucu.oku(m, static_cast<int>(s), m.kendi[s]);
+    if (kod != raf_[s]) gecerli = degistir(raf_[s], kod, 1);
+  }
+  for (size_t s = 0; s < ONBESINCI && gecerli; ++s)
+    if (m.eller[INSAN][s + 1] != el_[s]) gecerli = degistir(el_[s], m.eller[INSAN][s + 1], -1);
+  bilinir_ = gecerli && sifirOlmayan_ == 0;
+  return bilinir_;
+}
+
+// Called after the tile count passed: every history is empty past its count, so the
+// search for its latest discard starts there. The full rack check names what is wrong.
+std::string Denetci::rafHatasiSayimdan(const Masa& m) {
+  okuyucu_.paletBu(m);
+  if (!rafSayimi_.ayni(m, okuyucu_))
+    if (auto h = rafTaslariHatasi(m); !h.empty()) return h;
+  return yerlerHatasi(
+      m, [&](int q, const TasGorunum& v) { return okuyucu_.oku(m, RAF_YUVASI + q, v); },
+      [&m](int veren) { return m.atsayi[static_cast<size_t>(veren)]; });
 }
 
 // The human's tiles are read off the rack, where his finish is judged (the simulator's
@@ -371,6 +459,17 @@ void Denetci::hata(Adim adim, int p, const std::string& ne) const {
   throw DenetimHatasi(yer + "): " + ne);
 }
 
+void Denetci::listeDenetle(const Masa& m, Adim adim, int p, int q) {
+  const auto& bek = m.beklenen[static_cast<size_t>(q)];
+  const auto& bos = m.bostaslar[static_cast<size_t>(q)];
+  auto& gecenBek = gecenBeklenen_[static_cast<size_t>(q)];
+  auto& gecenBos = gecenBostaslar_[static_cast<size_t>(q)];
+  if (ayniDizi(bek, gecenBek) && ayniDizi(bos, gecenBos)) return;
+  if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+  gecenBek = bek;
+  gecenBos = bos;
+}
+
 void Denetci::denetle(const Masa& m, Adim adim, int p) {
   ++adim_;
   if (!puanBilinir_) {
@@ -387,14 +486,9 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = sayim_.hatasi(m, p); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
+  if (p >= 1 && p <= OYUNCU) listeDenetle(m, adim, p, p);
   if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
-    for (int q = 1; q <= OYUNCU; ++q) {
-      if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q]))
-        continue;
-      if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
-      gecenBeklenen_[q] = m.beklenen[q];
-      gecenBostaslar_[q] = m.bostaslar[q];
-    }
+    for (int q = 1; q <= OYUNCU; ++q) listeDenetle(m, adim, p, q);
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();
@@ -402,7 +496,7 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
          [&] { return onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles"; });
   }
   if (adim == Adim::InsanSirasi)
-    if (auto h = rafHatasi(m); !h.empty()) hata(adim, p, h);
+    if (auto h = rafHatasiSayimdan(m); !h.empty()) hata(adim, p, h);
   yasa(m.cekilen < YER_SAYISI || adim == Adim::YerBitti || adim == Adim::Puan, adim, p,
        "the hand goes on after the last pile tile");
 }
@@ -448,7 +542,7 @@ void Denetci::drew(const Masa& m, int p, const Kod& t) {
 }
 
 void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
-  yasa(ayniTaslar(&once[1], &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
+  yasa(ayniTaslar(&once[1], ONBESINCI, &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
        "the arrangement changed the tiles of the hand");
   denetle(m, Adim::Dizilis, p);
 }

@@ -42,9 +42,10 @@ std::string bitisHatasi(const Masa& m, int p, const Kod& tas);
 
 /// taslarHatasi kept from step to step: each step compares the table's tile places with the
 /// copy that passed the step before and counts again only the places a step may change: the
-/// pile positions between the old and new count drawn, the hand of the step's seat, and each
-/// history's entries between its old and new count. Every other place must equal the copy;
-/// when one does not, or anything is out of order, the full check gives the answer.
+/// pile position of a draw (the count drawn grows by one), the hand of the step's seat, and
+/// each history's entry at its count (a discard adds one entry, a take empties the last).
+/// Every other place must equal the copy; when one does not, a count moves otherwise, or
+/// anything is out of order, the full check gives the answer.
 class TasSayimi {
  public:
   TasSayimi() { unut(); }
@@ -69,6 +70,40 @@ class TasSayimi {
   bool yiginGuncelle(const Masa& m);
   bool elGuncelle(const Masa& m, int p);
   bool gecmislerGuncelle(const Masa& m);
+};
+
+/// Reads tile views as gosterilen does, keeping what each view read: a view whose caption
+/// and fore colour are as before, under the same palette, reads the same code again.
+class GorunumOkuyucu {
+ public:
+  static constexpr int GORUNUM = RAF_YUVASI + OYUNCU + 1;  ///< the rack's slots, then discard spots 1..4
+  /// The code view i shows, "" for an empty view.
+  Kod oku(const Masa& m, int i, const TasGorunum& v);
+  /// Forgets every view read when the palette changed since.
+  void paletBu(const Masa& m);
+  /// A view's caption and fore colour as one word, or 0 for a caption too long to hold.
+  static uint64_t anahtar(const TasGorunum& v);
+
+ private:
+  std::array<uint64_t, GORUNUM> anahtar_{};  ///< the views as last read (0: none read)
+  std::array<Kod, GORUNUM> kod_{};
+  std::array<int32_t, 6> renkler_{};
+};
+
+/// The rack's half of rafHatasi kept from step to step: one signed count per code number,
+/// up for each tile the rack's views show, down for each tile of the human's hand, moved
+/// only by the views and slots that changed since; the rack is right when all are zero.
+class RafSayimi {
+ public:
+  bool ayni(const Masa& m, GorunumOkuyucu& okuyucu);
+
+ private:
+  std::array<Kod, RAF_YUVASI> raf_{};  ///< the codes the rack's views showed
+  std::array<Kod, ONBESINCI> el_{};    ///< the human's slots 1..15
+  std::array<int8_t, 64> fark_{};      ///< rack minus hand, by code number
+  int sifirOlmayan_ = 0;               ///< code numbers whose count is not zero
+  bool bilinir_ = false;               ///< false: count afresh (at the start, after a failure)
+  bool degistir(Kod& eski, const Kod& kod, int yon);
 };
 
 class Denetci : public Olaylar {
@@ -98,11 +133,17 @@ class Denetci : public Olaylar {
   int tutan_ = 0;    ///< the seat holding its fifteenth tile, 0 from a discard to the next take or draw
   int sonAtan_ = 0;  ///< the seat that discarded last in this hand, 0 before the first discard
   TasSayimi sayim_;
+  GorunumOkuyucu okuyucu_;
+  RafSayimi rafSayimi_;
   /// The lists of each seat as they last passed the check (all empty passes too).
   std::array<std::array<Kod, BEKLENEN_KAPASITE + 1>, 5> gecenBeklenen_{};
   std::array<std::array<Kod, BOSTAS_KAPASITE + 1>, 5> gecenBostaslar_{};
 
   [[noreturn]] void hata(Adim adim, int p, const std::string& ne) const;
+  /// Seat q's lists, unless they equal those that passed; p is the step's seat for the message.
+  void listeDenetle(const Masa& m, Adim adim, int p, int q);
+  /// rafHatasi, once the tile count passed.
+  std::string rafHatasiSayimdan(const Masa& m);
   /// Seat p takes or draws: it must be the seat after the last discarder.
   void sirasiGeldi(Adim adim, int p);
   /// ne: the message, or a callable that builds it only when the check fails, so a

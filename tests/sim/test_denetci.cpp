@@ -164,6 +164,68 @@ TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
     }
 }
 
+// The checks as a step runs them, after a step that passed: what each one remembered of the
+// step before (the views read, the lists that passed) must not hide a damage.
+TEST_F(DenetciTest, AStepFindsWhatTheChecksFindAfterASoundStep) {
+  using Kontrol = std::function<std::string(const Masa&)>;
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&)> boz;
+    Kontrol kontrol;  ///< the plain check that names the damage
+  };
+  const Satir satirlar[] = {
+      {"the palette changed under the rack's views",
+       [](DenetciTest& t) { std::swap(t.m.renkler[1], t.m.renkler[2]); }, rafHatasi},
+      {"a rack view repainted in another colour",
+       [](DenetciTest& t) {
+         for (auto& v : t.m.kendi)
+           if (!v.yazi.empty() && v.yazi != "S") {
+             v.onrenk = v.onrenk == t.m.renkler[1] ? t.m.renkler[2] : t.m.renkler[1];
+             break;
+           }
+       },
+       rafHatasi},
+      {"a rack view showing another number",
+       [](DenetciTest& t) {
+         for (auto& v : t.m.kendi)
+           if (!v.yazi.empty() && v.yazi != "S") {
+             v.yazi = v.yazi == "1" ? "2" : "1";
+             break;
+           }
+       },
+       rafHatasi},
+      {"a discard spot showing an older discard",
+       [](DenetciTest& t) { t.m.attas[4].yazi = t.m.attas[4].yazi == "1" ? "2" : "1"; }, rafHatasi},
+      {"a waiting list of the step's seat with a gap",
+       [](DenetciTest& t) {
+         t.m.beklenen[4] = {};
+         t.m.beklenen[4][3] = "r5";
+       },
+       listelerHatasi},
+      {"another seat's loose list holding an odd code", [](DenetciTest& t) { t.m.bostaslar[2][1] = "y0"; },
+       listelerHatasi},
+      {"another seat's waiting list holding the false joker",
+       [](DenetciTest& t) { t.m.beklenen[1][BEKLENEN_KAPASITE] = "S"; }, listelerHatasi},
+  };
+  const Masa saglam = m;
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    Denetci d;
+    ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, INSAN));
+    s.boz(*this);
+    const std::string h = s.kontrol(m);
+    ASSERT_NE(h, "") << "the damage breaks no rule";
+    try {
+      d.denetle(m, Denetci::Adim::InsanSirasi, INSAN);
+      ADD_FAILURE() << "went unnoticed";
+    } catch (const DenetimHatasi& e) {
+      EXPECT_NE(std::string(e.what()).find(h), std::string::npos) << e.what();
+    }
+    m = saglam;
+    EXPECT_NO_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, INSAN)) << "the table mended";
+  }
+}
+
 /// Loses a tile of the discarding seat at the third discard of the run.
 struct Bozucu : Olaylar {
   Masa* m = nullptr;
