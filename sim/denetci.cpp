@@ -3,6 +3,7 @@
 #include "sim/denetci.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -86,31 +87,29 @@ bool ayniOyuncular(const std::array<Satir, OYUNCU + 1>& a, const std::array<Sati
   return std::memcmp(&a[1], &b[1], sizeof(Satir) * OYUNCU) == 0;
 }
 
-/// Empties an array of codes at once: no tile is all zero bytes. (Filling it with Kod()
-/// built each code on the stack and read it back as a word, a stall per code.)
-template <typename T>
-void sifirla(T& kodlar) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  std::memset(static_cast<void*>(&kodlar), 0, sizeof(T));
+/// The positions i < N at which the codes of a and b differ, as bits: one pass, no branch.
+template <int N>
+uint32_t farklar(const Kod* a, const Kod* b) {
+  static_assert(N <= 32);
+  uint32_t bit = 0;
+  for (int i = 0; i < N; ++i) bit |= uint32_t{kelime(a[i]) != kelime(b[i])} << i;
+  return bit;
 }
 
-/// The n codes from a are all no tile.
-bool bos(const Kod* a, int n) {
-  static constexpr std::array<Kod, std::max(ATILAN_KAPASITE, BEKLENEN_KAPASITE) + 1> HIC{};
-  assert(n <= static_cast<int>(HIC.size()));
-  return ayni(a, HIC.data(), n);
-}
-
-/// Same tiles, any order: one signed count per code number must come back to zero.
-bool ayniTaslar(const Kod* a, const Kod* b, int n) {
+/// Same tiles, any order: the na codes from a and the nb from b ("" for no tile) hold each
+/// code as often; one signed count per code number must come back to zero.
+bool ayniTaslar(const Kod* a, int na, const Kod* b, int nb) {
   std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
   static_assert(KOD_ADEDI < 64);
-  for (int i = 0; i < n; ++i) {
-    const int na = kodunNo(a[i]), nb = kodunNo(b[i]);
-    if ((na == 0 && !a[i].empty()) || (nb == 0 && !b[i].empty())) return false;
-    ++fark[static_cast<size_t>(na)];
-    --fark[static_cast<size_t>(nb)];
-  }
+  const auto say = [&fark](const Kod* k, int n, int yon) {
+    for (int i = 0; i < n; ++i) {
+      const int no = kodunNo(k[i]);
+      if (no == 0 && !k[i].empty()) return false;
+      fark[static_cast<size_t>(no)] = static_cast<int8_t>(fark[static_cast<size_t>(no)] + yon);
+    }
+    return true;
+  };
+  if (!say(a, na, 1) || !say(b, nb, -1)) return false;
   fark[0] = 0;  // no tile on either side
   return fark == std::array<int8_t, 64>{};
 }
@@ -181,15 +180,28 @@ std::string taslarHatasi(const Masa& m) {
 }
 
 void TasSayimi::unut() {
-  gosterge_.clear();
-  sifirla(yerdeki_);
-  sifirla(eller_);
-  sifirla(atilan_);
   cekilen_ = -1;
-  atsayi_.fill(-1);
-  atsayi_[0] = 0;  // seat 0 is unused: its count stays 0
-  sayim_.fill(0);
-  yanlis_ = KOD_ADEDI;
+}
+
+// After a full count passed: the table as it stands is the copy, every code counted twice.
+void TasSayimi::kopyala(const Masa& m) {
+  gosterge_ = m.taslar[m.gostergeno];
+  yerdeki_ = m.yerdeki;
+  eller_ = m.eller;
+  atilan_ = m.atilan;
+  cekilen_ = m.cekilen;
+  atsayi_ = m.atsayi;
+  sayim_.fill(HER_KODDAN);
+  yanlis_ = 0;
+}
+
+std::string TasSayimi::bastanSay(const Masa& m) {
+  std::string h = taslarHatasi(m);
+  if (h.empty())
+    kopyala(m);
+  else
+    unut();
+  return h;
 }
 
 // One place now holds kod. False when the code is none of the 53 ("YOK" only on the pile).
@@ -207,62 +219,56 @@ bool TasSayimi::guncelle(Kod& eski, const Kod& kod, bool yigin) {
   return true;
 }
 
-// Counts again the places of a block whose code changed.
-bool TasSayimi::yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin) {
-  for (int i = 0; i < n; ++i)
-    if (kod[i] != eski[i] && !guncelle(eski[i], kod[i], yigin)) return false;
-  return true;
-}
-
-// The pile: drawn positions hold "YOK", the others a tile. The order holds again at every
-// place that kept its code and lies on the same side of the count drawn, so only the
-// places in between are looked at once the rest compares equal.
+// The pile: drawn positions hold "YOK", the others a tile. A step draws at most one tile,
+// and only that position changes side; all the others must still equal the copy that passed.
 bool TasSayimi::yiginGuncelle(const Masa& m) {
-  const Kod* y = m.yerdeki.data();
-  const int alt = std::min(m.cekilen, cekilen_), ust = std::max(m.cekilen, cekilen_);
-  const bool bilinir = cekilen_ >= 0 && ayni(y + 1, yerdeki_.data() + 1, alt) &&
-                       ayni(y + ust + 1, yerdeki_.data() + ust + 1, YER_SAYISI - ust);
-  const int ilk = bilinir ? alt + 1 : 1, son = bilinir ? ust : YER_SAYISI;
-  for (int i = ilk; i <= son; ++i)
-    if (i <= m.cekilen ? y[i] != CEKILDI : y[i].empty() || y[i] == CEKILDI) return false;
-  if (!yerlerGuncelle(y + ilk, yerdeki_.data() + ilk, son - ilk + 1, true)) return false;
-  cekilen_ = m.cekilen;
-  return true;
-}
-
-// Seat p's history: within its capacity, nothing past its count. Past the larger of the
-// old and new counts neither the copy nor the table holds anything, so only the places up
-// to it are counted again.
-bool TasSayimi::gecmisGuncelle(const Masa& m, int p) {
-  const int n = m.atsayi[p];
-  const Kod* a = m.atilan[p].data();
-  if (atsayi_[p] >= 0 && n == atsayi_[p] && ayni(a + 1, atilan_[p].data() + 1, n) &&
-      bos(a + n + 1, ATILAN_KAPASITE - n))
-    return true;
-  if (n < 0 || n > ATILAN_KAPASITE) return false;
-  const int ust = atsayi_[p] < 0 ? ATILAN_KAPASITE : std::max(n, atsayi_[p]);
-  if (!bos(a + n + 1, ATILAN_KAPASITE - n)) return false;
-  if (!yerlerGuncelle(a + 1, atilan_[p].data() + 1, ust, false)) return false;
-  atsayi_[p] = n;
-  return true;
-}
-
-// A step changes a place or two (a draw: one of the pile and one of a hand); the rest
-// compares equal as whole words.
-std::string TasSayimi::hatasi(const Masa& m) {
-  bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !m.taslar[m.gostergeno].empty() &&
-                guncelle(gosterge_, m.taslar[m.gostergeno], false) && yiginGuncelle(m);
-  for (int p = 1; p <= OYUNCU && duzgun; ++p) {
-    const Kod* el = m.eller[p].data() + 1;
-    duzgun = ayni(el, eller_[p].data() + 1, ONBESINCI) ||
-             yerlerGuncelle(el, eller_[p].data() + 1, ONBESINCI, false);
+  const int n = m.cekilen;
+  if (n == cekilen_ + 1) {
+    const Kod& y = m.yerdeki[static_cast<size_t>(n)];
+    if (y != CEKILDI || !guncelle(yerdeki_[static_cast<size_t>(n)], y, true)) return false;
+  } else if (n != cekilen_) {
+    return false;
   }
-  // After any passing step every count is known (0 or more), so equal counts are valid.
-  if (duzgun && !(atsayi_[1] >= 0 && ayniDizi(m.atsayi, atsayi_) && ayniOyuncular(m.atilan, atilan_)))
-    for (int p = 1; p <= OYUNCU && duzgun; ++p) duzgun = gecmisGuncelle(m, p);
+  cekilen_ = n;
+  return ayni(m.yerdeki.data() + 1, yerdeki_.data() + 1, YER_SAYISI);
+}
+
+// Seat p's hand: each slot that differs from the copy is counted again.
+bool TasSayimi::elGuncelle(const Masa& m, int p) {
+  const Kod* el = m.eller[static_cast<size_t>(p)].data() + 1;
+  Kod* eski = eller_[static_cast<size_t>(p)].data() + 1;
+  for (uint32_t fark = farklar<ONBESINCI>(el, eski); fark != 0; fark &= fark - 1) {
+    const int s = std::countr_zero(fark);
+    if (!guncelle(eski[s], el[s], false)) return false;
+  }
+  return true;
+}
+
+// The histories: a discard fills the entry at the new count (one more), a take empties the
+// entry at the count; past it the copy holds nothing, and the rest must still equal it.
+bool TasSayimi::gecmislerGuncelle(const Masa& m) {
+  for (size_t p = 1; p <= OYUNCU; ++p) {
+    const int n = m.atsayi[p];
+    if ((n != atsayi_[p] && n != atsayi_[p] + 1) || n > ATILAN_KAPASITE) return false;
+    if (n >= 1 && !guncelle(atilan_[p][static_cast<size_t>(n)], m.atilan[p][static_cast<size_t>(n)], false))
+      return false;
+    atsayi_[p] = n;
+  }
+  return ayniOyuncular(m.atilan, atilan_);
+}
+
+// A step changes a place or two (a draw: one of the pile and one of the drawer's hand),
+// and an arrangement the slots of one hand; everything else must compare equal as whole
+// words. Whatever fails that, or any check, is counted again from nothing.
+std::string TasSayimi::hatasi(const Masa& m, int p) {
+  if (cekilen_ < 0) return bastanSay(m);
+  const Kod& gosterge = m.taslar[m.gostergeno];
+  const bool duzgun = m.cekilen >= 0 && m.cekilen <= YER_SAYISI && !gosterge.empty() &&
+                      guncelle(gosterge_, gosterge, false) && yiginGuncelle(m) &&
+                      (p < 1 || p > OYUNCU || elGuncelle(m, p)) && ayniOyuncular(m.eller, eller_) &&
+                      gecmislerGuncelle(m);
   if (duzgun && yanlis_ == 0) return {};
-  unut();
-  return taslarHatasi(m);
+  return bastanSay(m);
 }
 
 std::string ellerHatasi(const Masa& m) {
@@ -305,29 +311,119 @@ std::string puanHatasi(const Masa& m) {
   return {};
 }
 
-std::string rafHatasi(const Masa& m) {
+namespace {
+
+/// The latest untaken discard of a history: its last tile at or below entry `ust`.
+Kod sonAtilan(const std::array<Kod, ATILAN_KAPASITE + 1>& gecmis, int ust) {
+  for (int k = ust; k >= 1; --k)
+    if (!gecmis[static_cast<size_t>(k)].empty()) return gecmis[static_cast<size_t>(k)];
+  return {};
+}
+
+/// The rack half of rafHatasi: its views show exactly the human's tiles.
+std::string rafTaslariHatasi(const Masa& m) {
   std::array<Kod, RAF_YUVASI> raf;
   int tas = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    const TasGorunum& v = m.kendi[static_cast<size_t>(s)];
-    if (v.yazi.empty()) continue;
-    raf[static_cast<size_t>(s)] = tasOku(m, v);
-    ++tas;
+    raf[static_cast<size_t>(s)] = gosterilen(m, m.kendi[static_cast<size_t>(s)]);
+    tas += !raf[static_cast<size_t>(s)].empty();
   }
-  std::array<Kod, RAF_YUVASI> el;
-  std::copy(m.eller[INSAN].begin() + 1, m.eller[INSAN].begin() + ONBESINCI + 1, el.begin());
-  if (!ayniTaslar(raf.data(), el.data(), RAF_YUVASI))
+  if (!ayniTaslar(raf.data(), RAF_YUVASI, &m.eller[INSAN][1], ONBESINCI))
     return "the rack shows " + std::to_string(tas) + " tiles that differ from player 4's hand";
+  return {};
+}
+
+/// The spots half of rafHatasi, with spot q's view read by oku(q, view) and its giver's
+/// history searched from entry ust(giver) down.
+template <typename Oku, typename Ust>
+std::string yerlerHatasi(const Masa& m, Oku&& oku, Ust&& ust) {
   for (int q = 1; q <= OYUNCU; ++q) {
-    const auto& gecmis = m.atilan[onceki(q)];
-    Kod son;
-    for (int k = ATILAN_KAPASITE; k >= 1 && son.empty(); --k) son = gecmis[k];
-    const Kod gorunen = gosterilen(m, m.attas[q]);
+    const int veren = onceki(q);
+    const Kod son = sonAtilan(m.atilan[static_cast<size_t>(veren)], ust(veren));
+    const Kod gorunen = oku(q, m.attas[static_cast<size_t>(q)]);
     if (gorunen != son)
       return "discard spot " + std::to_string(q) + " shows \"" + gorunen +
              "\", its giver's latest untaken discard is \"" + son + "\"";
   }
   return {};
+}
+
+}  // namespace
+
+std::string rafHatasi(const Masa& m) {
+  if (auto h = rafTaslariHatasi(m); !h.empty()) return h;
+  return yerlerHatasi(
+      m, [&m](int, const TasGorunum& v) { return gosterilen(m, v); }, [](int) { return ATILAN_KAPASITE; });
+}
+
+// Bits 0..7: the caption's length plus one; 8..31: its characters; 32..63: the fore colour.
+uint64_t GorunumOkuyucu::anahtar(const TasGorunum& v) {
+  const size_t n = v.yazi.size();
+  if (n > 3) return 0;
+  const char* y = v.yazi.data();  // y[n] is the closing zero, so no index below passes it
+  const auto harf = [y](size_t i) { return uint64_t{static_cast<unsigned char>(y[i])}; };
+  return (n + 1) | harf(0) << 8 | harf(std::min<size_t>(n, 1)) << 16 | harf(std::min<size_t>(n, 2)) << 24 |
+         uint64_t{static_cast<uint32_t>(v.onrenk)} << 32;
+}
+
+Kod GorunumOkuyucu::oku(const Masa& m, int i, const TasGorunum& v) {
+  const uint64_t a = anahtar(v);
+  const auto k = static_cast<size_t>(i);
+  if (a != 0 && a == anahtar_[k]) return kod_[k];
+  anahtar_[k] = a;
+  return kod_[k] = gosterilen(m, v);
+}
+
+void GorunumOkuyucu::paletBu(const Masa& m) {
+  if (m.renkler == renkler_) return;
+  renkler_ = m.renkler;
+  anahtar_.fill(0);
+}
+
+// One place of the rack (yon 1) or of the hand (yon -1) now holds kod. False for a code
+// none of the 53.
+bool RafSayimi::degistir(Kod& eski, const Kod& kod, int yon) {
+  const int yeni = kodunNo(kod);
+  if (yeni == 0 && !kod.empty()) return false;
+  for (const auto& [no, fark] : {std::pair{kodunNo(eski), -yon}, std::pair{yeni, yon}}) {
+    if (no == 0) continue;
+    auto& f = fark_[static_cast<size_t>(no)];
+    sifirOlmayan_ -= f != 0;
+    f = static_cast<int8_t>(f + fark);
+    sifirOlmayan_ += f != 0;
+  }
+  eski = kod;
+  return true;
+}
+
+bool RafSayimi::ayni(const Masa& m, GorunumOkuyucu& okuyucu) {
+  if (!bilinir_) {
+    raf_.fill(Kod());
+    el_.fill(Kod());
+    fark_.fill(0);
+    sifirOlmayan_ = 0;
+    bilinir_ = true;
+  }
+  bool gecerli = true;
+  for (size_t s = 0; s < RAF_YUVASI && gecerli; ++s) {
+    const Kod kod = okuyucu.oku(m, static_cast<int>(s), m.kendi[s]);
+    if (kod != raf_[s]) gecerli = degistir(raf_[s], kod, 1);
+  }
+  for (size_t s = 0; s < ONBESINCI && gecerli; ++s)
+    if (m.eller[INSAN][s + 1] != el_[s]) gecerli = degistir(el_[s], m.eller[INSAN][s + 1], -1);
+  bilinir_ = gecerli && sifirOlmayan_ == 0;
+  return bilinir_;
+}
+
+// Called after the tile count passed: every history is empty past its count, so the
+// search for its latest discard starts there. The full rack check names what is wrong.
+std::string Denetci::rafHatasiSayimdan(const Masa& m) {
+  okuyucu_.paletBu(m);
+  if (!rafSayimi_.ayni(m, okuyucu_))
+    if (auto h = rafTaslariHatasi(m); !h.empty()) return h;
+  return yerlerHatasi(
+      m, [&](int q, const TasGorunum& v) { return okuyucu_.oku(m, RAF_YUVASI + q, v); },
+      [&m](int veren) { return m.atsayi[static_cast<size_t>(veren)]; });
 }
 
 // The human's tiles are read off the rack, where his finish is judged (the simulator's
@@ -363,6 +459,17 @@ void Denetci::hata(Adim adim, int p, const std::string& ne) const {
   throw DenetimHatasi(yer + "): " + ne);
 }
 
+void Denetci::listeDenetle(const Masa& m, Adim adim, int p, int q) {
+  const auto& bek = m.beklenen[static_cast<size_t>(q)];
+  const auto& bos = m.bostaslar[static_cast<size_t>(q)];
+  auto& gecenBek = gecenBeklenen_[static_cast<size_t>(q)];
+  auto& gecenBos = gecenBostaslar_[static_cast<size_t>(q)];
+  if (ayniDizi(bek, gecenBek) && ayniDizi(bos, gecenBos)) return;
+  if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+  gecenBek = bek;
+  gecenBos = bos;
+}
+
 void Denetci::denetle(const Masa& m, Adim adim, int p) {
   ++adim_;
   if (!puanBilinir_) {
@@ -376,17 +483,12 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
     if (auto h = puanHatasi(m); !h.empty()) hata(adim, p, h);
   }
   if (!m.oyunda) return;  // between hands only the scores mean anything
-  if (auto h = sayim_.hatasi(m); !h.empty()) hata(adim, p, h);
+  if (auto h = sayim_.hatasi(m, p); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
+  if (p >= 1 && p <= OYUNCU) listeDenetle(m, adim, p, p);
   if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
-    for (int q = 1; q <= OYUNCU; ++q) {
-      if (ayniDizi(m.beklenen[q], gecenBeklenen_[q]) && ayniDizi(m.bostaslar[q], gecenBostaslar_[q]))
-        continue;
-      if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
-      gecenBeklenen_[q] = m.beklenen[q];
-      gecenBostaslar_[q] = m.bostaslar[q];
-    }
+    for (int q = 1; q <= OYUNCU; ++q) listeDenetle(m, adim, p, q);
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();
@@ -394,7 +496,7 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
          [&] { return onbes ? "holds 15 tiles after the discard" : "holds only 14 tiles"; });
   }
   if (adim == Adim::InsanSirasi)
-    if (auto h = rafHatasi(m); !h.empty()) hata(adim, p, h);
+    if (auto h = rafHatasiSayimdan(m); !h.empty()) hata(adim, p, h);
   yasa(m.cekilen < YER_SAYISI || adim == Adim::YerBitti || adim == Adim::Puan, adim, p,
        "the hand goes on after the last pile tile");
 }
@@ -440,7 +542,7 @@ void Denetci::drew(const Masa& m, int p, const Kod& t) {
 }
 
 void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
-  yasa(ayniTaslar(&once[1], &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
+  yasa(ayniTaslar(&once[1], ONBESINCI, &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
        "the arrangement changed the tiles of the hand");
   denetle(m, Adim::Dizilis, p);
 }

@@ -40,14 +40,17 @@ std::string rafHatasi(const Masa& m);
 /// bitis_kurali.h; seven pairs only for the human.
 std::string bitisHatasi(const Masa& m, int p, const Kod& tas);
 
-/// taslarHatasi kept from step to step: each step compares the table's tile places, block
-/// by block, with the copy that passed the step before, and counts again only the places of
-/// a block that changed. When anything is out of order the full check gives the answer and
-/// its message.
+/// taslarHatasi kept from step to step: each step compares the table's tile places with the
+/// copy that passed the step before and counts again only the places a step may change: the
+/// pile position of a draw (the count drawn grows by one), the hand of the step's seat, and
+/// each history's entry at its count (a discard adds one entry, a take empties the last).
+/// Every other place must equal the copy; when one does not, a count moves otherwise, or
+/// anything is out of order, the full check gives the answer.
 class TasSayimi {
  public:
   TasSayimi() { unut(); }
-  std::string hatasi(const Masa& m);
+  /// p: the seat whose hand the step may have changed (0 for none: any change is counted afresh).
+  std::string hatasi(const Masa& m, int p = 0);
   /// Starts again from nothing counted (a new hand, or after a failed check).
   void unut();
 
@@ -57,14 +60,50 @@ class TasSayimi {
   std::array<Kod, YER_SAYISI + 1> yerdeki_;
   std::array<std::array<Kod, ONBESINCI + 1>, 5> eller_;
   std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan_;
-  int cekilen_ = -1;                         ///< -1: the pile's order is still to be checked
-  std::array<int, 5> atsayi_{};              ///< -1: that history's order is still to be checked
+  int cekilen_ = -1;                         ///< -1: nothing is counted yet
+  std::array<int, 5> atsayi_{};              ///< the history counts that passed
   std::array<int8_t, KOD_ADEDI + 1> sayim_;  ///< copies of each code number
   int yanlis_ = 0;                           ///< code numbers whose count is not 2
+  void kopyala(const Masa& m);
+  std::string bastanSay(const Masa& m);
   bool guncelle(Kod& eski, const Kod& kod, bool yigin);
-  bool yerlerGuncelle(const Kod* kod, Kod* eski, int n, bool yigin);
   bool yiginGuncelle(const Masa& m);
-  bool gecmisGuncelle(const Masa& m, int p);
+  bool elGuncelle(const Masa& m, int p);
+  bool gecmislerGuncelle(const Masa& m);
+};
+
+/// Reads tile views as gosterilen does, keeping what each view read: a view whose caption
+/// and fore colour are as before, under the same palette, reads the same code again.
+class GorunumOkuyucu {
+ public:
+  static constexpr int GORUNUM = RAF_YUVASI + OYUNCU + 1;  ///< the rack's slots, then discard spots 1..4
+  /// The code view i shows, "" for an empty view.
+  Kod oku(const Masa& m, int i, const TasGorunum& v);
+  /// Forgets every view read when the palette changed since.
+  void paletBu(const Masa& m);
+  /// A view's caption and fore colour as one word, or 0 for a caption too long to hold.
+  static uint64_t anahtar(const TasGorunum& v);
+
+ private:
+  std::array<uint64_t, GORUNUM> anahtar_{};  ///< the views as last read (0: none read)
+  std::array<Kod, GORUNUM> kod_{};
+  std::array<int32_t, 6> renkler_{};
+};
+
+/// The rack's half of rafHatasi kept from step to step: one signed count per code number,
+/// up for each tile the rack's views show, down for each tile of the human's hand, moved
+/// only by the views and slots that changed since; the rack is right when all are zero.
+class RafSayimi {
+ public:
+  bool ayni(const Masa& m, GorunumOkuyucu& okuyucu);
+
+ private:
+  std::array<Kod, RAF_YUVASI> raf_{};  ///< the codes the rack's views showed
+  std::array<Kod, ONBESINCI> el_{};    ///< the human's slots 1..15
+  std::array<int8_t, 64> fark_{};      ///< rack minus hand, by code number
+  int sifirOlmayan_ = 0;               ///< code numbers whose count is not zero
+  bool bilinir_ = false;               ///< false: count afresh (at the start, after a failure)
+  bool degistir(Kod& eski, const Kod& kod, int yon);
 };
 
 class Denetci : public Olaylar {
@@ -94,11 +133,17 @@ class Denetci : public Olaylar {
   int tutan_ = 0;    ///< the seat holding its fifteenth tile, 0 from a discard to the next take or draw
   int sonAtan_ = 0;  ///< the seat that discarded last in this hand, 0 before the first discard
   TasSayimi sayim_;
+  GorunumOkuyucu okuyucu_;
+  RafSayimi rafSayimi_;
   /// The lists of each seat as they last passed the check (all empty passes too).
   std::array<std::array<Kod, BEKLENEN_KAPASITE + 1>, 5> gecenBeklenen_{};
   std::array<std::array<Kod, BOSTAS_KAPASITE + 1>, 5> gecenBostaslar_{};
 
   [[noreturn]] void hata(Adim adim, int p, const std::string& ne) const;
+  /// Seat q's lists, unless they equal those that passed; p is the step's seat for the message.
+  void listeDenetle(const Masa& m, Adim adim, int p, int q);
+  /// rafHatasi, once the tile count passed.
+  std::string rafHatasiSayimdan(const Masa& m);
   /// Seat p takes or draws: it must be the seat after the last discarder.
   void sirasiGeldi(Adim adim, int p);
   /// ne: the message, or a callable that builds it only when the check fails, so a

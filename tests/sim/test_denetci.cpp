@@ -112,8 +112,10 @@ TEST_F(DenetciTest, EveryKindOfDamageIsFound) {
   }
 }
 
-// The count kept from step to step looks again only where the table changed: after a
-// sound step it must still find every damage the full count finds, with its message.
+// The count kept from step to step looks again only where a step may change the table (the
+// named seat's hand, the pile and the histories near their counts): after a sound step it
+// must still find every damage the full count finds, with its message, whichever seat the
+// step names and wherever the damage lies.
 TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
   struct Satir {
     const char* ad;
@@ -137,18 +139,90 @@ TEST_F(DenetciTest, TheCountKeptFromStepToStepFindsWhatTheFullCountFinds) {
       {"a discard swapped for a hand's tile",
        [](DenetciTest& t) { t.m.atilan[3][t.m.atsayi[3]] = t.m.eller[1][1]; }},
       {"the indicator changed", [](DenetciTest& t) { t.m.taslar[t.m.gostergeno] = t.m.eller[4][2]; }},
+      {"the first discard of a history changed",
+       [](DenetciTest& t) { t.m.atilan[3][1] = t.m.atilan[3][1] == "b1" ? "b2" : "b1"; }},
+      {"a drawn and an undrawn pile position swapped",
+       [](DenetciTest& t) { std::swap(t.m.yerdeki[1], t.m.yerdeki[YER_SAYISI]); }},
+      {"the last pile tile changed into another",
+       [](DenetciTest& t) { t.m.yerdeki[YER_SAYISI] = t.m.yerdeki[YER_SAYISI] == "b1" ? "b2" : "b1"; }},
+  };
+  for (int tur = 0; tur < 3 && m.oyunda && m.atsayi[3] < 2; ++tur) sim.insanOyna();
+  const Masa saglam = m;
+  ASSERT_GE(m.atsayi[3], 2) << "the history's first entry lies away from its count";
+  ASSERT_LT(m.cekilen, YER_SAYISI - 1) << "the pile's last tile lies away from the count drawn";
+  for (const auto& s : satirlar)
+    for (int p = 0; p <= OYUNCU; ++p) {
+      SCOPED_TRACE(std::string(s.ad) + ", the step's seat " + std::to_string(p));
+      TasSayimi sayim;
+      ASSERT_EQ(sayim.hatasi(m, p), "");
+      s.boz(*this);
+      const std::string h = sayim.hatasi(m, p);
+      EXPECT_NE(h, "");
+      EXPECT_EQ(h, taslarHatasi(m));
+      m = saglam;
+      EXPECT_EQ(sayim.hatasi(m, p), "") << "the table mended";
+    }
+}
+
+// The checks as a step runs them, after a step that passed: what each one remembered of the
+// step before (the views read, the lists that passed) must not hide a damage.
+TEST_F(DenetciTest, AStepFindsWhatTheChecksFindAfterASoundStep) {
+  using Kontrol = std::function<std::string(const Masa&)>;
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&)> boz;
+    Kontrol kontrol;  ///< the plain check that names the damage
+  };
+  const Satir satirlar[] = {
+      {"the palette changed under the rack's views",
+       [](DenetciTest& t) { std::swap(t.m.renkler[1], t.m.renkler[2]); }, rafHatasi},
+      {"a rack view repainted in another colour",
+       [](DenetciTest& t) {
+         for (auto& v : t.m.kendi)
+           if (!v.yazi.empty() && v.yazi != "S") {
+             v.onrenk = v.onrenk == t.m.renkler[1] ? t.m.renkler[2] : t.m.renkler[1];
+             break;
+           }
+       },
+       rafHatasi},
+      {"a rack view showing another number",
+       [](DenetciTest& t) {
+         for (auto& v : t.m.kendi)
+           if (!v.yazi.empty() && v.yazi != "S") {
+             v.yazi = v.yazi == "1" ? "2" : "1";
+             break;
+           }
+       },
+       rafHatasi},
+      {"a discard spot showing an older discard",
+       [](DenetciTest& t) { t.m.attas[4].yazi = t.m.attas[4].yazi == "1" ? "2" : "1"; }, rafHatasi},
+      {"a waiting list of the step's seat with a gap",
+       [](DenetciTest& t) {
+         t.m.beklenen[4] = {};
+         t.m.beklenen[4][3] = "r5";
+       },
+       listelerHatasi},
+      {"another seat's loose list holding an odd code", [](DenetciTest& t) { t.m.bostaslar[2][1] = "y0"; },
+       listelerHatasi},
+      {"another seat's waiting list holding the false joker",
+       [](DenetciTest& t) { t.m.beklenen[1][BEKLENEN_KAPASITE] = "S"; }, listelerHatasi},
   };
   const Masa saglam = m;
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
-    TasSayimi sayim;
-    ASSERT_EQ(sayim.hatasi(m), "");
+    Denetci d;
+    ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, INSAN));
     s.boz(*this);
-    const std::string h = sayim.hatasi(m);
-    EXPECT_NE(h, "");
-    EXPECT_EQ(h, taslarHatasi(m));
+    const std::string h = s.kontrol(m);
+    ASSERT_NE(h, "") << "the damage breaks no rule";
+    try {
+      d.denetle(m, Denetci::Adim::InsanSirasi, INSAN);
+      ADD_FAILURE() << "went unnoticed";
+    } catch (const DenetimHatasi& e) {
+      EXPECT_NE(std::string(e.what()).find(h), std::string::npos) << e.what();
+    }
     m = saglam;
-    EXPECT_EQ(sayim.hatasi(m), "") << "the table mended";
+    EXPECT_NO_THROW(d.denetle(m, Denetci::Adim::InsanSirasi, INSAN)) << "the table mended";
   }
 }
 
