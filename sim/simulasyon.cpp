@@ -11,7 +11,6 @@
 namespace kelvora::sim {
 
 Simulasyon::Simulasyon(uint64_t tohum) : port(tohum) {
-  port.keepLog = false;
   m.port = &port;
   zincir_.ekle(&sayac_);
   m.olay = &zincir_;
