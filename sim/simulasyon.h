@@ -53,6 +53,7 @@ class Simulasyon : private OtomatikGozcusu {
   Denetci* denetci_ = nullptr;
   Otomatik otomatik_{m, this};
 
+  void zincireEkle(Olaylar& o);
   void insanSirasi(const Masa& masa) override;
   void yedekAtis() override;
   void rafReddi() override;
