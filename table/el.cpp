@@ -33,7 +33,7 @@ uint64_t kelimesi(const char* d, size_t n) {
 
 /// Whether the n bytes at a and b are equal, a word at a time: names are a few characters,
 /// and both a call to memcmp and a loop of bytes cost more than the compare itself.
-bool esit(const char* a, const char* b, size_t n) {
+inline bool esit(const char* a, const char* b, size_t n) {
   for (; n > 8; n -= 8, a += 8, b += 8)
     if (kelimesi(a, 8) != kelimesi(b, 8)) return false;
   return kelimesi(a, n) == kelimesi(b, n);
@@ -42,7 +42,7 @@ bool esit(const char* a, const char* b, size_t n) {
 /// Writes `isim` on a label, followed by "*" when `yildiz`. The labels are rewritten every
 /// turn and nearly always hold the name already, the marker moving between two of them:
 /// then only the marker is added, kept or taken away.
-void etiketYaz(std::string& yazi, const std::string& isim, bool yildiz) {
+inline void etiketYaz(std::string& yazi, const std::string& isim, bool yildiz) {
   const size_t n = isim.size();
   if (yazi.size() < n || yazi.size() > n + 1 || !esit(yazi.data(), isim.data(), n)) {
     yazi = isim;  // assigned in place: the label keeps its buffer
@@ -64,11 +64,15 @@ void etiketYaz(std::string& yazi, const std::string& isim, bool yildiz) {
 // yeniparti: the seat names, with the turn marker on sira
 void yeniparti(Masa& m) {
   assert(m.sira >= 1 && m.sira <= OYUNCU);
-  for (int p = 1; p <= OYUNCU; ++p) {
-    const bool yildiz = p == m.sira;
-    m.isim[p].onrenk = yildiz ? SARI : SIYAH;
-    etiketYaz(m.isim[p].yazi, m.isimler[p], yildiz);
-  }
+  for (int p = 1; p <= OYUNCU; ++p) m.isim[p].onrenk = p == m.sira ? SARI : SIYAH;
+  // From the marker on, seat by seat in calls of their own: the marker's label usually
+  // gains the "*" and the one before it loses it, so each call's branches nearly always
+  // go one way, where a loop over the seats takes another path at a seat each turn.
+  const int p1 = m.sira, p2 = sonraki(p1), p3 = sonraki(p2), p4 = sonraki(p3);
+  etiketYaz(m.isim[p1].yazi, m.isimler[p1], true);
+  etiketYaz(m.isim[p4].yazi, m.isimler[p4], false);
+  etiketYaz(m.isim[p2].yazi, m.isimler[p2], false);
+  etiketYaz(m.isim[p3].yazi, m.isimler[p3], false);
 }
 
 // bitir: end the hand; the marker and the pile bars stay as they are
