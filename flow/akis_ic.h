@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "table/masa.h"
@@ -34,6 +35,12 @@ constexpr std::string_view SAAT_BASLIGI_EKI = " <> Geçen El Süresi -> ";
 /// araliga: a whole number 1..n from a uniform number r in [0, 1), kept inside 1..n.
 constexpr int araliga(double r, int n) {
   return std::clamp(static_cast<int>(r * n) + 1, 1, n);
+}
+/// araliga(x, n) of the generator's number x made from its raw output w (Rastgele::sayi), in
+/// one multiplication: x is (w >> 11) * 2^-53 exactly, so x * n rounds as (w >> 11) * (n * 2^-53)
+/// does. The largest x times n still rounds below n, so the result needs no clamp.
+constexpr int ciktidanAraliga(uint64_t w, int n) {
+  return static_cast<int>(static_cast<double>(w >> 11) * (n * 0x1.0p-53)) + 1;
 }
 /// A whole number 1..n from the port's uniform number.
 inline int rastgele(Masa& m, int n) {

@@ -40,14 +40,15 @@ std::array<Kod, TAS_SAYISI + 1> siraliTaslar() {
 
 // Every draw takes each remaining tile with equal chance: a hit on a taken position is thrown again.
 // The ordered list is built once; a flag per position marks the tiles already dealt out.
+// `cek` gives the position 1..106 of the next draw.
 template <typename Cek>
 void karistirIle(Masa& m, Cek cek) {
   static const std::array<Kod, TAS_SAYISI + 1> SIRALI = siraliTaslar();
   std::array<bool, TAS_SAYISI + 1> alindi{};
   // Without a branch on the draw, which half the time hits a taken position: a miss
   // writes position u too, and the next hit writes it again.
-  for (int u = 1; u <= TAS_SAYISI;) {
-    const int r = araliga(cek(), TAS_SAYISI);
+  for (unsigned u = 1; u <= TAS_SAYISI;) {
+    const auto r = static_cast<unsigned>(cek());
     m.taslar[u] = SIRALI[r];
     u += alindi[r] ? 0 : 1;
     alindi[r] = true;
@@ -60,10 +61,10 @@ void karistir(Masa& m) {
   if (Rastgele* g = m.port->uretec()) {
     // Drawn from a copy in registers: the tile stores could alias the port's state.
     Rastgele yerel = *g;
-    karistirIle(m, [&yerel] { return yerel.sayi(); });
+    karistirIle(m, [&yerel] { return ciktidanAraliga(yerel.sonraki(), TAS_SAYISI); });
     *g = yerel;
   } else {
-    karistirIle(m, [&m] { return m.port->random(); });
+    karistirIle(m, [&m] { return rastgele(m, TAS_SAYISI); });
   }
 }
 

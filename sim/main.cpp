@@ -128,8 +128,8 @@ int calistir(const Secenekler& s) {
 
   // The summary keeps out of a trace written to standard output.
   if (!s.sessiz)
-    ozetYaz(izCikisi == &std::cout ? std::cerr : std::cout, sim.sayac(), sim.port.mesajSayisi, sure.count(),
-            tohum);
+    ozetYaz(izCikisi == &std::cout ? std::cerr : std::cout, sim.sayac(), sim.port.mesajSayilari(),
+            sure.count(), tohum);
   return 0;
 }
 

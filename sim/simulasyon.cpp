@@ -11,25 +11,31 @@
 namespace kelvora::sim {
 
 Simulasyon::Simulasyon(uint64_t tohum) : port(tohum) {
-  port.keepLog = false;
   m.port = &port;
   zincir_.ekle(&sayac_);
-  m.olay = &zincir_;
+  // The counters alone are told directly, without the chain's loop and second call on
+  // every event; the first observer added brings the chain in.
+  m.olay = &sayac_;
   formyukle(m);
+}
+
+void Simulasyon::zincireEkle(Olaylar& o) {
+  zincir_.ekle(&o);
+  m.olay = &zincir_;
 }
 
 void Simulasyon::izEkle(IzYazici& iz) {
   iz_ = &iz;
-  zincir_.ekle(&iz);
+  zincireEkle(iz);
 }
 
 void Simulasyon::denetciEkle(Denetci& denetci) {
   denetci_ = &denetci;
-  zincir_.ekle(&denetci);
+  zincireEkle(denetci);
 }
 
 void Simulasyon::gozlemciEkle(Olaylar& gozlemci) {
-  zincir_.ekle(&gozlemci);
+  zincireEkle(gozlemci);
 }
 
 void Simulasyon::hata(const std::string& ne) const {

@@ -13,8 +13,8 @@
 #include "sim/iz.h"
 #include "sim/olay_zinciri.h"
 #include "sim/sayac.h"
+#include "sim/sim_platform.h"
 #include "table/masa.h"
-#include "table/recording_platform.h"
 
 namespace kelvora::sim {
 
@@ -43,7 +43,7 @@ class Simulasyon : private OtomatikGozcusu {
 
   const Sayac& sayac() const { return sayac_; }
 
-  RecordingPlatform port;
+  SimPlatform port;
   Masa m;
 
  private:
@@ -53,6 +53,7 @@ class Simulasyon : private OtomatikGozcusu {
   Denetci* denetci_ = nullptr;
   Otomatik otomatik_{m, this};
 
+  void zincireEkle(Olaylar& o);
   void insanSirasi(const Masa& masa) override;
   void yedekAtis() override;
   void rafReddi() override;

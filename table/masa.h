@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "table/kod.h"
 #include "table/olaylar.h"
@@ -137,12 +138,22 @@ constexpr int& puan(Masa& m, int p) {
   return m.puanlar[p][2];
 }
 
+namespace masa_ic {
+
+/// The mask of the highlighted slots among slots S..., written out slot by slot: a loop
+/// shifts by a count held in a register and carries its mask from slot to slot.
+template <size_t... S>
+constexpr uint32_t seciliMaskesi(const Masa& m, std::index_sequence<S...>) {
+  return ((uint32_t{m.kendi[S].arkarenk == SECIM_RENGI} << S) | ...);
+}
+
+}  // namespace masa_ic
+
 /// seciliyuva: the first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
 constexpr int seciliyuva(const Masa& m) {
   // A mask of the highlighted slots, then its lowest bit: a scan that stops at the highlight
   // mispredicts its exit, which moves from call to call.
-  uint32_t secililer = 0;
-  for (int s = 0; s < RAF_YUVASI; ++s) secililer |= uint32_t{m.kendi[s].arkarenk == SECIM_RENGI} << s;
+  const uint32_t secililer = masa_ic::seciliMaskesi(m, std::make_index_sequence<RAF_YUVASI>());
   return secililer == 0 ? -1 : std::countr_zero(secililer);
 }
 /// birakilanyuva: the slot every table drop acts on: the highlighted one, or slot 0 when none is.

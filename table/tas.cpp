@@ -44,8 +44,10 @@ int renkSirasi(const Masa& m, int32_t onrenk) {
   return k;
 }
 
-/// The code of a caption in a fore colour.
-Kod oku(const Masa& m, int32_t onrenk, const std::string& yazi) {
+/// The word of the code of a caption in a fore colour. Every path ends in a word, and the
+/// one Kod is made from it by the caller: paths that each return a Kod are merged byte by
+/// byte on the stack, and the word read back from those bytes stalls.
+uint64_t okunanKelime(const Masa& m, int32_t onrenk, const std::string& yazi) {
   const size_t n = yazi.size();
   const int k = renkSirasi(m, onrenk);
   if constexpr (std::endian::native == std::endian::little) {
@@ -56,17 +58,22 @@ Kod oku(const Masa& m, int32_t onrenk, const std::string& yazi) {
       const auto bayt = [](char c, int i) { return uint64_t{static_cast<unsigned char>(c)} << (8 * i); };
       const uint64_t w = bayt(RENK_HARFLERI[k], 0) | bayt(yazi[0], 1) |
                          bayt(yazi[std::min<size_t>(n, 1)], 2) | (uint64_t{n + 1} << (8 * Kod::KAPASITE));
-      return std::bit_cast<Kod>(sahteMi(yazi) ? kelime(SAHTE_KODU) : w);
+      return sahteMi(yazi) ? kelime(SAHTE_KODU) : w;
     }
   }
-  if (sahteMi(yazi)) return SAHTE_KODU;
-  if (k == 0) return yazi;
+  if (sahteMi(yazi)) return kelime(SAHTE_KODU);
+  if (k == 0) return kelime(Kod(yazi));
   // The letter and the caption, joined in place: the result is a short tile code.
   std::array<char, Kod::KAPASITE> kod{};
   const size_t u = std::min(n, kod.size() - 1);
   kod[0] = RENK_HARFLERI[k];
   yazi.copy(kod.data() + 1, u);
-  return Kod(std::string_view(kod.data(), u + 1));
+  return kelime(Kod(std::string_view(kod.data(), u + 1)));
+}
+
+/// The code of a caption in a fore colour.
+Kod oku(const Masa& m, int32_t onrenk, const std::string& yazi) {
+  return std::bit_cast<Kod>(okunanKelime(m, onrenk, yazi));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // dagit: the shuffle, the dice, the cut, the hands, the okey and the declaration at the deal.
 
+#include <bit>
+
+#include "flow/akis_ic.h"
 #include "flow/akis_test.h"
 #include "scoring/puan.h"
 
@@ -242,6 +245,32 @@ TEST_F(DagitTest, SeedOneDealsThePinnedFirstHand) {
   for (int s = 1; s <= 14; ++s) EXPECT_EQ(kayit.eller[4][s], beklenen[21 + 43 + s - 1]) << s;
   for (int v = 0; v < 14; ++v) EXPECT_EQ(kodu(m.kendi[v]), beklenen[21 + 44 + v - 1]) << "slot " << v;
   EXPECT_EQ(m.sira, 4);
+}
+
+// The shuffle maps the generator's raw outputs to positions in one multiplication; that
+// must give what araliga gives for the generator's number, at the ends of the range and
+// where the product rounds up to the next whole number too.
+TEST(Araliga, RawOutputsMapAsTheirNumbersDo) {
+  Rastgele r(3);
+  std::vector<uint64_t> ciktilar = {0, 1, uint64_t{1} << 11, UINT64_MAX, UINT64_MAX - (uint64_t{1} << 11)};
+  for (int i = 0; i < 20000; ++i) ciktilar.push_back(r.sonraki());
+  // Products m * n just below, at and above the points where the double rounds up to the
+  // next whole number: (k + 1) * 2^53 less half a step, for every k.
+  auto sinirlar = [&ciktilar](uint64_t n) {
+    for (uint64_t k = 0; k < n; ++k) {
+      const uint64_t sinir = ((k + 1) << 53) - std::bit_floor(k);
+      for (uint64_t m = sinir / n - 2; m <= sinir / n + 2; ++m) ciktilar.push_back(m << 11);
+    }
+  };
+  sinirlar(6);
+  sinirlar(106);
+  for (const int n : {6, 106})
+    for (const uint64_t w : ciktilar) {
+      const double x = static_cast<double>(w >> 11) * 0x1.0p-53;  // Rastgele::sayi of w
+      ASSERT_EQ(akis::ciktidanAraliga(w, n), akis::araliga(x, n)) << w << " of " << n;
+    }
+  EXPECT_EQ(akis::ciktidanAraliga(UINT64_MAX, TAS_SAYISI), TAS_SAYISI);
+  EXPECT_EQ(akis::ciktidanAraliga(0, TAS_SAYISI), 1);
 }
 
 // The shuffle draws straight from the generator when the port hands it out; a port that

@@ -107,6 +107,38 @@ TEST_F(TurTest, TakingTheLastDiscardLeavesTheSpotEmpty) {
   EXPECT_FALSE(m.tascekildi) << "a take is not a draw";
 }
 
+// After a take the spot shows the giver's latest entry left, wherever it stands among blanks.
+TEST_F(TurTest, TakeShowsTheLatestEntryLeftWhereverItStands) {
+  struct Satir {
+    int alinan;    ///< West's entry taken (his discard count)
+    int onceki;    ///< his latest entry left, 0 for none
+    int dahaEski;  ///< an older entry left, 0 for none
+  };
+  const Satir satirlar[] = {{1, 0, 0},   {2, 1, 0},    {5, 4, 1},  {5, 1, 0},  {6, 5, 2},  {9, 4, 3},
+                            {50, 49, 1}, {50, 46, 45}, {50, 1, 0}, {50, 0, 0}, {47, 3, 2}, {13, 9, 8}};
+  for (const Satir& r : satirlar) {
+    at(0);
+    ASSERT_EQ(m.sira, 4);
+    const std::string verilen = kodu(m.attas[4]);
+    m.olay = nullptr;  // the history below is made up
+    for (auto& a : m.atilan[3]) a.clear();
+    m.atsayi[3] = r.alinan;
+    m.atilan[3][r.alinan] = verilen;
+    if (r.onceki) m.atilan[3][r.onceki] = "r7";
+    if (r.dahaEski) m.atilan[3][r.dahaEski] = "g2";
+    attasCiftTik(m, 4);
+    EXPECT_EQ(m.eller[4][15], verilen) << r.alinan;
+    EXPECT_EQ(m.atilan[3][r.alinan], "") << r.alinan;
+    if (r.onceki)
+      EXPECT_EQ(kodu(m.attas[4]), "r7") << r.alinan << " / " << r.onceki;
+    else
+      EXPECT_EQ(m.attas[4].yazi, "") << r.alinan;
+    m.olay = &sayim;
+    bitir(m);
+    sakinDagit(3);
+  }
+}
+
 TEST_F(TurTest, TheTileJustTakenCannotBeDiscarded) {
   at(0);
   attasCiftTik(m, 4);

@@ -68,6 +68,45 @@ TEST_F(YasamTest, MarkerOnTheSeatWhoseTurnItIs) {
   EXPECT_EQ(m.isim[2].onrenk, SIYAH);
 }
 
+// The labels are rewritten from the names whatever they held: a label that reads almost
+// the right text, or the right text with or without the marker, still ends as it should.
+TEST_F(YasamTest, MarkerRewritesLabelsThatHoldAnythingElse) {
+  struct Satir {
+    const char* once;  ///< label of seat 2 before
+    const char* isim;  ///< name of seat 2
+    int sira;
+    const char* sonra;
+  };
+  const Satir satirlar[] = {
+      {"Balno", "Balno", 2, "Balno*"},
+      {"Balno*", "Balno", 3, "Balno"},
+      {"Balno*", "Balno", 2, "Balno*"},
+      {"Balna*", "Balno", 2, "Balno*"},
+      {"Balno+", "Balno", 2, "Balno*"},
+      {"Balna", "Balno", 3, "Balno"},
+      {"Balno*", "Balno*", 3, "Balno*"},
+      {"Balno*", "Balno*", 2, "Balno**"},
+      {"", "", 2, "*"},
+      {"*", "", 3, ""},
+      {"x", "", 3, ""},
+      // Short and long names differ anywhere: in the middle, past eight characters.
+      {"Axc", "Abc", 3, "Abc"},
+      {"Abc", "Abc", 2, "Abc*"},
+      {"Kemal Ahmxtoglu", "Kemal Ahmetoglu", 3, "Kemal Ahmetoglu"},
+      {"Kemal Ahmetogla*", "Kemal Ahmetoglu", 2, "Kemal Ahmetoglu*"},
+      {"Kemal Ahmetoglu", "Kemal Ahmetoglu", 2, "Kemal Ahmetoglu*"},
+      {"Kemxlo123", "Kemalo123", 3, "Kemalo123"},
+  };
+  for (const Satir& s : satirlar) {
+    m.isim[2].yazi = s.once;
+    m.isimler[2] = s.isim;
+    m.sira = s.sira;
+    yeniparti(m);
+    EXPECT_EQ(m.isim[2].yazi, s.sonra) << s.once << " / " << s.isim << " / " << s.sira;
+    EXPECT_EQ(m.isim[2].onrenk, s.sira == 2 ? SARI : SIYAH) << s.once;
+  }
+}
+
 TEST_F(YasamTest, HandClockInTheTitle) {
   const std::pair<int, const char*> satirlar[] = {{1, "00:00:01"},    {59, "00:00:59"},
                                                   {60, "00:01:00"},   {3600, "01:00:00"},

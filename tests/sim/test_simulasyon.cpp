@@ -16,11 +16,41 @@ namespace {
 
 constexpr int EL = 300;
 
-int mesajSayisi(const RecordingPlatform& port, std::string_view parca) {
+int mesajSayisi(const SimPlatform& port, std::string_view parca) {
   int n = 0;
-  for (const auto& [yazi, sayi] : port.mesajSayisi)
+  for (const auto& [yazi, sayi] : port.mesajSayilari())
     if (yazi.find(parca) != std::string::npos) n += sayi;
   return n;
+}
+
+// The simulator's port counts message boxes its own way; the counts, and with keepLog the
+// log, must be what RecordingPlatform keeps for the same boxes.
+TEST(SimPlatform, CountsAndLogsMessageBoxesAsTheRecordingPlatformDoes) {
+  const std::pair<const char*, const char*> kutular[] = {
+      {"Balno sol taraflndan 12 aldi ! ", ""},
+      {"Balno sol taraflndan 1 aldi ! ", ""},
+      {"Balno sol taraflndan 12 aldi ! ", ""},
+      {"Puanlar : a-b : 26 <> c-d : 30", "Tovrek_Okey -> Bittim"},
+      {"", ""},
+      {"Balno sol taraflndan 12 aldi ! ", "x"},
+      {"Oyun Bitti, Kimse Bitemedi, Dök Taslarl", "Tovrek_Oyun"},
+  };
+  for (const bool kayit : {false, true}) {
+    SimPlatform sim(1);
+    RecordingPlatform kayitli(1);
+    sim.keepLog = kayitli.keepLog = kayit;
+    for (const auto& [metin, baslik] : kutular) {
+      sim.messageBox(metin, SIMGE_BILGI, baslik);
+      kayitli.messageBox(metin, SIMGE_BILGI, baslik);
+    }
+    EXPECT_EQ(sim.mesajSayilari(), kayitli.mesajSayisi) << kayit;
+    ASSERT_EQ(sim.log.size(), kayitli.log.size()) << kayit;
+    for (size_t i = 0; i < sim.log.size(); ++i) {
+      EXPECT_EQ(sim.log[i].metin, kayitli.log[i].metin) << i;
+      EXPECT_EQ(sim.log[i].baslik, kayitli.log[i].baslik) << i;
+      EXPECT_EQ(sim.log[i].simge, kayitli.log[i].simge) << i;
+    }
+  }
 }
 
 TEST(Simulasyon, TheSummaryAgreesWithWhatTheGameShowed) {
@@ -73,7 +103,7 @@ struct AlinanTest : ::testing::Test {
 
 TEST_F(AlinanTest, TheRefusedTileIsReplacedByAnotherAndTheTraceSaysSo) {
   sim.insanOyna();
-  EXPECT_EQ(sim.port.mesajSayisi["Bu Tasl Simdi Çektin Adamlm, Olsa Tükkan Senin"], 1);
+  EXPECT_EQ(sim.port.mesajSayilari()["Bu Tasl Simdi Çektin Adamlm, Olsa Tükkan Senin"], 1);
   EXPECT_EQ(sim.sayac().reddedilen, 1);
   EXPECT_EQ(m.atsayi[4], 1) << "one discard, not two";
   const std::string iz = izCikisi.str();
