@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "computer/bilgisayar.h"
@@ -33,12 +34,15 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
   return boslukDoldurur(a, n);
 }
 
-// The face is a real tile code, so an empty entry never matches it: one compare per entry.
+// The face is a real tile code, so an empty entry never matches it: one compare per
+// entry, unrolled, as the loop's own count and step cost as much as the compare.
 bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
   assert(!yuzu.empty());
-  bool var = false;
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= m.beklenen[yu][k] == yuzu;
-  return var;
+  const uint64_t x = kelime(yuzu);
+  unsigned var = 0;
+#pragma GCC unroll 35
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= kelime(m.beklenen[yu][k]) == x;
+  return var != 0;
 }
 
 }  // namespace
@@ -57,19 +61,26 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
 
   const int sayi = tasSayisi(no);
   const int taban = no - sayi;  // a tile of the same colour is taban + 1 .. taban + 13
-  std::array<int, KOMSU_SINIRI> a{};
+  // The loose tiles of that colour, gathered by a conditional count: whether a tile is of
+  // that colour depends on the hand, and a branch on it mispredicts.
+  std::array<int, BOSTAS_KAPASITE> a;
   int n = 0;
+  bool ayniVar = false;
+  const uint64_t sahte = kelime(SAHTE_KODU), okey = kelime(m.okeytas);
   for (int i = 1; i <= BOSTAS_KAPASITE; ++i) {
     const Kod& e = m.bostaslar[yu][i];
     if (e.empty()) break;
-    const int f = kodunNo(yuz(e, m.okeytas)) - taban;  // its number, if of that colour
-    if (f < 1 || f > SAYI_ADEDI) continue;
-    if (f == sayi) return false;          // it already holds such a tile in no group
-    if (n == KOMSU_SINIRI) return false;  // four or more: too many to build on
-    a[n++] = f;
+    const uint64_t w = kelime(e) == sahte ? okey : kelime(e);  // its face
+    const int f = kelimeNumarasi(w) - taban;                   // its number, if of that colour
+    const bool renkte = f >= 1 && f <= SAYI_ADEDI;
+    ayniVar |= renkte && f == sayi;
+    a[static_cast<size_t>(n)] = f;
+    n += renkte;
   }
+  // It already holds such a tile in no group, or four or more: too many to build on.
+  if (ayniVar || n > KOMSU_SINIRI) return false;
   if (n == 2) return ciftKurali(a[0], a[1], sayi);
-  if (n == KOMSU_SINIRI) return ucluKurali(a, sayi);
+  if (n == KOMSU_SINIRI) return ucluKurali({a[0], a[1], a[2]}, sayi);
   return false;
 }
 
