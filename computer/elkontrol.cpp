@@ -33,11 +33,13 @@ struct Dizim {
   int uzunSon = 0;                                ///< last slot of the last group of four or more
   std::array<int, RENK_ADEDI + 1> renkBostasi{};  ///< loose tiles placed, per colour
   int bosta = 0;                                  ///< loose tiles placed in all
-  /// Beside each loose slot: its number 1..13 and its colour, so the loose tiles of all
-  /// colours are judged in one pass. Written from slot gruplu (0, 0) to sixteen past it;
-  /// not cleared first, as clearing the whole struct compiles to a string store.
+  /// Beside each loose slot: its number 1..13 plus RENK_ARALIGI per colour before its own,
+  /// so the loose tiles of all colours are judged in one pass and the neighbour of another
+  /// colour is far off (see yakinlik). Written from slot gruplu (a far value) to sixteen
+  /// past it; not cleared first, as clearing the whole struct compiles to a string store.
   std::array<int8_t, 2 * (EL_ADEDI + 1)> sayi;
-  std::array<int8_t, 2 * (EL_ADEDI + 1)> renk;
+  /// Per colour (0-based), the rows of the discard rule's table for its count of loose tiles.
+  std::array<uint8_t, RENK_ADEDI> kuralTabani;
 
   /// Sixteen entries from `kaynak` after the filled slots; `adet` of them count.
   void yaz(const int8_t* kaynak, int adet) {
@@ -79,6 +81,76 @@ void kosuDiz(Dizim& d, const Kosu& k, int col) {
   d.yaz(INIS.data() + TAS_CESIDI - ikinci, k.uzunluk - 1);
 }
 
+// Whether a loose tile is worth throwing away, judged within its colour from the count k
+// of its colour's loose tiles, whether it is the colour's first or last, whether it is
+// free (a number of a pair is not), and how far it falls to the next (dn) and from the
+// one before (dp). A falling pair of consecutive numbers (6 then 5) is never offered. Of
+// three or more, the first goes when the second is not below it, or when free and two or
+// more above it; a free middle one when equal to the one before, not above the next, or
+// apart from both; the free last one when two or more below the one before.
+constexpr bool atilabilir(int k, bool ilk, bool son, bool serbest, int dn, int dp) {
+  const bool cift = serbest && ((ilk && dn != 1) || (son && dp != 1));
+  const bool bas = dn <= 0 || (serbest && dn >= 2);
+  const bool orta = serbest && (dp == 0 || dn <= 0 || (dn >= 2 && dp >= 2));
+  const bool uc = serbest && dp >= 2;
+  if (k == 1) return serbest;
+  if (k == 2) return cift;
+  return (ilk && bas) || (son && uc) || (!ilk && !son && orta);
+}
+
+// The rule as a table. A loose tile's number is held with RENK_ARALIGI per colour before
+// its own, and a far value stands before the first loose slot and after the last: a
+// neighbour of another colour, or none, is then 13 or more away, while one of the same
+// colour is 12 at most. How far the tile falls to the next (dn) and from the one before
+// (dp) so tells both the classes the rule reads (dn as <= 0, 1 or >= 2; dp as < 0, 0, 1
+// or >= 2) and whether the tile is its colour's last or first.
+constexpr int RENK_ARALIGI = 32;
+constexpr int UZAK = SAYI_ADEDI;  ///< a neighbour this far or farther is of another colour
+constexpr int8_t ONCESI_UZAK = -UZAK + 1, SONRASI_UZAK = 127;
+static_assert(ONCESI_UZAK - 1 <= -UZAK &&
+              (RENK_ADEDI - 1) * RENK_ARALIGI + SAYI_ADEDI - SONRASI_UZAK <= -UZAK);
+static_assert(RENK_ARALIGI - SAYI_ADEDI + 1 >= UZAK, "colours lie far apart");
+
+/// A difference as a table index that stays in the table whatever the difference.
+constexpr size_t yakinlik(int fark) {
+  return static_cast<uint8_t>(fark + 128);
+}
+constexpr int DN_SINIFI = 4, DP_SINIFI = 5;  ///< class 0 is "of another colour or none"
+constexpr int SERBEST_ADIMI = DN_SINIFI * DP_SINIFI;
+constexpr int KOSU_ADIMI = 2 * SERBEST_ADIMI;
+constexpr int sonrakiSinifi(int dn) {
+  return dn <= -UZAK ? 0 : dn <= 0 ? 1 : dn == 1 ? 2 : 3;
+}
+constexpr int oncekiSinifi(int dp) {
+  return dp <= -UZAK ? 0 : dp < 0 ? 1 : dp == 0 ? 2 : dp == 1 ? 3 : 4;
+}
+constexpr auto SONRAKI_SINIFI = [] {
+  std::array<uint8_t, 256> t{};
+  for (int f = -128; f < 128; ++f) t[yakinlik(f)] = static_cast<uint8_t>(sonrakiSinifi(f) * DP_SINIFI);
+  return t;
+}();
+constexpr auto ONCEKI_SINIFI = [] {
+  std::array<uint8_t, 256> t{};
+  for (int f = -128; f < 128; ++f) t[yakinlik(f)] = static_cast<uint8_t>(oncekiSinifi(f));
+  return t;
+}();
+/// The rows for a colour of k loose tiles: the rule tells 1, 2 and more apart.
+constexpr int kuralTabani(int k) {
+  return (std::clamp(k, 1, KISA_KOSU) - 1) * KOSU_ADIMI;
+}
+constexpr std::array<bool, KISA_KOSU* KOSU_ADIMI> KURAL = [] {
+  constexpr std::array<int, DN_SINIFI> dnOrnegi = {0, 0, 1, 2};       // 0 for "none": not read then
+  constexpr std::array<int, DP_SINIFI> dpOrnegi = {-1, -1, 0, 1, 2};  // -1 for "none": not read then
+  std::array<bool, KISA_KOSU * KOSU_ADIMI> t{};
+  for (int k = 1; k <= KISA_KOSU; ++k)
+    for (int serbest = 0; serbest < 2; ++serbest)
+      for (int dn = 0; dn < DN_SINIFI; ++dn)
+        for (int dp = 0; dp < DP_SINIFI; ++dp)
+          t[static_cast<size_t>(kuralTabani(k) + serbest * SERBEST_ADIMI + dn * DP_SINIFI + dp)] =
+              atilabilir(k, dp == 0, dn == 0, serbest, dnOrnegi[dn], dpOrnegi[dp]);
+  return t;
+}();
+
 // The arranged hand: okeys, runs, sets, then the loose tiles while slots are left.
 Dizim diz(const Cozumleme& c) {
   Dizim d;
@@ -98,19 +170,21 @@ Dizim diz(const Cozumleme& c) {
     d.uzunSon = c.perler[n].n > KISA_KOSU ? d.dolu : d.uzunSon;
   }
   d.gruplu = d.dolu;
-  d.sayi[d.gruplu] = 0;
-  d.renk[d.gruplu] = 0;
+  d.sayi[d.gruplu] = ONCESI_UZAK;
   // A loose list holds numbers 1..13 of its colour and is cleared after its last entry.
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     const int adet = std::min(static_cast<int>(c.bostakiUzunlugu[col]), EL_ADEDI - d.dolu);
-    std::array<int8_t, EL_ADEDI + 1> no;
-    for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(c.bostaki[col][i + 1] + tasNo(col, 0));
-    std::memcpy(d.sayi.data() + d.dolu + 1, c.bostaki[col].data() + 1, EL_ADEDI + 1);
-    std::memset(d.renk.data() + d.dolu + 1, col, EL_ADEDI + 1);
+    const auto& b = c.bostaki[col];
+    std::array<int8_t, EL_ADEDI + 1> no, sayi;
+    for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(b[i + 1] + tasNo(col, 0));
+    for (int i = 0; i <= EL_ADEDI; ++i) sayi[i] = static_cast<int8_t>(b[i + 1] + (col - 1) * RENK_ARALIGI);
+    std::memcpy(d.sayi.data() + d.dolu + 1, sayi.data(), EL_ADEDI + 1);
+    d.kuralTabani[static_cast<size_t>(col - 1)] = static_cast<uint8_t>(kuralTabani(adet));
     d.yaz(no.data(), adet);
     d.renkBostasi[col] = adet;
     d.bosta += adet;
   }
+  d.sayi[d.dolu + 1] = SONRASI_UZAK;
   if (d.dolu < EL_ADEDI)  // an arrangement short of tiles: the slots left are empty
     std::fill(d.tas.begin() + d.dolu + 1, d.tas.begin() + EL_ADEDI + 1, int8_t{0});
   return d;
@@ -156,58 +230,20 @@ void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
   if (m.oyunda) m.port->repaintNow();
 }
 
-// Whether a loose tile is worth throwing away, judged within its colour from the count k
-// of its colour's loose tiles, whether it is the colour's first or last, whether it is
-// free (a number of a pair is not), and how far it falls to the next (dn) and from the
-// one before (dp). A falling pair of consecutive numbers (6 then 5) is never offered. Of
-// three or more, the first goes when the second is not below it, or when free and two or
-// more above it; a free middle one when equal to the one before, not above the next, or
-// apart from both; the free last one when two or more below the one before.
-constexpr bool atilabilir(int k, bool ilk, bool son, bool serbest, int dn, int dp) {
-  const bool cift = serbest && ((ilk && dn != 1) || (son && dp != 1));
-  const bool bas = dn <= 0 || (serbest && dn >= 2);
-  const bool orta = serbest && (dp == 0 || dn <= 0 || (dn >= 2 && dp >= 2));
-  const bool uc = serbest && dp >= 2;
-  if (k == 1) return serbest;
-  if (k == 2) return cift;
-  return (ilk && bas) || (son && uc) || (!ilk && !son && orta);
-}
-
-// The rule reads dn only as <= 0, 1 or >= 2 and dp only as < 0, 0, 1 or >= 2, so it is a
-// table of those classes: one lookup instead of a dozen comparisons per tile.
-constexpr int DN_SINIFI = 3, DP_SINIFI = 4;
-constexpr int kuralYeri(int k, unsigned ilk, unsigned son, unsigned serbest, int dn, int dp) {
-  const int ks = std::min(k, KISA_KOSU) - 1;
-  const int dns = std::clamp(dn, 0, DN_SINIFI - 1), dps = std::clamp(dp, -1, DP_SINIFI - 2) + 1;
-  return static_cast<int>(((((ks * 2 + ilk) * 2 + son) * 2 + serbest) * DN_SINIFI + dns) * DP_SINIFI + dps);
-}
-constexpr int KURAL_YERI = KISA_KOSU * 2 * 2 * 2 * DN_SINIFI * DP_SINIFI;
-constexpr std::array<bool, KURAL_YERI> KURAL = [] {
-  std::array<bool, KURAL_YERI> t{};
-  for (int k = 1; k <= KISA_KOSU; ++k)
-    for (unsigned b = 0; b < 8; ++b)
-      for (int dn = 0; dn < DN_SINIFI; ++dn)
-        for (int dp = -1; dp < DP_SINIFI - 1; ++dp) {
-          const unsigned ilk = b >> 2, son = (b >> 1) & 1u, serbest = b & 1u;
-          t[kuralYeri(k, ilk, son, serbest, dn, dp)] = atilabilir(k, ilk, son, serbest, dn, dp);
-        }
-  return t;
-}();
-
 // The loose tiles worth throwing away. The loose slots of all colours are walked in one
 // pass (a pass per colour mispredicts each exit), each judged by a lookup, and the list
 // grows by a conditional count: which tiles go depends on the hand, so branches mispredict.
 void bostaAdaylari(const Cozumleme& c, const Dizim& d, Adaylar& a) {
   int n = 0;
-  const int sonYer = d.gruplu + d.bosta;
-  for (int s = d.gruplu + 1; s <= sonYer; ++s) {
-    const int x = d.sayi[s], r = d.renk[s];
-    // The neighbours' numbers count only within the colour, as ilk and son mask them.
-    const int dn = x - d.sayi[s + 1], dp = d.sayi[s - 1] - x;
-    const unsigned serbest = ((c.ciftSayilari >> x) & 1u) ^ 1u;
-    const unsigned ilk = d.renk[s - 1] != r, son = (d.renk[s + 1] != r) | (s == sonYer);
+  for (int s = d.gruplu + 1; s <= d.gruplu + d.bosta; ++s) {
+    const int x = d.sayi[s];
+    const auto u = static_cast<unsigned>(x);  // the colour and number, by a mask whatever x holds
+    const unsigned serbest = ((c.ciftSayilari >> (u % RENK_ARALIGI)) & 1u) ^ 1u;
+    const int yer = d.kuralTabani[(u / RENK_ARALIGI) % RENK_ADEDI] +
+                    static_cast<int>(serbest) * SERBEST_ADIMI + SONRAKI_SINIFI[yakinlik(x - d.sayi[s + 1])] +
+                    ONCEKI_SINIFI[yakinlik(d.sayi[s - 1] - x)];
     a.no[n + 1] = d.tas[s];
-    n += KURAL[static_cast<size_t>(kuralYeri(d.renkBostasi[r], ilk, son, serbest, dn, dp))];
+    n += KURAL[static_cast<size_t>(yer)];
   }
   a.n = n;
 }
