@@ -34,14 +34,25 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
   return boslukDoldurur(a, n);
 }
 
+/// The entries a computer seat's own turn fills; it leaves the rest empty.
+constexpr int DOLAN_BEKLENEN = EL_ADEDI;
+
 // The face is a real tile code, so an empty entry never matches it: one compare per
-// entry, unrolled, as the loop's own count and step cost as much as the compare.
+// entry, unrolled, as the loop's own count and step cost as much as the compare. The
+// entries after the first fifteen are compared only when one of them holds a code, which
+// one wide OR of them tells.
 bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
   assert(!yuzu.empty());
+  const auto& b = m.beklenen[yu];
   const uint64_t x = kelime(yuzu);
   unsigned var = 0;
-#pragma GCC unroll 35
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= kelime(m.beklenen[yu][k]) == x;
+#pragma GCC unroll 15
+  for (int k = 1; k <= DOLAN_BEKLENEN; ++k) var |= kelime(b[k]) == x;
+  uint64_t kalan = 0;
+#pragma GCC unroll 20
+  for (int k = DOLAN_BEKLENEN + 1; k <= BEKLENEN_KAPASITE; ++k) kalan |= kelime(b[k]);
+  if (kalan != 0)
+    for (int k = DOLAN_BEKLENEN + 1; k <= BEKLENEN_KAPASITE; ++k) var |= kelime(b[k]) == x;
   return var != 0;
 }
 
