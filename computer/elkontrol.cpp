@@ -8,6 +8,7 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "computer/bilgisayar.h"
@@ -32,6 +33,13 @@ struct Dizim {
   int uzunSon = 0;                                ///< last slot of the last group of four or more
   std::array<int, RENK_ADEDI + 1> renkBostasi{};  ///< loose tiles placed, per colour
   int bosta = 0;                                  ///< loose tiles placed in all
+  /// Beside each loose slot: its number 1..13 plus RENK_ARALIGI per colour before its own,
+  /// so the loose tiles of all colours are judged in one pass and the neighbour of another
+  /// colour is far off (see yakinlik). Written from slot gruplu (a far value) to sixteen
+  /// past it; not cleared first, as clearing the whole struct compiles to a string store.
+  std::array<int8_t, 2 * (EL_ADEDI + 1)> sayi;
+  /// Per colour (0-based), the rows of the discard rule's table for its count of loose tiles.
+  std::array<uint8_t, RENK_ADEDI> kuralTabani;
 
   /// Sixteen entries from `kaynak` after the filled slots; `adet` of them count.
   void yaz(const int8_t* kaynak, int adet) {
@@ -73,6 +81,76 @@ void kosuDiz(Dizim& d, const Kosu& k, int col) {
   d.yaz(INIS.data() + TAS_CESIDI - ikinci, k.uzunluk - 1);
 }
 
+// Whether a loose tile is worth throwing away, judged within its colour from the count k
+// of its colour's loose tiles, whether it is the colour's first or last, whether it is
+// free (a number of a pair is not), and how far it falls to the next (dn) and from the
+// one before (dp). A falling pair of consecutive numbers (6 then 5) is never offered. Of
+// three or more, the first goes when the second is not below it, or when free and two or
+// more above it; a free middle one when equal to the one before, not above the next, or
+// apart from both; the free last one when two or more below the one before.
+constexpr bool atilabilir(int k, bool ilk, bool son, bool serbest, int dn, int dp) {
+  const bool cift = serbest && ((ilk && dn != 1) || (son && dp != 1));
+  const bool bas = dn <= 0 || (serbest && dn >= 2);
+  const bool orta = serbest && (dp == 0 || dn <= 0 || (dn >= 2 && dp >= 2));
+  const bool uc = serbest && dp >= 2;
+  if (k == 1) return serbest;
+  if (k == 2) return cift;
+  return (ilk && bas) || (son && uc) || (!ilk && !son && orta);
+}
+
+// The rule as a table. A loose tile's number is held with RENK_ARALIGI per colour before
+// its own, and a far value stands before the first loose slot and after the last: a
+// neighbour of another colour, or none, is then 13 or more away, while one of the same
+// colour is 12 at most. How far the tile falls to the next (dn) and from the one before
+// (dp) so tells both the classes the rule reads (dn as <= 0, 1 or >= 2; dp as < 0, 0, 1
+// or >= 2) and whether the tile is its colour's last or first.
+constexpr int RENK_ARALIGI = 32;
+constexpr int UZAK = SAYI_ADEDI;  ///< a neighbour this far or farther is of another colour
+constexpr int8_t ONCESI_UZAK = -UZAK + 1, SONRASI_UZAK = 127;
+static_assert(ONCESI_UZAK - 1 <= -UZAK &&
+              (RENK_ADEDI - 1) * RENK_ARALIGI + SAYI_ADEDI - SONRASI_UZAK <= -UZAK);
+static_assert(RENK_ARALIGI - SAYI_ADEDI + 1 >= UZAK, "colours lie far apart");
+
+/// A difference as a table index that stays in the table whatever the difference.
+constexpr size_t yakinlik(int fark) {
+  return static_cast<uint8_t>(fark + 128);
+}
+constexpr int DN_SINIFI = 4, DP_SINIFI = 5;  ///< class 0 is "of another colour or none"
+constexpr int SERBEST_ADIMI = DN_SINIFI * DP_SINIFI;
+constexpr int KOSU_ADIMI = 2 * SERBEST_ADIMI;
+constexpr int sonrakiSinifi(int dn) {
+  return dn <= -UZAK ? 0 : dn <= 0 ? 1 : dn == 1 ? 2 : 3;
+}
+constexpr int oncekiSinifi(int dp) {
+  return dp <= -UZAK ? 0 : dp < 0 ? 1 : dp == 0 ? 2 : dp == 1 ? 3 : 4;
+}
+constexpr auto SONRAKI_SINIFI = [] {
+  std::array<uint8_t, 256> t{};
+  for (int f = -128; f < 128; ++f) t[yakinlik(f)] = static_cast<uint8_t>(sonrakiSinifi(f) * DP_SINIFI);
+  return t;
+}();
+constexpr auto ONCEKI_SINIFI = [] {
+  std::array<uint8_t, 256> t{};
+  for (int f = -128; f < 128; ++f) t[yakinlik(f)] = static_cast<uint8_t>(oncekiSinifi(f));
+  return t;
+}();
+/// The rows for a colour of k loose tiles: the rule tells 1, 2 and more apart.
+constexpr int kuralTabani(int k) {
+  return (std::clamp(k, 1, KISA_KOSU) - 1) * KOSU_ADIMI;
+}
+constexpr std::array<bool, KISA_KOSU* KOSU_ADIMI> KURAL = [] {
+  constexpr std::array<int, DN_SINIFI> dnOrnegi = {0, 0, 1, 2};       // 0 for "none": not read then
+  constexpr std::array<int, DP_SINIFI> dpOrnegi = {-1, -1, 0, 1, 2};  // -1 for "none": not read then
+  std::array<bool, KISA_KOSU * KOSU_ADIMI> t{};
+  for (int k = 1; k <= KISA_KOSU; ++k)
+    for (int serbest = 0; serbest < 2; ++serbest)
+      for (int dn = 0; dn < DN_SINIFI; ++dn)
+        for (int dp = 0; dp < DP_SINIFI; ++dp)
+          t[static_cast<size_t>(kuralTabani(k) + serbest * SERBEST_ADIMI + dn * DP_SINIFI + dp)] =
+              atilabilir(k, dp == 0, dn == 0, serbest, dnOrnegi[dn], dpOrnegi[dp]);
+  return t;
+}();
+
 // The arranged hand: okeys, runs, sets, then the loose tiles while slots are left.
 Dizim diz(const Cozumleme& c) {
   Dizim d;
@@ -92,24 +170,50 @@ Dizim diz(const Cozumleme& c) {
     d.uzunSon = c.perler[n].n > KISA_KOSU ? d.dolu : d.uzunSon;
   }
   d.gruplu = d.dolu;
+  d.sayi[d.gruplu] = ONCESI_UZAK;
   // A loose list holds numbers 1..13 of its colour and is cleared after its last entry.
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     const int adet = std::min(static_cast<int>(c.bostakiUzunlugu[col]), EL_ADEDI - d.dolu);
-    std::array<int8_t, EL_ADEDI + 1> no;
-    for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(c.bostaki[col][i + 1] + tasNo(col, 0));
+    const auto& b = c.bostaki[col];
+    std::array<int8_t, EL_ADEDI + 1> no, sayi;
+    for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(b[i + 1] + tasNo(col, 0));
+    for (int i = 0; i <= EL_ADEDI; ++i) sayi[i] = static_cast<int8_t>(b[i + 1] + (col - 1) * RENK_ARALIGI);
+    std::memcpy(d.sayi.data() + d.dolu + 1, sayi.data(), EL_ADEDI + 1);
+    d.kuralTabani[static_cast<size_t>(col - 1)] = static_cast<uint8_t>(kuralTabani(adet));
     d.yaz(no.data(), adet);
     d.renkBostasi[col] = adet;
     d.bosta += adet;
   }
+  d.sayi[d.dolu + 1] = SONRASI_UZAK;
   if (d.dolu < EL_ADEDI)  // an arrangement short of tiles: the slots left are empty
     std::fill(d.tas.begin() + d.dolu + 1, d.tas.begin() + EL_ADEDI + 1, int8_t{0});
   return d;
 }
 
-/// The code of an arranged slot; TAS_KODLARI's entry 0 is the empty slot's "".
-const Kod& dizilisKodu(const Masa& m, int no) {
-  return no == Dizim::OKEY_YERI ? m.okeytas : TAS_KODLARI[static_cast<size_t>(no)];
+/// The words of the codes by number, 0 (no tile) for entry 0: codes are written as whole
+/// words into the table's lists, without going through a Kod reference per slot.
+constexpr std::array<uint64_t, KOD_ADEDI + 1> KOD_KELIMELERI = [] {
+  using namespace kod_kelimesi;
+  std::array<uint64_t, KOD_ADEDI + 1> t{};
+  for (size_t y = 0; y < YER; ++y)
+    if (TABLO.kelime[y] != ~uint64_t{0}) t[TABLO.no[y]] = TABLO.kelime[y];
+  return t;
+}();
+static_assert(KOD_KELIMELERI[tasNo(1, 1)] == kelime(Kod("b1")) &&
+              KOD_KELIMELERI[tasNo(4, 13)] == kelime(Kod("g13")));
+static_assert(KOD_KELIMELERI[SAHTE_NO] == kelime(SAHTE_KODU) && KOD_KELIMELERI[0] == 0);
+static_assert(Dizim::OKEY_YERI == SAHTE_NO, "an okey slot's entry is replaced by the okey's code");
+
+/// kelimeleriYaz: n codes from their words into a list of the table. A Kod is trivially
+/// copyable (a word), so a copy of words is a copy of codes.
+void kelimeleriYaz(Kod* hedef, const uint64_t* kaynak, size_t n) {
+  static_assert(std::is_trivially_copyable_v<Kod> && sizeof(Kod) == sizeof(uint64_t));
+  std::memcpy(static_cast<void*>(hedef), kaynak, n * sizeof(Kod));
 }
+
+/// Empty entries, copied over a list's tail: a plain loop of empty stores compiles to a
+/// string store, whose start-up costs more than the stores.
+constexpr std::array<uint64_t, BEKLENEN_KAPASITE> BOS_KELIMELER{};
 
 // The report of an arrangement that does not hold fifteen tiles. The seat's hand
 // is shown on the rack while the box is open; the human's own rack comes back after it.
@@ -126,30 +230,20 @@ void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
   if (m.oyunda) m.port->repaintNow();
 }
 
-// The loose tiles of one colour worth throwing away. A number of a pair is not
-// free, and a falling pair of consecutive numbers (6 then 5) is never offered. Of three
-// or more, the first goes when the second is not below it, or when free and two or more
-// above it; a free middle one when equal to the one before, not above the next, or apart
-// from both; the free last one when two or more below the one before. Each entry is
-// judged from its neighbours without a branch and the list grows by a conditional
-// count: which entries go depends on the hand, so branches on it mispredict.
-void renkAdaylari(const Cozumleme& c, const Dizim& d, int col, Adaylar& a) {
-  const int k = d.renkBostasi[col];
-  const auto& b = c.bostaki[col];  // entry 0 is 0; what entry k + 1 gives is masked off
-  const unsigned tek = k == 1, ikili = k == 2, uzun = k >= 3;  // the rule the count picks
-  int n = a.n;
-  for (int i = 1; i <= k; ++i) {
-    const int x = b[i], dn = x - b[i + 1], dp = b[i - 1] - x;  // falls to the next, from the one before
-    const unsigned serbest = ((c.ciftSayilari >> x) & 1u) ^ 1u;
-    const unsigned ilk = i == 1, son = i == k;
-    const unsigned cift = serbest & (((dn != 1) & ilk) | ((dp != 1) & son));
-    const unsigned bas = (dn <= 0) | (serbest & (dn >= 2));
-    const unsigned orta = serbest & ((dp == 0) | (dn <= 0) | ((dn >= 2) & (dp >= 2)));
-    const unsigned uc = serbest & (dp >= 2);
-    const unsigned ekle =
-        (tek & serbest) | (ikili & cift) | (uzun & ((ilk & bas) | (son & uc) | (~(ilk | son) & orta)));
-    a.no[n + 1] = static_cast<int8_t>(tasNo(col, x));
-    n += static_cast<int>(ekle & 1u);
+// The loose tiles worth throwing away. The loose slots of all colours are walked in one
+// pass (a pass per colour mispredicts each exit), each judged by a lookup, and the list
+// grows by a conditional count: which tiles go depends on the hand, so branches mispredict.
+void bostaAdaylari(const Cozumleme& c, const Dizim& d, Adaylar& a) {
+  int n = 0;
+  for (int s = d.gruplu + 1; s <= d.gruplu + d.bosta; ++s) {
+    const int x = d.sayi[s];
+    const auto u = static_cast<unsigned>(x);  // the colour and number, by a mask whatever x holds
+    const unsigned serbest = ((c.ciftSayilari >> (u % RENK_ARALIGI)) & 1u) ^ 1u;
+    const int yer = d.kuralTabani[(u / RENK_ARALIGI) % RENK_ADEDI] +
+                    static_cast<int>(serbest) * SERBEST_ADIMI + SONRAKI_SINIFI[yakinlik(x - d.sayi[s + 1])] +
+                    ONCEKI_SINIFI[yakinlik(d.sayi[s - 1] - x)];
+    a.no[n + 1] = d.tas[s];
+    n += KURAL[static_cast<size_t>(yer)];
   }
   a.n = n;
 }
@@ -207,58 +301,51 @@ void atilacagiKoy(Dizim& d, int no) {
   }
 }
 
-/// The codes of the arranged slots, looked up once and shared by the arrangement,
-/// the loose slots and the write-back.
-using Yazilar = std::array<Kod, EL_ADEDI + 1>;
-
-Yazilar yazilar(const Masa& m, const Dizim& d) {
-  Yazilar y;
-  for (int k = 1; k <= EL_ADEDI; ++k) y[k] = dizilisKodu(m, d.tas[k]);
-  return y;
-}
-
-// The loose slots, the discard included, for the next take-from-left decision. Every
-// entry is written once, the empty ones from TAS_KODLARI's empty entry 0: clearing the
-// list first compiles to a string store whose start-up the profile shows.
-void bostaslariYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
-  auto& b = m.bostaslar[oo];
-  for (int k = 1; k <= BOSTAS_KAPASITE; ++k) {
-    const int kaynak = d.gruplu + k;
-    b[k] = kaynak <= EL_ADEDI ? y[kaynak] : TAS_KODLARI[0];
-  }
-  if (okeyNo == 0 || !sahteVar) return;
-  for (int k = d.gruplu + 1; k <= EL_ADEDI; ++k)
-    if (d.tas[k] == okeyNo) b[k - d.gruplu] = SAHTE_KODU;
-}
+/// The words of the arranged slots 1..15, and fifteen empty ones after them so the loose
+/// slots are copied from slot gruplu + 1 on without a test per entry.
+using Kelimeler = std::array<uint64_t, 2 * EL_ADEDI + 1>;
 
 // Fifteen tiles wait for fifteen entries at most (each group or pair waits for no more
 // entries than it has tiles), so only the first fifteen are looked up; the analysis
 // leaves its entries after the last at 0, whose code is "", and the rest are set to that
-// code without reading the analysis (reading all 35 back waited on its stores). The empty
-// code is read from the table, so the compiler does not turn the stores into a string store.
+// code without reading the analysis (reading all 35 back waited on its stores).
 constexpr int BEKLENEN_SINIRI = EL_ADEDI;
 static_assert(BEKLENEN_SINIRI < BEKLENEN_KAPASITE);
 
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   assert(c.beklenenSayisi <= BEKLENEN_SINIRI);
   auto& b = m.beklenen[oo];
-  for (int k = 1; k <= BEKLENEN_SINIRI; ++k) b[k] = TAS_KODLARI[static_cast<size_t>(c.beklenen[k])];
-  const Kod bos = TAS_KODLARI[0];
-  for (int k = BEKLENEN_SINIRI + 1; k <= BEKLENEN_KAPASITE; ++k) b[k] = bos;
+  for (int k = 1; k <= BEKLENEN_SINIRI; ++k)
+    b[k] = std::bit_cast<Kod>(KOD_KELIMELERI[static_cast<size_t>(c.beklenen[k])]);
+  constexpr size_t kalan = BEKLENEN_KAPASITE - BEKLENEN_SINIRI;
+  kelimeleriYaz(b.data() + BEKLENEN_SINIRI + 1, BOS_KELIMELER.data(), kalan);
 }
 
-// The new order; a false joker, kept under the okey's code, is "S" again.
-void geriYaz(Masa& m, int oo, const Dizim& d, const Yazilar& y, int okeyNo, bool sahteVar) {
-  std::copy(y.begin() + 1, y.end(), m.eller[oo].begin() + 1);
-  if (okeyNo == 0 || !sahteVar) return;
-  for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
-    if (d.tas[k] == okeyNo) m.eller[oo][k] = SAHTE_KODU;
+// The arrangement into dizilis; then the loose slots, the discard included, for the next
+// take-from-left decision; then, for a whole arrangement, the new order of the hand. A
+// false joker, kept under the okey's code, is "S" again in the hand and the loose slots.
+void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
+  Kelimeler y;
+  const uint64_t okey = kelime(m.okeytas);
+  for (int k = 1; k <= EL_ADEDI; ++k) {
+    const int no = d.tas[k];
+    y[k] = no == Dizim::OKEY_YERI ? okey : KOD_KELIMELERI[static_cast<size_t>(no)];
+  }
+  kelimeleriYaz(m.dizilis.data() + 1, y.data() + 1, EL_ADEDI);
+  if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
+  const int okeyNo = kodunNo(m.okeytas);
+  if (okeyNo != 0 && c.sahte > 0)
+    for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
+      if (d.tas[k] == okeyNo) y[k] = kelime(SAHTE_KODU);
+  std::memcpy(y.data() + EL_ADEDI + 1, BOS_KELIMELER.data(), EL_ADEDI * sizeof(Kod));
+  kelimeleriYaz(m.bostaslar[oo].data() + 1, y.data() + d.gruplu + 1, BOSTAS_KAPASITE);
+  if (tam) kelimeleriYaz(m.eller[oo].data() + 1, y.data() + 1, EL_ADEDI);
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.
 Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   Adaylar a;
-  for (int col = 1; col <= RENK_ADEDI; ++col) renkAdaylari(c, d, col, a);
+  bostaAdaylari(c, d, a);
   const Bitis bitis = bitisVar(c, d);
   if (bitis == Bitis::Normal && d.bosta == 0) {
     // Nothing is loose, and slot 15 ends a group: lay down the end of a long group
@@ -280,12 +367,7 @@ Bitis duzenleIc(Masa& m, int oo) {
   const bool tam = d.dolu == EL_ADEDI;
   Bitis bitis = Bitis::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
-  const Yazilar y = yazilar(m, d);
-  std::copy(y.begin() + 1, y.end(), m.dizilis.begin() + 1);
-  if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
-  const int okeyNo = kodunNo(m.okeytas);
-  bostaslariYaz(m, oo, d, y, okeyNo, c.sahte > 0);
-  if (tam) geriYaz(m, oo, d, y, okeyNo, c.sahte > 0);
+  geriYaz(m, oo, c, d, tam);
   return bitis;
 }
 

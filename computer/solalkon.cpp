@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "computer/bilgisayar.h"
@@ -33,12 +34,26 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
   return boslukDoldurur(a, n);
 }
 
-// The face is a real tile code, so an empty entry never matches it: one compare per entry.
+/// The entries a computer seat's own turn fills; it leaves the rest empty.
+constexpr int DOLAN_BEKLENEN = EL_ADEDI;
+
+// The face is a real tile code, so an empty entry never matches it: one compare per
+// entry, unrolled, as the loop's own count and step cost as much as the compare. The
+// entries after the first fifteen are compared only when one of them holds a code, which
+// one wide OR of them tells.
 bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
   assert(!yuzu.empty());
-  bool var = false;
-  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) var |= m.beklenen[yu][k] == yuzu;
-  return var;
+  const auto& b = m.beklenen[yu];
+  const uint64_t x = kelime(yuzu);
+  unsigned var = 0;
+#pragma GCC unroll 15
+  for (int k = 1; k <= DOLAN_BEKLENEN; ++k) var |= kelime(b[k]) == x;
+  uint64_t kalan = 0;
+#pragma GCC unroll 20
+  for (int k = DOLAN_BEKLENEN + 1; k <= BEKLENEN_KAPASITE; ++k) kalan |= kelime(b[k]);
+  if (kalan != 0)
+    for (int k = DOLAN_BEKLENEN + 1; k <= BEKLENEN_KAPASITE; ++k) var |= kelime(b[k]) == x;
+  return var != 0;
 }
 
 }  // namespace
@@ -57,19 +72,26 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
 
   const int sayi = tasSayisi(no);
   const int taban = no - sayi;  // a tile of the same colour is taban + 1 .. taban + 13
-  std::array<int, KOMSU_SINIRI> a{};
+  // The loose tiles of that colour, gathered by a conditional count: whether a tile is of
+  // that colour depends on the hand, and a branch on it mispredicts.
+  std::array<int, BOSTAS_KAPASITE> a;
   int n = 0;
+  bool ayniVar = false;
+  const uint64_t sahte = kelime(SAHTE_KODU), okey = kelime(m.okeytas);
   for (int i = 1; i <= BOSTAS_KAPASITE; ++i) {
     const Kod& e = m.bostaslar[yu][i];
     if (e.empty()) break;
-    const int f = kodunNo(yuz(e, m.okeytas)) - taban;  // its number, if of that colour
-    if (f < 1 || f > SAYI_ADEDI) continue;
-    if (f == sayi) return false;          // it already holds such a tile in no group
-    if (n == KOMSU_SINIRI) return false;  // four or more: too many to build on
-    a[n++] = f;
+    const uint64_t w = kelime(e) == sahte ? okey : kelime(e);  // its face
+    const int f = kelimeNumarasi(w) - taban;                   // its number, if of that colour
+    const bool renkte = f >= 1 && f <= SAYI_ADEDI;
+    ayniVar |= renkte && f == sayi;
+    a[static_cast<size_t>(n)] = f;
+    n += renkte;
   }
+  // It already holds such a tile in no group, or four or more: too many to build on.
+  if (ayniVar || n > KOMSU_SINIRI) return false;
   if (n == 2) return ciftKurali(a[0], a[1], sayi);
-  if (n == KOMSU_SINIRI) return ucluKurali(a, sayi);
+  if (n == KOMSU_SINIRI) return ucluKurali({a[0], a[1], a[2]}, sayi);
   return false;
 }
 

@@ -151,6 +151,27 @@ TEST_F(ElkontrolTest, ArrangementLooseTilesAndWaitedForTilesAreWritten) {
   EXPECT_EQ(listeYazisi(gozcu.once), "r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3");
 }
 
+// The lists are written whole, entry by entry: what stood after their last entry is
+// emptied, in the loose slots, the waited-for list and the arrangement alike.
+TEST_F(ElkontrolTest, TheListsAreWrittenOverWhatStoodThere) {
+  const auto girdiler = [](const auto& a) {
+    std::string s;
+    for (size_t k = 1; k < a.size(); ++k) s += (k > 1 ? "," : "") + a[k].str();
+    return s;
+  };
+  const auto bekle = [](std::string s, size_t n) {
+    for (size_t k = static_cast<size_t>(std::count(s.begin(), s.end(), ',')) + 1; k < n - 1; ++k) s += ",";
+    return s;
+  };
+  m.beklenen[OO].fill("y13");
+  m.bostaslar[OO].fill("y13");
+  m.dizilis.fill("y13");
+  oyna("r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "g6", "", {0.4});
+  EXPECT_EQ(girdiler(m.bostaslar[OO]), bekle("b11,b3,b7", BOSTAS_KAPASITE + 1));
+  EXPECT_EQ(girdiler(m.beklenen[OO]), bekle("r5,y9,y4,g1,g9", BEKLENEN_KAPASITE + 1));
+  EXPECT_EQ(girdiler(m.dizilis), "r4,r3,r2,r1,y8,y7,y6,y5,g13,g12,g11,g10,b11,b3,b7");
+}
+
 TEST_F(ElkontrolTest, AFalseJokerDiscardIsWrittenBackAsS) {
   oyna("b13 b12 b1 r7 r6 r5 y9 y8 g7 b7 y7 S y2 r7 g11", "y2", "", {0.0});
   EXPECT_EQ(listeYazisi(m.dizilis), "y2 b1 b13 b12 r7 r6 r5 y9 y8 y7 b7 r7 g7 g11 y2");

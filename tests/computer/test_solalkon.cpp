@@ -60,6 +60,10 @@ TEST_F(SolalkonTest, DecisionsByWaitedForAndLooseTiles) {
       {"four loose tiles of the colour are too many", "g1", "", "b2 b3 b9 b11", "b4", false},
       {"other colours are skipped", "g1", "", "r9 b5 y5 b6 g6", "b7", true},
       {"the walk stops at the first empty entry", "g1", "", "b5 . b6", "b7", false},
+      {"a fourth loose tile after the first empty entry is not counted", "g1", "", "b4 b6 b7 . b9", "b5",
+       true},
+      {"a loose tile with the offered face after three others leaves it", "g1", "", "b4 b6 b7 b5", "b5",
+       false},
       {"a false joker is judged by its face", "b6", "", "b4 b5", "S", true},
       {"a false joker's face is waited for", "b6", "b6", "", "S", true},
       {"a loose false joker counts with the okey's face", "b6", "", "S b5", "b7", true},
@@ -94,6 +98,21 @@ TEST_F(SolalkonTest, ThreeLooseTilesInAnyOrder) {
       SCOPED_TRACE(b[0] + " " + b[1] + " " + b[2] + " offered " + s.yert);
       EXPECT_EQ(karar("g1", "", b[0] + " " + b[1] + " " + b[2], s.yert), s.al);
     } while (std::next_permutation(b.begin(), b.end()));
+  }
+}
+
+// Every entry of the waited-for list is read, the last one included, and only an equal
+// code matches.
+TEST_F(SolalkonTest, AWaitedForTileIsFoundInEveryEntry) {
+  for (int k = 1; k <= BEKLENEN_KAPASITE; ++k) {
+    SCOPED_TRACE("entry " + std::to_string(k));
+    m.okeytas = "g1";
+    m.beklenen[YU] = {};
+    m.bostaslar[YU] = {};
+    m.beklenen[YU][k] = "b7";
+    EXPECT_TRUE(solalkon(m, YU, "b7"));
+    m.beklenen[YU][k] = "b17";
+    EXPECT_FALSE(solalkon(m, YU, "b7"));
   }
 }
 
