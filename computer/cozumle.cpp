@@ -14,33 +14,49 @@ namespace kelvora {
 
 namespace {
 
-void beklenenEkle(Cozumleme& c, int col, int n) {
-  assert(c.beklenenSayisi < BEKLENEN_KAPASITE);
-  if (c.beklenenSayisi < BEKLENEN_KAPASITE)
-    c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
-}
-
 constexpr uint16_t bit(int n) {
   return static_cast<uint16_t>(1u << n);
 }
 
-/// Colour and number of every tile number 1..53, looked up instead of divided on every tile.
-struct TasParcalari {
-  std::array<int8_t, KOD_ADEDI + 1> renk{}, sayi{};
-};
-constexpr TasParcalari PARCALAR = [] {
-  TasParcalari p;
-  for (int no = 1; no <= TAS_CESIDI; ++no) {
-    p.renk[no] = static_cast<int8_t>(tasRengi(no));
-    p.sayi[no] = static_cast<int8_t>(tasSayisi(no));
-  }
-  return p;
-}();
+// The analysis' word: colour col's number n is bit 16 (4 - col) + n + 1, so colour 1 is
+// the top field and a scan from the top meets the colours in order, each from its 13 down.
+// Offset 14 of a field stands for the 1 of a wrapped run; offsets 0 and 15 are never held,
+// so no stretch crosses into the next colour. Bit 0 is no tile, and marks the end of a scan.
+constexpr int ALAN = 16;
+constexpr int SARMAL_YERI = SAYI_ADEDI + 1;           ///< a wrapped run's 1, above its 13
+constexpr uint64_t SAYILAR = 0x7FFC7FFC7FFC7FFCULL;   ///< numbers 1..13 of every colour
+constexpr uint64_t ONIKILER = 0x2000200020002000ULL;  ///< the 12 of every colour
+constexpr int yer(int col, int n) {
+  return ALAN * (RENK_ADEDI - col) + n + 1;
+}
+constexpr int yerRengi(int p) {
+  return RENK_ADEDI - (p - 1) / ALAN;
+}
+constexpr int yerSayisi(int p) {
+  return (p - 1) & (ALAN - 1);  // bit 0 gives offset 15, which no table entry holds
+}
+constexpr int SAHTE_YERI = yer(RENK_ADEDI, ALAN - 1);  ///< the false joker before it takes its face
+/// The numbers of colour col, as bits 1..13.
+constexpr uint16_t alan(uint64_t x, int col) {
+  return static_cast<uint16_t>(x >> (ALAN * (RENK_ADEDI - col) + 1));
+}
+/// A mask of numbers in every colour.
+constexpr uint64_t hepsinde(uint16_t s) {
+  return s * 0x0001000100010001ULL << 1;
+}
 
-/// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
-struct Renkler {
-  std::array<uint16_t, RENK_ADEDI + 1> maske{};
-};
+/// The place in the word of each entry of the code table: 0 for no code, SAHTE_YERI for "S".
+constexpr std::array<uint8_t, kod_kelimesi::YER> YERLER = [] {
+  std::array<uint8_t, kod_kelimesi::YER> y{};
+  for (size_t i = 0; i < y.size(); ++i) {
+    const int no = kod_kelimesi::TABLO.no[i];
+    if (no == SAHTE_NO)
+      y[i] = SAHTE_YERI;
+    else if (no != 0)
+      y[i] = static_cast<uint8_t>(yer(tasRengi(no), tasSayisi(no)));
+  }
+  return y;
+}();
 
 /// The digits of every 4-bit colour mask, as words.
 constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
@@ -50,6 +66,21 @@ constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
     for (int col = 1; col <= RENK_ADEDI; ++col)
       if ((m >> (col - 1)) & 1u) h.ekle(col);
     t[m] = std::bit_cast<uint64_t>(h);
+  }
+  return t;
+}();
+
+/// The set and pair table entries of a number held in the colours of a 4-bit mask: three
+/// or four colours make a set, two a pair, and the other table's entry is empty.
+struct Tablolar {
+  std::array<uint64_t, 16> per{}, cift{};
+};
+constexpr Tablolar TABLOLAR = [] {
+  Tablolar t;
+  for (unsigned m = 0; m < 16; ++m) {
+    const int renkler = std::popcount(m);
+    if (renkler >= KISA_KOSU) t.per[m] = RENK_HANELERI[m];
+    if (renkler == 2) t.cift[m] = RENK_HANELERI[m];
   }
   return t;
 }();
@@ -83,41 +114,49 @@ constexpr uint64_t yay(uint64_t x) {
   return x;
 }
 
-/// The loose tiles while the analysis runs. A colour's loose list is its repeats, in the
-/// order of their first copies in the hand, then the numbers its stretches left loose,
-/// from high to low; both parts are kept as masks, the repeats' order beside them.
+/// The hand as the analysis' word: the numbers held, those held again, and each slot's place.
+struct Eldeki {
+  uint64_t tutulan = 0;
+  uint64_t tekrar = 0;                   ///< held twice or more
+  uint64_t ucKez = 0;                    ///< held three times or more
+  std::array<int8_t, EL_ADEDI + 1> yer;  ///< the place of slot k's tile, 0 for none
+};
+
+/// The loose tiles while the analysis runs, as words. A colour's loose list is its
+/// repeats, in the order of their first copies in the hand, then the numbers its
+/// stretches left loose, from high to low; both parts are kept as masks, the repeats'
+/// order beside them.
 struct Gevsek {
-  std::array<uint16_t, RENK_ADEDI + 1> dizi{};           ///< left loose by the stretches
-  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};         ///< repeats still loose
-  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{};  ///< repeats whose entry was blanked
-  std::array<int8_t, EL_ADEDI + 1> tekrarlar;            ///< the repeats in order, as tile numbers
+  uint64_t dizi = 0;                           ///< left loose by the stretches
+  uint64_t tekrar = 0;                         ///< repeats still loose
+  uint64_t silinenTekrar = 0;                  ///< repeats whose entry was blanked
+  std::array<int8_t, EL_ADEDI + 1> tekrarlar;  ///< the repeats in order, as places
   int tekrarSayisi = 0;
 
-  uint16_t tutar(int col) const { return static_cast<uint16_t>(dizi[col] | tekrar[col]); }
+  uint16_t tutar(int col) const { return alan(dizi | tekrar, col); }
   /// Blanks the first loose entry of each number of s in every colour: a repeat comes first.
   void sil(uint16_t s) {
-    for (int col = 1; col <= RENK_ADEDI; ++col) {
-      const uint16_t r = static_cast<uint16_t>(tekrar[col] & s);
-      tekrar[col] = static_cast<uint16_t>(tekrar[col] ^ r);
-      silinenTekrar[col] = static_cast<uint16_t>(silinenTekrar[col] | r);
-      dizi[col] = static_cast<uint16_t>(dizi[col] & ~(s ^ r));
-    }
+    const uint64_t h = hepsinde(s), r = tekrar & h;
+    tekrar ^= r;
+    silinenTekrar |= r;
+    dizi &= ~(h ^ r);
   }
   /// The packed loose lists: the repeats of all colours in one pass, then each colour's
   /// stretches' numbers from the two pieces' tables, eight entries at a time.
   void yaz(Cozumleme& c) const {
     std::array<int, RENK_ADEDI + 1> u{};
-    std::array<uint16_t, RENK_ADEDI + 1> atlanan{};
+    uint64_t atlanan = 0;
     for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
     for (int i = 0; i < tekrarSayisi; ++i) {
-      const int t = tekrarlar[i], col = PARCALAR.renk[t], n = PARCALAR.sayi[t];
-      const uint16_t atla = static_cast<uint16_t>(silinenTekrar[col] & ~atlanan[col] & bit(n));
-      atlanan[col] = static_cast<uint16_t>(atlanan[col] | atla);
-      c.bostaki[col][u[col] + 1] = static_cast<int8_t>(n);
+      const int p = tekrarlar[i], col = yerRengi(p);
+      const uint64_t atla = silinenTekrar & ~atlanan & (uint64_t{1} << p);
+      atlanan |= atla;
+      c.bostaki[col][u[col] + 1] = static_cast<int8_t>(yerSayisi(p));
       u[col] += atla == 0;
     }
     for (int col = 1; col <= RENK_ADEDI; ++col) {
-      const uint64_t ust = UST_DOKUM.liste[dizi[col] >> 7], alt = ALT_DOKUM.liste[dizi[col] & 0x7Fu];
+      const uint16_t d = alan(dizi, col);
+      const uint64_t ust = UST_DOKUM.liste[d >> 7], alt = ALT_DOKUM.liste[d & 0x7Fu];
       int8_t* l = c.bostaki[col].data() + u[col] + 1;
       std::memcpy(l, &ust, sizeof ust);
       l += ust >> 56;
@@ -127,100 +166,134 @@ struct Gevsek {
   }
 };
 
-// The okeys are counted; every other tile goes by its face into its colour's mask. A
-// number held again is loose before any run is looked for, the repeats in the order of
-// their first copies in the hand.
-Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, const Kod& okeytas) {
-  Renkler r;
+// The okeys are counted; every other tile goes by its face into the word. Each slot is
+// read without a branch: whether a tile is an okey or a false joker depends on the hand.
+Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
+  using namespace kod_kelimesi;
+  Eldeki e;
   const int okeyNo = kodunNo(okeytas);
-  const int sahteYuzu = okeyNo == SAHTE_NO ? 0 : okeyNo;  // the false joker's face
-  std::array<int8_t, EL_ADEDI + 1> no;
-  // The tile numbers held, as bits 1..52 of one word: colour col's numbers are the
-  // thirteen bits from 13 (col - 1) + 1 on, so the colour masks are cut out of it.
-  uint64_t tutulan = 0;
-  uint64_t tekrar = 0;
+  // The false joker's face; none when the okey is "S" or no tile.
+  const unsigned sahteYuzu = okeyNo == 0 || okeyNo == SAHTE_NO
+                                 ? 0u
+                                 : static_cast<unsigned>(yer(tasRengi(okeyNo), tasSayisi(okeyNo)));
   const uint64_t okeyKelimesi = okeytas.empty() ? ~uint64_t{0} : kelime(okeytas);  // no code's word
-  int okey = 0, sahte = 0;
+  unsigned okey = 0, sahte = 0;
   for (int k = 1; k <= EL_ADEDI; ++k) {
-    const bool okeyMu = kelime(el[k]) == okeyKelimesi;
-    int t = kodunNo(el[k]);
-    const bool sahteMi = t == SAHTE_NO && !okeyMu;
-    t = sahteMi ? sahteYuzu : t;
-    t = okeyMu ? 0 : t;  // 0: not a tile, placed nowhere, and the count shows it
+    const uint64_t w = kelime(el[k]);
+    const size_t y = yeri(w);
+    unsigned p = YERLER[y] & -static_cast<unsigned>(TABLO.kelime[y] == w);
+    const unsigned okeyMu = w == okeyKelimesi, sahteMi = p == SAHTE_YERI;
+    p ^= -sahteMi & (SAHTE_YERI ^ sahteYuzu);
+    p &= okeyMu - 1u;  // 0: not a tile, placed nowhere, and the count shows it
     okey += okeyMu;
-    sahte += sahteMi && t != 0;
-    no[k] = static_cast<int8_t>(t);
-    tekrar |= tutulan >> t;
-    tutulan |= uint64_t{t != 0} << t;
+    sahte += sahteMi & ~okeyMu;
+    e.yer[k] = static_cast<int8_t>(p);
+    const uint64_t b = uint64_t{1} << p;
+    e.ucKez |= e.tekrar & b;
+    e.tekrar |= e.tutulan & b;
+    e.tutulan |= b;
   }
   c.okey = static_cast<int8_t>(okey);
-  c.sahte = static_cast<int8_t>(sahte);
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    r.maske[col] = static_cast<uint16_t>(((tutulan >> (SAYI_ADEDI * (col - 1) + 1)) & 0x1FFFu) << 1);
-  if ((tekrar & 1u) == 0) return r;
-  std::array<int8_t, KOD_ADEDI + 1> adet{};
-  for (int k = 1; k <= EL_ADEDI; ++k) ++adet[no[k]];
-  adet[0] = 0;  // okeys and slots without a tile
+  c.sahte = static_cast<int8_t>(sahteYuzu != 0 ? sahte : 0);
+  e.tutulan &= SAYILAR;
+  e.tekrar &= SAYILAR;
+  e.ucKez &= SAYILAR;
+  return e;
+}
+
+// A number held again is loose before any run is looked for, the repeats in the order of
+// their first copies in the hand; a third copy is a further repeat.
+void tekrarlariBul(const Eldeki& e, Gevsek& g) {
+  g.tekrar = e.tekrar;
   int s = 0;
-  for (int k = 1; k <= EL_ADEDI; ++k) {
-    const int t = no[k];
-    const bool tekrarli = adet[t] > 1;
-    g.tekrarlar[s] = static_cast<int8_t>(t);
-    s += tekrarli;
-    for (int e = adet[t]; e > 2; --e) g.tekrarlar[s++] = static_cast<int8_t>(t);  // a third copy
-    g.tekrar[PARCALAR.renk[t]] =
-        static_cast<uint16_t>(g.tekrar[PARCALAR.renk[t]] | (bit(PARCALAR.sayi[t]) & -int{tekrarli}));
-    adet[t] = static_cast<int8_t>(adet[t] != 0);  // the later copies add nothing
+  if (e.ucKez == 0) {
+    uint64_t kalan = e.tekrar;  // repeats whose first copy is still to come
+    for (int k = 1; k <= EL_ADEDI; ++k) {
+      const int p = e.yer[k];
+      const uint64_t ilk = kalan & (uint64_t{1} << p);
+      kalan ^= ilk;
+      g.tekrarlar[s] = static_cast<int8_t>(p);
+      s += ilk != 0;
+    }
+  } else {
+    std::array<int8_t, ALAN * RENK_ADEDI> adet{};
+    for (int k = 1; k <= EL_ADEDI; ++k) ++adet[e.yer[k]];
+    adet[0] = 0;  // okeys and slots without a tile
+    for (int k = 1; k <= EL_ADEDI; ++k) {
+      const int p = e.yer[k];
+      g.tekrarlar[s] = static_cast<int8_t>(p);
+      s += adet[p] > 1;
+      for (int a = adet[p]; a > 2; --a) g.tekrarlar[s++] = static_cast<int8_t>(p);
+      adet[p] = static_cast<int8_t>(adet[p] != 0);  // the later copies add nothing
+    }
   }
   g.tekrarSayisi = s;
-  return r;
 }
 
-Kosu& yeniKosu(Cozumleme& c, int col) {
-  assert(c.kosuSayisi[col] < KOSU_SINIRI);
-  return c.kosular[col][++c.kosuSayisi[col]];
-}
+/// What a number of a run's top waits for first: the next number up, the 1 above a 13,
+/// the 11 for a wrapped run.
+constexpr std::array<int8_t, ALAN> ILK_BEKLENEN = [] {
+  std::array<int8_t, ALAN> a{};
+  for (int n = 0; n < ALAN; ++n) a[n] = static_cast<int8_t>(n + 1);
+  a[SAYI_ADEDI] = 1;
+  a[SARMAL_YERI] = SARMAL_BEKLENEN;
+  return a;
+}();
 
-/// How many numbers in a row the mask holds from n down.
-int asagiDizi(uint16_t maske, int n) {
-  return std::countl_one(static_cast<uint16_t>(maske << (15 - n)));
-}
+/// The runs as they are found, with their counts per colour as the bytes of a word.
+struct KosuBulucu {
+  Cozumleme& c;
+  uint64_t kosuda;  ///< the runs' numbers not taken yet, and bit 0
+  uint64_t sayac = 0;
+  int beklenen = 0;
+  bool uzun = false;  ///< a run long enough to lend
 
-/// The bits of the numbers alt..ust.
-uint16_t aralik(int alt, int ust) {
-  return static_cast<uint16_t>(bit(ust + 1) - bit(alt));
-}
+  // The highest run left, written without a branch; at bit 0 nothing is left, and the
+  // entries go to colour row 0, which no reader reads, and count nowhere.
+  void al() {
+    const int ust = 63 - std::countl_zero(kosuda);
+    const int d = std::countl_one(kosuda << (63 - ust));
+    const unsigned var = ust != 0;
+    const int col = yerRengi(ust) & -static_cast<int>(var);
+    const int n = yerSayisi(ust), alt = n - d + 1;
+    const bool sarmal = n == SARMAL_YERI;
+    kosuda = (kosuda ^ (((uint64_t{1} << d) - 1) << (ust - d + 1))) | 1u;
+    const int sira = static_cast<int>((sayac >> (8 * col)) & 0xFFu);
+    assert(sira < KOSU_SINIRI);
+    Kosu& k = c.kosular[col][sira + 1];
+    k.bas = static_cast<int8_t>(sarmal ? 1 : n);
+    k.uzunluk = static_cast<int8_t>(d);
+    k.sarmal = sarmal;
+    sayac += uint64_t{var} << (8 * col);
+    uzun |= d >= UZUN_KOSU;
+    // Both ends are written; the one below counts when there is a number below. The entry
+    // after the count is written over next, or cleared at the end of the list.
+    const int taban = tasNo(col, 0) & -static_cast<int>(var);
+    c.beklenen[beklenen + 1] = static_cast<int8_t>((taban + ILK_BEKLENEN[n]) & -static_cast<int>(var));
+    c.beklenen[beklenen + 2] = static_cast<int8_t>((taban + alt - 1) & -static_cast<int>(var));
+    beklenen += static_cast<int>(var) + (var & !sarmal & (alt > 1));
+  }
+};
 
 // Stretches of three or more numbers in a row are runs, from the top down; 13, 12 (and
-// on) take the colour's 1, which then belongs to no other stretch.
-void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
-  if ((maske & (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) ==
-      (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) {
-    const int d = asagiDizi(maske, SAYI_ADEDI);
-    Kosu& k = yeniKosu(c, col);
-    k.sarmal = true;
-    k.bas = 1;
-    k.uzunluk = static_cast<int8_t>(d == SAYI_ADEDI ? d : d + 1);
-    beklenenEkle(c, col, SARMAL_BEKLENEN);
-    maske = static_cast<uint16_t>(maske & ~(aralik(SAYI_ADEDI - d + 1, SAYI_ADEDI) | bit(1)));
-  }
-  // The numbers that start three in a row, and every number of such a stretch: what
-  // stretches shorter than three hold stays loose (a falling pair both tiles).
-  const unsigned ucBasi = maske & (maske >> 1) & (maske >> 2);
-  uint16_t kosuda = static_cast<uint16_t>(ucBasi | ucBasi << 1 | ucBasi << 2);
-  g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | (maske & ~kosuda));
-  while (kosuda != 0) {
-    const int ust = 15 - std::countl_zero(kosuda);
-    const int d = asagiDizi(kosuda, ust);
-    const int alt = ust - d + 1;
-    kosuda = static_cast<uint16_t>(kosuda & ~aralik(alt, ust));
-    beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
-    if (alt != 1) beklenenEkle(c, col, alt - 1);
-    Kosu& k = yeniKosu(c, col);
-    k.bas = static_cast<int8_t>(ust);
-    k.uzunluk = static_cast<int8_t>(d);
-    k.sarmal = false;
-  }
+// on) take the colour's 1, which then belongs to no other stretch. Tells whether a run
+// is long enough to lend. Nearly every hand holds three runs or fewer: those are found
+// without a branch, and only a longer search loops.
+bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
+  // The 1 of a colour holding 13, 12 and 1 moves above its 13.
+  const uint64_t sarmal = x & (x >> 1) & (x << (SAYI_ADEDI - 2)) & ONIKILER;
+  x = (x | sarmal << 2) & ~(sarmal >> (SAYI_ADEDI - 2));
+  // The numbers that end three in a row from above, and every number of such a stretch:
+  // what stretches shorter than three hold stays loose (a falling pair both tiles).
+  const uint64_t ucSonu = x & (x << 1) & (x << 2);
+  const uint64_t kosuda = ucSonu | ucSonu >> 1 | ucSonu >> 2;
+  g.dizi = x & ~kosuda;
+  KosuBulucu b{c, kosuda | 1u};
+  for (int i = 0; i < 3; ++i) b.al();
+  while (b.kosuda != 1u) b.al();
+  for (int col = 1; col <= RENK_ADEDI; ++col) c.kosuSayisi[col] = static_cast<int8_t>(b.sayac >> (8 * col));
+  c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
+  return b.uzun;
 }
 
 /// The numbers of a mask, lowest first: the loops over the set and pair tables.
@@ -243,17 +316,17 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
   const unsigned cift = iki & ~bir & ~dort, per = (iki & bir) | dort;
   c.ciftSayilari = static_cast<uint16_t>(cift);
   c.perSayilari = static_cast<uint16_t>(per);
-  // Every entry of both tables is written: the colours holding number x, or nothing.
+  // Every entry of both tables is written: the colours holding number x, in the table
+  // their count picks, and nothing in the other.
   const uint64_t renkler = yay(a) | yay(b) << 1 | yay(k) << 2 | yay(y) << 3;
   for (int x = 0; x <= SAYI_ADEDI; ++x) {
-    const uint64_t hane = RENK_HANELERI[(renkler >> (4 * x)) & 0xFu];
-    c.perler[x] = std::bit_cast<Haneler>(hane & -uint64_t{(per >> x) & 1u});
-    c.ciftler[x] = std::bit_cast<Haneler>(hane & -uint64_t{(cift >> x) & 1u});
+    const unsigned m = (renkler >> (4 * x)) & 0xFu;
+    c.perler[x] = std::bit_cast<Haneler>(TABLOLAR.per[m]);
+    c.ciftler[x] = std::bit_cast<Haneler>(TABLOLAR.cift[m]);
   }
   g.sil(c.perSayilari);
   return c.ciftSayilari != 0;
 }
-
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
@@ -363,9 +436,11 @@ Haneler renkHaneleri(unsigned renkler) {
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   Cozumleme c;
   Gevsek g;
-  const Renkler r = renklereAyir(c, g, el, okeytas);
-  for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, g, col, r.maske[col]);
-  if (perleriBul(c, g)) uclariOduncVer(c, g);  // without a pair there is nothing to lend to
+  const Eldeki e = eldekiler(c, el, okeytas);
+  if (e.tekrar != 0) tekrarlariBul(e, g);
+  const bool uzun = kosulariBul(c, g, e.tutulan);
+  // Without a pair there is nothing to lend to, without a long run nothing to lend.
+  if (perleriBul(c, g) && uzun) uclariOduncVer(c, g);
   ciftVePerBekle(c);
   g.yaz(c);
   return c;
