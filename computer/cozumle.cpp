@@ -2,6 +2,7 @@
 // what the runs left, then long runs lending an end tile to a pair, and the list of the
 // tiles the seat waits for. The greedy order of these passes is the seats' style of play.
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
@@ -114,12 +115,16 @@ constexpr uint64_t yay(uint64_t x) {
   return x;
 }
 
-/// The hand as the analysis' word: the numbers held, those held again, and each slot's place.
+/// The hand as the analysis' word: the numbers held, those held again, and each slot's
+/// place as read, before the okeys leave and the false jokers take their face.
 struct Eldeki {
   uint64_t tutulan = 0;
   uint64_t tekrar = 0;                   ///< held twice or more
   uint64_t ucKez = 0;                    ///< held three times or more
-  std::array<int8_t, EL_ADEDI + 1> yer;  ///< the place of slot k's tile, 0 for none
+  std::array<int8_t, EL_ADEDI + 1> yer;  ///< the place slot k's code has, 0 for none
+  uint64_t sayilmaz = 0;                 ///< the places read that hold no tile of the analysis
+  uint64_t okunanTekrar = 0;             ///< the repeats as places read
+  unsigned sahteYuzu = 0;                ///< the place a false joker takes, 0 when it is placed nowhere
 };
 
 /// The loose tiles while the analysis runs, as words. A colour's loose list is its
@@ -130,8 +135,9 @@ struct Gevsek {
   uint64_t dizi = 0;                           ///< left loose by the stretches
   uint64_t tekrar = 0;                         ///< repeats still loose
   uint64_t silinenTekrar = 0;                  ///< repeats whose entry was blanked
-  std::array<int8_t, EL_ADEDI + 1> tekrarlar;  ///< the repeats in order, as places
+  std::array<int8_t, EL_ADEDI + 1> tekrarlar;  ///< the repeats in order, as places read
   int tekrarSayisi = 0;
+  unsigned sahteYuzu = 0;  ///< where a repeat read as "S" goes
 
   uint16_t tutar(int col) const { return alan(dizi | tekrar, col); }
   /// Blanks the first loose entry of each number of s in every colour: a repeat comes first.
@@ -148,7 +154,8 @@ struct Gevsek {
     uint64_t atlanan = 0;
     for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
     for (int i = 0; i < tekrarSayisi; ++i) {
-      const int p = tekrarlar[i], col = yerRengi(p);
+      const int okunan = tekrarlar[i];
+      const int p = okunan == SAHTE_YERI ? static_cast<int>(sahteYuzu) : okunan, col = yerRengi(p);
       const uint64_t atla = silinenTekrar & ~atlanan & (uint64_t{1} << p);
       atlanan |= atla;
       c.bostaki[col][u[col] + 1] = static_cast<int8_t>(yerSayisi(p));
@@ -166,48 +173,62 @@ struct Gevsek {
   }
 };
 
-// The okeys are counted; every other tile goes by its face into the word. Each slot is
-// read without a branch: whether a tile is an okey or a false joker depends on the hand.
+/// The slots whose code is the text `kod`, none for "": the okeys of an okey that is no tile's code.
+[[gnu::noinline]] int ayniKodlar(const std::array<Kod, 16>& el, const Kod& kod) {
+  if (kod.empty()) return 0;
+  return static_cast<int>(std::count(el.begin() + 1, el.end(), kod));
+}
+
+// Every slot is read into the word by the place of its code, without a branch; the okeys
+// (the places of the okey's own code) are then counted and taken out, and the false jokers
+// ("S") move to the okey's face.
 Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
   using namespace kod_kelimesi;
   Eldeki e;
-  const int okeyNo = kodunNo(okeytas);
-  // The false joker's face; none when the okey is "S" or no tile.
-  const unsigned sahteYuzu = okeyNo == 0 || okeyNo == SAHTE_NO
-                                 ? 0u
-                                 : static_cast<unsigned>(yer(tasRengi(okeyNo), tasSayisi(okeyNo)));
-  const uint64_t okeyKelimesi = okeytas.empty() ? ~uint64_t{0} : kelime(okeytas);  // no code's word
-  unsigned okey = 0, sahte = 0;
+  uint64_t tutulan = 0, tekrar = 0, ucKez = 0;
+#pragma GCC unroll 1
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const uint64_t w = kelime(el[k]);
     const size_t y = yeri(w);
-    unsigned p = YERLER[y] & -static_cast<unsigned>(TABLO.kelime[y] == w);
-    const unsigned okeyMu = w == okeyKelimesi, sahteMi = p == SAHTE_YERI;
-    p ^= -sahteMi & (SAHTE_YERI ^ sahteYuzu);
-    p &= okeyMu - 1u;  // 0: not a tile, placed nowhere, and the count shows it
-    okey += okeyMu;
-    sahte += sahteMi & ~okeyMu;
+    const unsigned p = YERLER[y] & -static_cast<unsigned>(TABLO.kelime[y] == w);
     e.yer[k] = static_cast<int8_t>(p);
     const uint64_t b = uint64_t{1} << p;
-    e.ucKez |= e.tekrar & b;
-    e.tekrar |= e.tutulan & b;
-    e.tutulan |= b;
+    ucKez |= tekrar & b;
+    tekrar |= tutulan & b;
+    tutulan |= b;
   }
-  c.okey = static_cast<int8_t>(okey);
-  c.sahte = static_cast<int8_t>(sahteYuzu != 0 ? sahte : 0);
-  e.tutulan &= SAYILAR;
-  e.tekrar &= SAYILAR;
-  e.ucKez &= SAYILAR;
+  // How many slots hold the code of place p: the masks tell up to two.
+  const auto adet = [&](unsigned p) {
+    if ((ucKez >> p) & 1u)
+      return static_cast<int>(std::count(e.yer.begin() + 1, e.yer.end(), static_cast<int8_t>(p)));
+    return static_cast<int>(((tutulan >> p) & 1u) + ((tekrar >> p) & 1u));
+  };
+  const int okeyNo = kodunNo(okeytas);
+  const unsigned okeyYeri = okeyNo == 0 ? 0u : YERLER[yeri(kelime(okeytas))];
+  c.okey = static_cast<int8_t>(okeyNo != 0 ? adet(okeyYeri) : ayniKodlar(el, okeytas));
+  e.sahteYuzu = okeyNo == SAHTE_NO ? 0u : okeyYeri;
+  c.sahte = static_cast<int8_t>(e.sahteYuzu != 0 ? adet(SAHTE_YERI) : 0);
+  e.sayilmaz = ~(SAYILAR | uint64_t{e.sahteYuzu != 0} << SAHTE_YERI) | uint64_t{1} << okeyYeri;
+  const auto yuzle = [&](uint64_t m) {
+    return (m & SAYILAR & ~(uint64_t{1} << okeyYeri)) | ((m >> SAHTE_YERI) & uint64_t{e.sahteYuzu != 0})
+                                                            << e.sahteYuzu;
+  };
+  e.tutulan = yuzle(tutulan);
+  e.tekrar = yuzle(tekrar);
+  e.okunanTekrar = tekrar & ~e.sayilmaz;
+  e.ucKez = yuzle(ucKez);
   return e;
 }
 
 // A number held again is loose before any run is looked for, the repeats in the order of
-// their first copies in the hand; a third copy is a further repeat.
+// their first copies in the hand; a third copy is a further repeat. The places are those
+// read: a false joker's and its face's are one tile, and only one of them is held.
 void tekrarlariBul(const Eldeki& e, Gevsek& g) {
   g.tekrar = e.tekrar;
+  g.sahteYuzu = e.sahteYuzu;
   int s = 0;
   if (e.ucKez == 0) {
-    uint64_t kalan = e.tekrar;  // repeats whose first copy is still to come
+    uint64_t kalan = e.okunanTekrar;  // repeats whose first copy is still to come
     for (int k = 1; k <= EL_ADEDI; ++k) {
       const int p = e.yer[k];
       const uint64_t ilk = kalan & (uint64_t{1} << p);
@@ -218,7 +239,8 @@ void tekrarlariBul(const Eldeki& e, Gevsek& g) {
   } else {
     std::array<int8_t, ALAN * RENK_ADEDI> adet{};
     for (int k = 1; k <= EL_ADEDI; ++k) ++adet[e.yer[k]];
-    adet[0] = 0;  // okeys and slots without a tile
+    for (int p = 0; p < static_cast<int>(adet.size()); ++p)
+      if ((e.sayilmaz >> p) & 1u) adet[p] = 0;  // okeys and slots without a tile
     for (int k = 1; k <= EL_ADEDI; ++k) {
       const int p = e.yer[k];
       g.tekrarlar[s] = static_cast<int8_t>(p);
