@@ -22,7 +22,7 @@ constexpr uint16_t bit(int n) {
 // The analysis' word: colour col's number n is bit 16 (4 - col) + n + 1, so colour 1 is
 // the top field and a scan from the top meets the colours in order, each from its 13 down.
 // Offset 14 of a field stands for the 1 of a wrapped run; offsets 0 and 15 are never held,
-// so no stretch crosses into the next colour. Bit 0 is no tile, and marks the end of a scan.
+// so no stretch crosses into the next colour. Bit 0 is no tile.
 constexpr int ALAN = 16;
 constexpr int SARMAL_YERI = SAYI_ADEDI + 1;           ///< a wrapped run's 1, above its 13
 constexpr uint64_t SAYILAR = 0x7FFC7FFC7FFC7FFCULL;   ///< numbers 1..13 of every colour
@@ -34,7 +34,7 @@ constexpr int yerRengi(int p) {
   return RENK_ADEDI - (p - 1) / ALAN;
 }
 constexpr int yerSayisi(int p) {
-  return (p - 1) & (ALAN - 1);  // bit 0 gives offset 15, which no table entry holds
+  return (p - 1) % ALAN;
 }
 constexpr int SAHTE_YERI = yer(RENK_ADEDI, ALAN - 1);  ///< the false joker before it takes its face
 /// The numbers of colour col, as bits 1..13.
@@ -252,55 +252,66 @@ void tekrarlariBul(const Eldeki& e, Gevsek& g) {
   g.tekrarSayisi = s;
 }
 
-/// What a number of a run's top waits for first: the next number up, the 1 above a 13,
-/// the 11 for a wrapped run.
-constexpr std::array<int8_t, ALAN> ILK_BEKLENEN = [] {
-  std::array<int8_t, ALAN> a{};
-  for (int n = 0; n < ALAN; ++n) a[n] = static_cast<int8_t>(n + 1);
-  a[SAYI_ADEDI] = 1;
-  a[SARMAL_YERI] = SARMAL_BEKLENEN;
-  return a;
+/// What a run whose top is at place p gives: its colour, its first number, whether it
+/// wraps, the first tile it waits for, and the tile number of its top, from which the
+/// tile below its other end is counted.
+struct KosuYeri {
+  int8_t renk = 0;
+  int8_t bas = 0;
+  bool sarmal = false;
+  int8_t ilk = 0;
+  int8_t ustNo = 0;
+  int8_t alti = 0;  ///< the top's number when a tile below the run can be waited for
+};
+constexpr std::array<KosuYeri, 64> KOSU_YERLERI = [] {
+  std::array<KosuYeri, 64> t{};
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int n = 1; n <= SARMAL_YERI; ++n) {
+      KosuYeri& y = t[yer(col, n)];
+      y.renk = static_cast<int8_t>(col);
+      y.sarmal = n == SARMAL_YERI;
+      y.bas = static_cast<int8_t>(y.sarmal ? 1 : n);
+      // The next number up, the 1 above a 13, the 11 for a wrapped run.
+      y.ilk = static_cast<int8_t>(tasNo(col, y.sarmal ? SARMAL_BEKLENEN : n == SAYI_ADEDI ? 1 : n + 1));
+      y.ustNo = static_cast<int8_t>(tasNo(col, n));
+      y.alti = static_cast<int8_t>(y.sarmal ? 0 : n);
+    }
+  return t;
 }();
 
 /// The runs as they are found, with their counts per colour as the bytes of a word.
 struct KosuBulucu {
   Cozumleme& c;
-  uint64_t kosuda;  ///< the runs' numbers not taken yet, and bit 0
+  uint64_t kosuda;  ///< the runs' numbers not taken yet
   uint64_t sayac = 0;
   int beklenen = 0;
   bool uzun = false;  ///< a run long enough to lend
 
-  // The highest run left, written without a branch; at bit 0 nothing is left, and the
-  // entries go to colour row 0, which no reader reads, and count nowhere.
+  // The highest run left, written without a branch on what it holds.
   void al() {
     const int ust = 63 - std::countl_zero(kosuda);
     const int d = std::countl_one(kosuda << (63 - ust));
-    const unsigned var = ust != 0;
-    const int col = yerRengi(ust) & -static_cast<int>(var);
-    const int n = yerSayisi(ust), alt = n - d + 1;
-    const bool sarmal = n == SARMAL_YERI;
-    kosuda = (kosuda ^ (((uint64_t{1} << d) - 1) << (ust - d + 1))) | 1u;
-    const int sira = static_cast<int>((sayac >> (8 * col)) & 0xFFu);
-    assert(sira < KOSU_SINIRI);
-    Kosu& k = c.kosular[col][sira + 1];
-    k.bas = static_cast<int8_t>(sarmal ? 1 : n);
+    const KosuYeri& y = KOSU_YERLERI[static_cast<size_t>(ust)];
+    kosuda &= (uint64_t{1} << (ust - d + 1)) - 1;
+    const int kayma = 8 * y.renk;
+    assert(((sayac >> kayma) & 0xFFu) < KOSU_SINIRI);
+    Kosu& k = c.kosular[static_cast<size_t>(y.renk)][((sayac >> kayma) & 0xFFu) + 1];
+    k.bas = y.bas;
     k.uzunluk = static_cast<int8_t>(d);
-    k.sarmal = sarmal;
-    sayac += uint64_t{var} << (8 * col);
+    k.sarmal = y.sarmal;
+    sayac += uint64_t{1} << kayma;
     uzun |= d >= UZUN_KOSU;
     // Both ends are written; the one below counts when there is a number below. The entry
     // after the count is written over next, or cleared at the end of the list.
-    const int taban = tasNo(col, 0) & -static_cast<int>(var);
-    c.beklenen[beklenen + 1] = static_cast<int8_t>((taban + ILK_BEKLENEN[n]) & -static_cast<int>(var));
-    c.beklenen[beklenen + 2] = static_cast<int8_t>((taban + alt - 1) & -static_cast<int>(var));
-    beklenen += static_cast<int>(var) + (var & !sarmal & (alt > 1));
+    c.beklenen[beklenen + 1] = y.ilk;
+    c.beklenen[beklenen + 2] = static_cast<int8_t>(y.ustNo - d);
+    beklenen += 1 + (y.alti > d);
   }
 };
 
 // Stretches of three or more numbers in a row are runs, from the top down; 13, 12 (and
 // on) take the colour's 1, which then belongs to no other stretch. Tells whether a run
-// is long enough to lend. Nearly every hand holds three runs or fewer: those are found
-// without a branch, and only a longer search loops.
+// is long enough to lend.
 bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   // The 1 of a colour holding 13, 12 and 1 moves above its 13.
   const uint64_t sarmal = x & (x >> 1) & (x << (SAYI_ADEDI - 2)) & ONIKILER;
@@ -310,9 +321,8 @@ bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   const uint64_t ucSonu = x & (x << 1) & (x << 2);
   const uint64_t kosuda = ucSonu | ucSonu >> 1 | ucSonu >> 2;
   g.dizi = x & ~kosuda;
-  KosuBulucu b{c, kosuda | 1u};
-  for (int i = 0; i < 3; ++i) b.al();
-  while (b.kosuda != 1u) b.al();
+  KosuBulucu b{c, kosuda};
+  while (b.kosuda != 0) b.al();
   for (int col = 1; col <= RENK_ADEDI; ++col) c.kosuSayisi[col] = static_cast<int8_t>(b.sayac >> (8 * col));
   c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
   return b.uzun;
