@@ -71,18 +71,23 @@ constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
   return t;
 }();
 
-/// The set and pair table entries of a number held in the colours of a 4-bit mask: three
-/// or four colours make a set, two a pair, and the other table's entry is empty.
+/// The set and pair table entries of two numbers side by side, by a byte holding the
+/// colours of each in a nibble (bit f for colour 4 - f, as the word's fields stack them):
+/// three or four colours make a set, two a pair, and the other table's entry is empty.
 struct Tablolar {
-  std::array<uint64_t, 16> per{}, cift{};
+  std::array<std::array<uint64_t, 2>, 256> per{}, cift{};
 };
 constexpr Tablolar TABLOLAR = [] {
   Tablolar t;
-  for (unsigned m = 0; m < 16; ++m) {
-    const int renkler = std::popcount(m);
-    if (renkler >= KISA_KOSU) t.per[m] = RENK_HANELERI[m];
-    if (renkler == 2) t.cift[m] = RENK_HANELERI[m];
-  }
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned i = 0; i < 2; ++i) {
+      const unsigned alanlar = (b >> (4 * i)) & 0xFu;
+      unsigned m = 0;  // bit col - 1 for colour col
+      for (int col = 1; col <= RENK_ADEDI; ++col) m |= ((alanlar >> (RENK_ADEDI - col)) & 1u) << (col - 1);
+      const int renkler = std::popcount(m);
+      if (renkler >= KISA_KOSU) t.per[b][i] = RENK_HANELERI[m];
+      if (renkler == 2) t.cift[b][i] = RENK_HANELERI[m];
+    }
   return t;
 }();
 
@@ -105,15 +110,26 @@ constexpr Dokum dokum(int alt) {
 constexpr Dokum UST_DOKUM = dokum(7);  ///< numbers 7..13
 constexpr Dokum ALT_DOKUM = dokum(0);  ///< numbers 1..6 (bit 0 is never held)
 
-/// Spreads the bits 0..15 of x to bits 0, 4, ..., 60: the numbers of one colour side
-/// by side with the other colours' in one nibble per number.
-constexpr uint64_t yay(uint64_t x) {
-  x = (x | x << 24) & 0x000000FF000000FFULL;
-  x = (x | x << 12) & 0x000F000F000F000FULL;
-  x = (x | x << 6) & 0x0303030303030303ULL;
-  x = (x | x << 3) & 0x1111111111111111ULL;
+/// Swaps the bits of x at the places of m with those d above them.
+constexpr uint64_t takas(uint64_t x, uint64_t m, int d) {
+  const uint64_t t = (x ^ (x >> d)) & m;
+  return x ^ t ^ (t << d);
+}
+
+/// The word's numbers by number: bit 4 n + f for number n of field f (colour 4 - f), so
+/// each number's colours make one nibble. Bit 16 f + n + 1 goes to 4 n + f, a rotation
+/// of the bit index done as four swaps of index bits.
+constexpr uint64_t sayiSayi(uint64_t x) {
+  x >>= 1;
+  x = takas(x, 0x00000000FF00FF00ULL, 24);  // index bits 5 and 3
+  x = takas(x, 0x0000F0F00000F0F0ULL, 12);  // 4 and 2
+  x = takas(x, 0x00CC00CC00CC00CCULL, 6);   // 3 and 1
+  x = takas(x, 0x0A0A0A0A0A0A0A0AULL, 3);   // 2 and 0
   return x;
 }
+static_assert(sayiSayi(uint64_t{1} << yer(1, 13)) == uint64_t{1} << (4 * 13 + 3));
+static_assert(sayiSayi(uint64_t{1} << yer(4, 1)) == uint64_t{1} << 4);
+static_assert(sayiSayi(uint64_t{1} << yer(2, 7)) == uint64_t{1} << (4 * 7 + 2));
 
 /// The hand as the analysis' word: the numbers held, those held again, and each slot's
 /// place as read, before the okeys leave and the false jokers take their face.
@@ -350,11 +366,11 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
   c.perSayilari = static_cast<uint16_t>(per);
   // Every entry of both tables is written: the colours holding number x, in the table
   // their count picks, and nothing in the other.
-  const uint64_t renkler = yay(a) | yay(b) << 1 | yay(k) << 2 | yay(y) << 3;
-  for (int x = 0; x <= SAYI_ADEDI; ++x) {
-    const unsigned m = (renkler >> (4 * x)) & 0xFu;
-    c.perler[x] = std::bit_cast<Haneler>(TABLOLAR.per[m]);
-    c.ciftler[x] = std::bit_cast<Haneler>(TABLOLAR.cift[m]);
+  const uint64_t renkler = sayiSayi(g.dizi | g.tekrar);
+  for (int x = 0; x <= SAYI_ADEDI; x += 2) {
+    const unsigned m = (renkler >> (4 * x)) & 0xFFu;
+    std::memcpy(&c.perler[x], &TABLOLAR.per[m], sizeof TABLOLAR.per[m]);
+    std::memcpy(&c.ciftler[x], &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
   }
   g.sil(c.perSayilari);
   return c.ciftSayilari != 0;
