@@ -206,7 +206,7 @@ Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const uint64_t w = kelime(el[k]);
     const size_t y = yeri(w);
-    const unsigned p = YERLER[y] & -static_cast<unsigned>(TABLO.kelime[y] == w);
+    const unsigned p = YERLER[y] * static_cast<unsigned>(TABLO.kelime[y] == w);
     e.yer[k] = static_cast<int8_t>(p);
     const uint64_t b = uint64_t{1} << p;
     ucKez |= tekrar & b;
@@ -339,7 +339,8 @@ bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   g.dizi = x & ~kosuda;
   KosuBulucu b{c, kosuda};
   while (b.kosuda != 0) b.al();
-  for (int col = 1; col <= RENK_ADEDI; ++col) c.kosuSayisi[col] = static_cast<int8_t>(b.sayac >> (8 * col));
+  const uint32_t sayilar = static_cast<uint32_t>(b.sayac >> 8);  // colours 1..4, lowest byte first
+  std::memcpy(&c.kosuSayisi[1], &sayilar, sizeof sayilar);
   c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
   return b.uzun;
 }
