@@ -91,6 +91,32 @@ constexpr Tablolar TABLOLAR = [] {
   return t;
 }();
 
+/// What the sets and pairs of two numbers side by side wait for, by the same byte: a
+/// pair's two missing colours, then a set of three's missing one, as tile numbers of the
+/// lower number (the higher one's one more), lowest byte first. A set of four waits for
+/// nothing. Unused bytes are 0.
+struct BekleyenTablo {
+  std::array<uint32_t, 256> cift{};
+  std::array<uint16_t, 256> per{};
+  std::array<uint8_t, 256> ciftAdedi{}, perAdedi{};
+};
+constexpr BekleyenTablo BEKLEYENLER = [] {
+  BekleyenTablo t;
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned i = 0; i < 2; ++i) {
+      const unsigned alanlar = (b >> (4 * i)) & 0xFu;
+      int renkler = 0;
+      for (int f = 0; f < RENK_ADEDI; ++f) renkler += (alanlar >> f) & 1u;
+      for (int col = 1; col <= RENK_ADEDI; ++col) {
+        if ((alanlar >> (RENK_ADEDI - col)) & 1u) continue;
+        const auto no = static_cast<unsigned>(tasNo(col, static_cast<int>(i)));
+        if (renkler == 2) t.cift[b] |= no << (8 * t.ciftAdedi[b]++);
+        if (renkler == KISA_KOSU) t.per[b] = static_cast<uint16_t>(t.per[b] | no << (8 * t.perAdedi[b]++));
+      }
+    }
+  return t;
+}();
+
 /// The numbers of a 7-bit piece of a mask, high to low, as the bytes of a word (lowest
 /// byte first) with their count in the top byte: entry m of piece `alt` lists alt + bit.
 struct Dokum {
@@ -352,9 +378,9 @@ void sayilarla(uint16_t maske, F&& f) {
 }
 
 // A loose number in three or four colours is a set, in two a pair. Green only
-// joins what a lower colour started. Tells whether a pair was left, so the lending step
-// can be skipped without scanning the pair table.
-bool perleriBul(Cozumleme& c, Gevsek& g) {
+// joins what a lower colour started. Gives the colours of each loose number, a nibble
+// each, from which the waited-for entries are read when nothing is lent.
+uint64_t perleriBul(Cozumleme& c, Gevsek& g) {
   // How many colours hold each number loose, added bit by bit over the four masks. A set
   // blanks only its own number, so every number's count is known before the first set.
   const uint16_t a = g.tutar(1), b = g.tutar(2), k = g.tutar(3), y = g.tutar(4);
@@ -374,7 +400,7 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
     std::memcpy(&c.ciftler[x], &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
   }
   g.sil(c.perSayilari);
-  return c.ciftSayilari != 0;
+  return renkler;
 }
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
@@ -426,12 +452,13 @@ void ucuVer(Kosu& k, int n) {
 // pair holds keeps it, so a set never holds a colour twice ("23" and "12" make "312").
 // Those runs recorded for n lend it even when one lent its other end earlier in the
 // pass: its tile is in the new set, so it may not stay in the run too, and it is still
-// three long. A run that only came to end on n during the pass keeps its tile.
-void uclariOduncVer(Cozumleme& c, Gevsek& g) {
+// three long. A run that only came to end on n during the pass keeps its tile. Tells
+// whether a tile was lent.
+bool uclariOduncVer(Cozumleme& c, Gevsek& g) {
   UcTablosu u;
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
     uclariTopla(c, u);
-    if (u.uzunlar == 0) return;
+    if (u.uzunlar == 0) return tur > 0;
     bool degisti = false;
     sayilarla(static_cast<uint16_t>(c.ciftSayilari & u.uclar), [&](int n) {
       Haneler& cift = c.ciftler[n];
@@ -450,13 +477,15 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     });
-    if (!degisti) return;  // a pass that lent nothing leaves the next one the same table
+    if (!degisti) return tur > 0;  // a pass that lent nothing leaves the next one the same table
   }
+  return true;
 }
 
-// A pair waits for its two missing colours, a set of three for its fourth (a set's entry
-// is written before it is known whether it counts, and the last such is cleared). Fifteen
-// tiles wait for fifteen entries at most: a run of three or more for two, a pair for two.
+// After a lending pass: a pair waits for its two missing colours, a set of three for its
+// fourth (a set's entry is written before it is known whether it counts, and the last
+// such is cleared). Fifteen tiles wait for fifteen entries at most: a run of three or
+// more for two, a pair for two.
 void ciftVePerBekle(Cozumleme& c) {
   int s = c.beklenenSayisi;
   assert(s + 2 * std::popcount(c.ciftSayilari) + std::popcount(c.perSayilari) <= BEKLENEN_KAPASITE);
@@ -475,6 +504,28 @@ void ciftVePerBekle(Cozumleme& c) {
   c.beklenenSayisi = static_cast<int8_t>(s);
 }
 
+// The same list read from the colours of each number when nothing was lent: the pairs
+// and sets stand as the loose masks made them. Each pair of numbers writes its entries
+// at once and the count picks how many stay; the bytes past the count are cleared last.
+void bekleyenleriYaz(Cozumleme& c, uint64_t renkler) {
+  int s = c.beklenenSayisi;
+  for (int x = 0; x <= SAYI_ADEDI; x += 2) {
+    const unsigned m = (renkler >> (4 * x)) & 0xFFu;
+    const uint32_t w = BEKLEYENLER.cift[m] + static_cast<uint32_t>(x) * 0x01010101u;
+    std::memcpy(&c.beklenen[s + 1], &w, sizeof w);
+    s += BEKLEYENLER.ciftAdedi[m];
+  }
+  for (int x = 0; x <= SAYI_ADEDI; x += 2) {
+    const unsigned m = (renkler >> (4 * x)) & 0xFFu;
+    const auto w = static_cast<uint16_t>(BEKLEYENLER.per[m] + x * 0x0101);
+    std::memcpy(&c.beklenen[s + 1], &w, sizeof w);
+    s += BEKLEYENLER.perAdedi[m];
+  }
+  assert(s <= EL_ADEDI);
+  std::memset(&c.beklenen[s + 1], 0, sizeof(uint32_t));
+  c.beklenenSayisi = static_cast<int8_t>(s);
+}
+
 }  // namespace
 
 Haneler renkHaneleri(unsigned renkler) {
@@ -488,9 +539,13 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   const Eldeki e = eldekiler(c, el, okeytas);
   if (e.tekrar != 0) tekrarlariBul(e, g);
   const bool uzun = kosulariBul(c, g, e.tutulan);
+  const uint64_t renkler = perleriBul(c, g);
   // Without a pair there is nothing to lend to, without a long run nothing to lend.
-  if (perleriBul(c, g) && uzun) uclariOduncVer(c, g);
-  ciftVePerBekle(c);
+  if (c.ciftSayilari != 0 && uzun && uclariOduncVer(c, g)) {
+    ciftVePerBekle(c);
+  } else {
+    bekleyenleriYaz(c, renkler);
+  }
   g.yaz(c);
   return c;
 }
