@@ -24,6 +24,8 @@ constexpr uint16_t bit(int n) {
 // Offset 14 of a field stands for the 1 of a wrapped run; offsets 0 and 15 are never held,
 // so no stretch crosses into the next colour. Bit 0 is no tile.
 constexpr int ALAN = 16;
+// Lists of small numbers are built in words and stored lowest byte first.
+static_assert(std::endian::native == std::endian::little, "byte lists are written as words");
 constexpr int SARMAL_YERI = SAYI_ADEDI + 1;           ///< a wrapped run's 1, above its 13
 constexpr uint64_t SAYILAR = 0x7FFC7FFC7FFC7FFCULL;   ///< numbers 1..13 of every colour
 constexpr uint64_t ONIKILER = 0x2000200020002000ULL;  ///< the 12 of every colour
@@ -31,10 +33,10 @@ constexpr int yer(int col, int n) {
   return ALAN * (RENK_ADEDI - col) + n + 1;
 }
 constexpr int yerRengi(int p) {
-  return RENK_ADEDI - (p - 1) / ALAN;
+  return RENK_ADEDI - static_cast<int>(static_cast<unsigned>(p - 1) / ALAN);
 }
 constexpr int yerSayisi(int p) {
-  return (p - 1) % ALAN;
+  return static_cast<int>(static_cast<unsigned>(p - 1) % ALAN);
 }
 constexpr int SAHTE_YERI = yer(RENK_ADEDI, ALAN - 1);  ///< the false joker before it takes its face
 /// The numbers of colour col, as bits 1..13.
