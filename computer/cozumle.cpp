@@ -329,7 +329,6 @@ struct KosuBulucu {
   uint64_t kosuda;  ///< the runs' numbers not taken yet
   uint64_t sayac = 0;
   int beklenen = 0;
-  bool uzun = false;  ///< a run long enough to lend
 
   // The highest run left, written without a branch on what it holds.
   void al() {
@@ -344,7 +343,6 @@ struct KosuBulucu {
     k.uzunluk = static_cast<int8_t>(d);
     k.sarmal = y.sarmal;
     sayac += uint64_t{1} << kayma;
-    uzun |= d >= UZUN_KOSU;
     // Both ends are written; the one below counts when there is a number below. The entry
     // after the count is written over next, or cleared at the end of the list.
     c.beklenen[beklenen + 1] = y.ilk;
@@ -370,7 +368,8 @@ bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   const uint32_t sayilar = static_cast<uint32_t>(b.sayac >> 8);  // colours 1..4, lowest byte first
   std::memcpy(&c.kosuSayisi[1], &sayilar, sizeof sayilar);
   c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
-  return b.uzun;
+  static_assert(UZUN_KOSU == KISA_KOSU + 2, "a long run ends three in a row twice, two apart");
+  return (ucSonu & ucSonu << 2) != 0;
 }
 
 /// The numbers of a mask, lowest first: the loops over the set and pair tables.
