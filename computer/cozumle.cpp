@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "computer/bilgisayar.h"
 #include "table/tas.h"
@@ -230,17 +231,30 @@ Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas
   using namespace kod_kelimesi;
   Eldeki e;
   uint64_t tutulan = 0, tekrar = 0, ucKez = 0;
+  // A hand of fifteen tile codes is read taking every code's entry as its own, and the
+  // entries' words are checked all at once after; only a hand with a slot holding no tile
+  // code is read again, each slot checked.
+  const auto oku = [&](auto denetle) {
+    tutulan = tekrar = ucKez = 0;
+    uint64_t fark = 0;
 #pragma GCC unroll 1
-  for (int k = 1; k <= EL_ADEDI; ++k) {
-    const uint64_t w = kelime(el[k]);
-    const size_t y = yeri(w);
-    const unsigned p = YERLER[y] * static_cast<unsigned>(TABLO.kelime[y] == w);
-    e.yer[k] = static_cast<int8_t>(p);
-    const uint64_t b = uint64_t{1} << p;
-    ucKez |= tekrar & b;
-    tekrar |= tutulan & b;
-    tutulan |= b;
-  }
+    for (int k = 1; k <= EL_ADEDI; ++k) {
+      const uint64_t w = kelime(el[k]);
+      const size_t y = yeri(w);
+      unsigned p = YERLER[y];
+      if constexpr (decltype(denetle)::value)
+        p *= static_cast<unsigned>(TABLO.kelime[y] == w);
+      else
+        fark |= TABLO.kelime[y] ^ w;
+      e.yer[k] = static_cast<int8_t>(p);
+      const uint64_t b = uint64_t{1} << p;
+      ucKez |= tekrar & b;
+      tekrar |= tutulan & b;
+      tutulan |= b;
+    }
+    return fark;
+  };
+  if (oku(std::false_type{}) != 0) oku(std::true_type{});
   // How many slots hold the code of place p: the masks tell up to two.
   const auto adet = [&](unsigned p) {
     if ((ucKez >> p) & 1u)
