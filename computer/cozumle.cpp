@@ -2,10 +2,12 @@
 // what the runs left, then long runs lending an end tile to a pair, and the list of the
 // tiles the seat waits for. The greedy order of these passes is the seats' style of play.
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "computer/bilgisayar.h"
 #include "table/tas.h"
@@ -14,33 +16,51 @@ namespace kelvora {
 
 namespace {
 
-void beklenenEkle(Cozumleme& c, int col, int n) {
-  assert(c.beklenenSayisi < BEKLENEN_KAPASITE);
-  if (c.beklenenSayisi < BEKLENEN_KAPASITE)
-    c.beklenen[++c.beklenenSayisi] = static_cast<int8_t>(tasNo(col, n));
-}
-
 constexpr uint16_t bit(int n) {
   return static_cast<uint16_t>(1u << n);
 }
 
-/// Colour and number of every tile number 1..53, looked up instead of divided on every tile.
-struct TasParcalari {
-  std::array<int8_t, KOD_ADEDI + 1> renk{}, sayi{};
-};
-constexpr TasParcalari PARCALAR = [] {
-  TasParcalari p;
-  for (int no = 1; no <= TAS_CESIDI; ++no) {
-    p.renk[no] = static_cast<int8_t>(tasRengi(no));
-    p.sayi[no] = static_cast<int8_t>(tasSayisi(no));
-  }
-  return p;
-}();
+// The analysis' word: colour col's number n is bit 16 (4 - col) + n + 1, so colour 1 is
+// the top field and a scan from the top meets the colours in order, each from its 13 down.
+// Offset 14 of a field stands for the 1 of a wrapped run; offsets 0 and 15 are never held,
+// so no stretch crosses into the next colour. Bit 0 is no tile.
+constexpr int ALAN = 16;
+// Lists of small numbers are built in words and stored lowest byte first.
+static_assert(std::endian::native == std::endian::little, "byte lists are written as words");
+constexpr int SARMAL_YERI = SAYI_ADEDI + 1;           ///< a wrapped run's 1, above its 13
+constexpr uint64_t SAYILAR = 0x7FFC7FFC7FFC7FFCULL;   ///< numbers 1..13 of every colour
+constexpr uint64_t ONIKILER = 0x2000200020002000ULL;  ///< the 12 of every colour
+constexpr int yer(int col, int n) {
+  return ALAN * (RENK_ADEDI - col) + n + 1;
+}
+constexpr int yerRengi(int p) {
+  return RENK_ADEDI - static_cast<int>(static_cast<unsigned>(p - 1) / ALAN);
+}
+constexpr int yerSayisi(int p) {
+  return static_cast<int>(static_cast<unsigned>(p - 1) % ALAN);
+}
+constexpr int SAHTE_YERI = yer(RENK_ADEDI, ALAN - 1);  ///< the false joker before it takes its face
+/// The numbers of colour col, as bits 1..13.
+constexpr uint16_t alan(uint64_t x, int col) {
+  return static_cast<uint16_t>(x >> (ALAN * (RENK_ADEDI - col) + 1));
+}
+/// A mask of numbers in every colour.
+constexpr uint64_t hepsinde(uint16_t s) {
+  return s * 0x0001000100010001ULL << 1;
+}
 
-/// The hand by colour: the numbers held as bits 1..13 of a mask, each number once.
-struct Renkler {
-  std::array<uint16_t, RENK_ADEDI + 1> maske{};
-};
+/// The place in the word of each entry of the code table: 0 for no code, SAHTE_YERI for "S".
+constexpr std::array<uint8_t, kod_kelimesi::YER> YERLER = [] {
+  std::array<uint8_t, kod_kelimesi::YER> y{};
+  for (size_t i = 0; i < y.size(); ++i) {
+    const int no = kod_kelimesi::TABLO.no[i];
+    if (no == SAHTE_NO)
+      y[i] = SAHTE_YERI;
+    else if (no != 0)
+      y[i] = static_cast<uint8_t>(yer(tasRengi(no), tasSayisi(no)));
+  }
+  return y;
+}();
 
 /// The digits of every 4-bit colour mask, as words.
 constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
@@ -51,6 +71,52 @@ constexpr std::array<uint64_t, 16> RENK_HANELERI = [] {
       if ((m >> (col - 1)) & 1u) h.ekle(col);
     t[m] = std::bit_cast<uint64_t>(h);
   }
+  return t;
+}();
+
+/// The set and pair table entries of two numbers side by side, by a byte holding the
+/// colours of each in a nibble (bit f for colour 4 - f, as the word's fields stack them):
+/// three or four colours make a set, two a pair, and the other table's entry is empty.
+struct Tablolar {
+  std::array<std::array<uint64_t, 2>, 256> per{}, cift{};
+};
+constexpr Tablolar TABLOLAR = [] {
+  Tablolar t;
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned i = 0; i < 2; ++i) {
+      const unsigned alanlar = (b >> (4 * i)) & 0xFu;
+      unsigned m = 0;  // bit col - 1 for colour col
+      for (int col = 1; col <= RENK_ADEDI; ++col) m |= ((alanlar >> (RENK_ADEDI - col)) & 1u) << (col - 1);
+      const int renkler = std::popcount(m);
+      if (renkler >= KISA_KOSU) t.per[b][i] = RENK_HANELERI[m];
+      if (renkler == 2) t.cift[b][i] = RENK_HANELERI[m];
+    }
+  return t;
+}();
+
+/// What the sets and pairs of two numbers side by side wait for, by the same byte: a
+/// pair's two missing colours, then a set of three's missing one, as tile numbers of the
+/// lower number (the higher one's one more), lowest byte first. A set of four waits for
+/// nothing. Unused bytes are 0.
+struct BekleyenTablo {
+  std::array<uint32_t, 256> cift{};
+  std::array<uint16_t, 256> per{};
+  std::array<uint8_t, 256> ciftAdedi{}, perAdedi{};
+};
+constexpr BekleyenTablo BEKLEYENLER = [] {
+  BekleyenTablo t;
+  for (unsigned b = 0; b < 256; ++b)
+    for (unsigned i = 0; i < 2; ++i) {
+      const unsigned alanlar = (b >> (4 * i)) & 0xFu;
+      int renkler = 0;
+      for (int f = 0; f < RENK_ADEDI; ++f) renkler += (alanlar >> f) & 1u;
+      for (int col = 1; col <= RENK_ADEDI; ++col) {
+        if ((alanlar >> (RENK_ADEDI - col)) & 1u) continue;
+        const auto no = static_cast<unsigned>(tasNo(col, static_cast<int>(i)));
+        if (renkler == 2) t.cift[b] |= no << (8 * t.ciftAdedi[b]++);
+        if (renkler == KISA_KOSU) t.per[b] = static_cast<uint16_t>(t.per[b] | no << (8 * t.perAdedi[b]++));
+      }
+    }
   return t;
 }();
 
@@ -73,51 +139,76 @@ constexpr Dokum dokum(int alt) {
 constexpr Dokum UST_DOKUM = dokum(7);  ///< numbers 7..13
 constexpr Dokum ALT_DOKUM = dokum(0);  ///< numbers 1..6 (bit 0 is never held)
 
-/// Spreads the bits 0..15 of x to bits 0, 4, ..., 60: the numbers of one colour side
-/// by side with the other colours' in one nibble per number.
-constexpr uint64_t yay(uint64_t x) {
-  x = (x | x << 24) & 0x000000FF000000FFULL;
-  x = (x | x << 12) & 0x000F000F000F000FULL;
-  x = (x | x << 6) & 0x0303030303030303ULL;
-  x = (x | x << 3) & 0x1111111111111111ULL;
-  return x;
+/// Swaps the bits of x at the places of m with those d above them.
+constexpr uint64_t takas(uint64_t x, uint64_t m, int d) {
+  const uint64_t t = (x ^ (x >> d)) & m;
+  return x ^ t ^ (t << d);
 }
 
-/// The loose tiles while the analysis runs. A colour's loose list is its repeats, in the
-/// order of their first copies in the hand, then the numbers its stretches left loose,
-/// from high to low; both parts are kept as masks, the repeats' order beside them.
-struct Gevsek {
-  std::array<uint16_t, RENK_ADEDI + 1> dizi{};           ///< left loose by the stretches
-  std::array<uint16_t, RENK_ADEDI + 1> tekrar{};         ///< repeats still loose
-  std::array<uint16_t, RENK_ADEDI + 1> silinenTekrar{};  ///< repeats whose entry was blanked
-  std::array<int8_t, EL_ADEDI + 1> tekrarlar;            ///< the repeats in order, as tile numbers
-  int tekrarSayisi = 0;
+/// The word's numbers by number: bit 4 n + f for number n of field f (colour 4 - f), so
+/// each number's colours make one nibble. Bit 16 f + n + 1 goes to 4 n + f, a rotation
+/// of the bit index done as four swaps of index bits.
+constexpr uint64_t sayiSayi(uint64_t x) {
+  x >>= 1;
+  x = takas(x, 0x00000000FF00FF00ULL, 24);  // index bits 5 and 3
+  x = takas(x, 0x0000F0F00000F0F0ULL, 12);  // 4 and 2
+  x = takas(x, 0x00CC00CC00CC00CCULL, 6);   // 3 and 1
+  x = takas(x, 0x0A0A0A0A0A0A0A0AULL, 3);   // 2 and 0
+  return x;
+}
+static_assert(sayiSayi(uint64_t{1} << yer(1, 13)) == uint64_t{1} << (4 * 13 + 3));
+static_assert(sayiSayi(uint64_t{1} << yer(4, 1)) == uint64_t{1} << 4);
+static_assert(sayiSayi(uint64_t{1} << yer(2, 7)) == uint64_t{1} << (4 * 7 + 2));
 
-  uint16_t tutar(int col) const { return static_cast<uint16_t>(dizi[col] | tekrar[col]); }
+/// The hand as the analysis' word: the numbers held, those held again, and each slot's
+/// place as read, before the okeys leave and the false jokers take their face.
+struct Eldeki {
+  uint64_t tutulan = 0;
+  uint64_t tekrar = 0;                   ///< held twice or more
+  uint64_t ucKez = 0;                    ///< held three times or more
+  std::array<int8_t, EL_ADEDI + 1> yer;  ///< the place slot k's code has, 0 for none
+  uint64_t sayilmaz = 0;                 ///< the places read that hold no tile of the analysis
+  uint64_t okunanTekrar = 0;             ///< the repeats as places read
+  unsigned sahteYuzu = 0;                ///< the place a false joker takes, 0 when it is placed nowhere
+};
+
+/// The loose tiles while the analysis runs, as words. A colour's loose list is its
+/// repeats, in the order of their first copies in the hand, then the numbers its
+/// stretches left loose, from high to low; both parts are kept as masks, the repeats'
+/// order beside them.
+struct Gevsek {
+  uint64_t dizi = 0;                           ///< left loose by the stretches
+  uint64_t tekrar = 0;                         ///< repeats still loose
+  uint64_t silinenTekrar = 0;                  ///< repeats whose entry was blanked
+  std::array<int8_t, EL_ADEDI + 1> tekrarlar;  ///< the repeats in order, as places read
+  int tekrarSayisi = 0;
+  unsigned sahteYuzu = 0;  ///< where a repeat read as "S" goes
+
+  uint16_t tutar(int col) const { return alan(dizi | tekrar, col); }
   /// Blanks the first loose entry of each number of s in every colour: a repeat comes first.
   void sil(uint16_t s) {
-    for (int col = 1; col <= RENK_ADEDI; ++col) {
-      const uint16_t r = static_cast<uint16_t>(tekrar[col] & s);
-      tekrar[col] = static_cast<uint16_t>(tekrar[col] ^ r);
-      silinenTekrar[col] = static_cast<uint16_t>(silinenTekrar[col] | r);
-      dizi[col] = static_cast<uint16_t>(dizi[col] & ~(s ^ r));
-    }
+    const uint64_t h = hepsinde(s), r = tekrar & h;
+    tekrar ^= r;
+    silinenTekrar |= r;
+    dizi &= ~(h ^ r);
   }
   /// The packed loose lists: the repeats of all colours in one pass, then each colour's
   /// stretches' numbers from the two pieces' tables, eight entries at a time.
   void yaz(Cozumleme& c) const {
     std::array<int, RENK_ADEDI + 1> u{};
-    std::array<uint16_t, RENK_ADEDI + 1> atlanan{};
+    uint64_t atlanan = 0;
     for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
     for (int i = 0; i < tekrarSayisi; ++i) {
-      const int t = tekrarlar[i], col = PARCALAR.renk[t], n = PARCALAR.sayi[t];
-      const uint16_t atla = static_cast<uint16_t>(silinenTekrar[col] & ~atlanan[col] & bit(n));
-      atlanan[col] = static_cast<uint16_t>(atlanan[col] | atla);
-      c.bostaki[col][u[col] + 1] = static_cast<int8_t>(n);
+      const int okunan = tekrarlar[i];
+      const int p = okunan == SAHTE_YERI ? static_cast<int>(sahteYuzu) : okunan, col = yerRengi(p);
+      const uint64_t atla = silinenTekrar & ~atlanan & (uint64_t{1} << p);
+      atlanan |= atla;
+      c.bostaki[col][u[col] + 1] = static_cast<int8_t>(yerSayisi(p));
       u[col] += atla == 0;
     }
     for (int col = 1; col <= RENK_ADEDI; ++col) {
-      const uint64_t ust = UST_DOKUM.liste[dizi[col] >> 7], alt = ALT_DOKUM.liste[dizi[col] & 0x7Fu];
+      const uint16_t d = alan(dizi, col);
+      const uint64_t ust = UST_DOKUM.liste[d >> 7], alt = ALT_DOKUM.liste[d & 0x7Fu];
       int8_t* l = c.bostaki[col].data() + u[col] + 1;
       std::memcpy(l, &ust, sizeof ust);
       l += ust >> 56;
@@ -127,100 +218,172 @@ struct Gevsek {
   }
 };
 
-// The okeys are counted; every other tile goes by its face into its colour's mask. A
-// number held again is loose before any run is looked for, the repeats in the order of
-// their first copies in the hand.
-Renkler renklereAyir(Cozumleme& c, Gevsek& g, const std::array<Kod, 16>& el, const Kod& okeytas) {
-  Renkler r;
+/// The slots whose code is the text `kod`, none for "": the okeys of an okey that is no tile's code.
+[[gnu::noinline]] int ayniKodlar(const std::array<Kod, 16>& el, const Kod& kod) {
+  if (kod.empty()) return 0;
+  return static_cast<int>(std::count(el.begin() + 1, el.end(), kod));
+}
+
+// Every slot is read into the word by the place of its code, without a branch; the okeys
+// (the places of the okey's own code) are then counted and taken out, and the false jokers
+// ("S") move to the okey's face.
+Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
+  using namespace kod_kelimesi;
+  Eldeki e;
+  uint64_t tutulan = 0, tekrar = 0, ucKez = 0;
+  // A hand of fifteen tile codes is read taking every code's entry as its own, and the
+  // entries' words are checked all at once after; only a hand with a slot holding no tile
+  // code is read again, each slot checked.
+  const auto oku = [&](auto denetle) {
+    tutulan = tekrar = ucKez = 0;
+    uint64_t fark = 0;
+#pragma GCC unroll 1
+    for (int k = 1; k <= EL_ADEDI; ++k) {
+      const uint64_t w = kelime(el[k]);
+      const size_t y = yeri(w);
+      unsigned p = YERLER[y];
+      if constexpr (decltype(denetle)::value)
+        p *= static_cast<unsigned>(TABLO.kelime[y] == w);
+      else
+        fark |= TABLO.kelime[y] ^ w;
+      e.yer[k] = static_cast<int8_t>(p);
+      const uint64_t b = uint64_t{1} << p;
+      ucKez |= tekrar & b;
+      tekrar |= tutulan & b;
+      tutulan |= b;
+    }
+    return fark;
+  };
+  if (oku(std::false_type{}) != 0) oku(std::true_type{});
+  // How many slots hold the code of place p: the masks tell up to two.
+  const auto adet = [&](unsigned p) {
+    if ((ucKez >> p) & 1u)
+      return static_cast<int>(std::count(e.yer.begin() + 1, e.yer.end(), static_cast<int8_t>(p)));
+    return static_cast<int>(((tutulan >> p) & 1u) + ((tekrar >> p) & 1u));
+  };
   const int okeyNo = kodunNo(okeytas);
-  const int sahteYuzu = okeyNo == SAHTE_NO ? 0 : okeyNo;  // the false joker's face
-  std::array<int8_t, EL_ADEDI + 1> no;
-  // The tile numbers held, as bits 1..52 of one word: colour col's numbers are the
-  // thirteen bits from 13 (col - 1) + 1 on, so the colour masks are cut out of it.
-  uint64_t tutulan = 0;
-  uint64_t tekrar = 0;
-  const uint64_t okeyKelimesi = okeytas.empty() ? ~uint64_t{0} : kelime(okeytas);  // no code's word
-  int okey = 0, sahte = 0;
-  for (int k = 1; k <= EL_ADEDI; ++k) {
-    const bool okeyMu = kelime(el[k]) == okeyKelimesi;
-    int t = kodunNo(el[k]);
-    const bool sahteMi = t == SAHTE_NO && !okeyMu;
-    t = sahteMi ? sahteYuzu : t;
-    t = okeyMu ? 0 : t;  // 0: not a tile, placed nowhere, and the count shows it
-    okey += okeyMu;
-    sahte += sahteMi && t != 0;
-    no[k] = static_cast<int8_t>(t);
-    tekrar |= tutulan >> t;
-    tutulan |= uint64_t{t != 0} << t;
-  }
-  c.okey = static_cast<int8_t>(okey);
-  c.sahte = static_cast<int8_t>(sahte);
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    r.maske[col] = static_cast<uint16_t>(((tutulan >> (SAYI_ADEDI * (col - 1) + 1)) & 0x1FFFu) << 1);
-  if ((tekrar & 1u) == 0) return r;
-  std::array<int8_t, KOD_ADEDI + 1> adet{};
-  for (int k = 1; k <= EL_ADEDI; ++k) ++adet[no[k]];
-  adet[0] = 0;  // okeys and slots without a tile
+  const unsigned okeyYeri = okeyNo == 0 ? 0u : YERLER[yeri(kelime(okeytas))];
+  c.okey = static_cast<int8_t>(okeyNo != 0 ? adet(okeyYeri) : ayniKodlar(el, okeytas));
+  e.sahteYuzu = okeyNo == SAHTE_NO ? 0u : okeyYeri;
+  c.sahte = static_cast<int8_t>(e.sahteYuzu != 0 ? adet(SAHTE_YERI) : 0);
+  e.sayilmaz = ~(SAYILAR | uint64_t{e.sahteYuzu != 0} << SAHTE_YERI) | uint64_t{1} << okeyYeri;
+  const auto yuzle = [&](uint64_t m) {
+    return (m & SAYILAR & ~(uint64_t{1} << okeyYeri)) | ((m >> SAHTE_YERI) & uint64_t{e.sahteYuzu != 0})
+                                                            << e.sahteYuzu;
+  };
+  e.tutulan = yuzle(tutulan);
+  e.tekrar = yuzle(tekrar);
+  e.okunanTekrar = tekrar & ~e.sayilmaz;
+  e.ucKez = yuzle(ucKez);
+  return e;
+}
+
+// A number held again is loose before any run is looked for, the repeats in the order of
+// their first copies in the hand; a third copy is a further repeat. The places are those
+// read: a false joker's and its face's are one tile, and only one of them is held.
+void tekrarlariBul(const Eldeki& e, Gevsek& g) {
+  g.tekrar = e.tekrar;
+  g.sahteYuzu = e.sahteYuzu;
   int s = 0;
-  for (int k = 1; k <= EL_ADEDI; ++k) {
-    const int t = no[k];
-    const bool tekrarli = adet[t] > 1;
-    g.tekrarlar[s] = static_cast<int8_t>(t);
-    s += tekrarli;
-    for (int e = adet[t]; e > 2; --e) g.tekrarlar[s++] = static_cast<int8_t>(t);  // a third copy
-    g.tekrar[PARCALAR.renk[t]] =
-        static_cast<uint16_t>(g.tekrar[PARCALAR.renk[t]] | (bit(PARCALAR.sayi[t]) & -int{tekrarli}));
-    adet[t] = static_cast<int8_t>(adet[t] != 0);  // the later copies add nothing
+  if (e.ucKez == 0) {
+    uint64_t kalan = e.okunanTekrar;  // repeats whose first copy is still to come
+    for (int k = 1; k <= EL_ADEDI; ++k) {
+      const int p = e.yer[k];
+      const uint64_t ilk = kalan & (uint64_t{1} << p);
+      kalan ^= ilk;
+      g.tekrarlar[s] = static_cast<int8_t>(p);
+      s += ilk != 0;
+    }
+  } else {
+    std::array<int8_t, ALAN * RENK_ADEDI> adet{};
+    for (int k = 1; k <= EL_ADEDI; ++k) ++adet[e.yer[k]];
+    for (int p = 0; p < static_cast<int>(adet.size()); ++p)
+      if ((e.sayilmaz >> p) & 1u) adet[p] = 0;  // okeys and slots without a tile
+    for (int k = 1; k <= EL_ADEDI; ++k) {
+      const int p = e.yer[k];
+      g.tekrarlar[s] = static_cast<int8_t>(p);
+      s += adet[p] > 1;
+      for (int a = adet[p]; a > 2; --a) g.tekrarlar[s++] = static_cast<int8_t>(p);
+      adet[p] = static_cast<int8_t>(adet[p] != 0);  // the later copies add nothing
+    }
   }
   g.tekrarSayisi = s;
-  return r;
 }
 
-Kosu& yeniKosu(Cozumleme& c, int col) {
-  assert(c.kosuSayisi[col] < KOSU_SINIRI);
-  return c.kosular[col][++c.kosuSayisi[col]];
-}
+/// What a run whose top is at place p gives: its colour, its first number, whether it
+/// wraps, the first tile it waits for, and the tile number of its top, from which the
+/// tile below its other end is counted.
+struct KosuYeri {
+  int8_t renk = 0;
+  int8_t bas = 0;
+  bool sarmal = false;
+  int8_t ilk = 0;
+  int8_t ustNo = 0;
+  int8_t alti = 0;  ///< the top's number when a tile below the run can be waited for
+};
+constexpr std::array<KosuYeri, 64> KOSU_YERLERI = [] {
+  std::array<KosuYeri, 64> t{};
+  for (int col = 1; col <= RENK_ADEDI; ++col)
+    for (int n = 1; n <= SARMAL_YERI; ++n) {
+      KosuYeri& y = t[yer(col, n)];
+      y.renk = static_cast<int8_t>(col);
+      y.sarmal = n == SARMAL_YERI;
+      y.bas = static_cast<int8_t>(y.sarmal ? 1 : n);
+      // The next number up, the 1 above a 13, the 11 for a wrapped run.
+      y.ilk = static_cast<int8_t>(tasNo(col, y.sarmal ? SARMAL_BEKLENEN : n == SAYI_ADEDI ? 1 : n + 1));
+      y.ustNo = static_cast<int8_t>(tasNo(col, n));
+      y.alti = static_cast<int8_t>(y.sarmal ? 0 : n);
+    }
+  return t;
+}();
 
-/// How many numbers in a row the mask holds from n down.
-int asagiDizi(uint16_t maske, int n) {
-  return std::countl_one(static_cast<uint16_t>(maske << (15 - n)));
-}
+/// The runs as they are found, with their counts per colour as the bytes of a word.
+struct KosuBulucu {
+  Cozumleme& c;
+  uint64_t kosuda;  ///< the runs' numbers not taken yet
+  uint64_t sayac = 0;
+  int beklenen = 0;
 
-/// The bits of the numbers alt..ust.
-uint16_t aralik(int alt, int ust) {
-  return static_cast<uint16_t>(bit(ust + 1) - bit(alt));
-}
+  // The highest run left, written without a branch on what it holds.
+  void al() {
+    const int ust = 63 - std::countl_zero(kosuda);
+    const int d = std::countl_one(kosuda << (63 - ust));
+    const KosuYeri& y = KOSU_YERLERI[static_cast<size_t>(ust)];
+    kosuda &= (uint64_t{1} << (ust - d + 1)) - 1;
+    const int kayma = 8 * y.renk;
+    assert(((sayac >> kayma) & 0xFFu) < KOSU_SINIRI);
+    Kosu& k = c.kosular[static_cast<size_t>(y.renk)][((sayac >> kayma) & 0xFFu) + 1];
+    k.bas = y.bas;
+    k.uzunluk = static_cast<int8_t>(d);
+    k.sarmal = y.sarmal;
+    sayac += uint64_t{1} << kayma;
+    // Both ends are written; the one below counts when there is a number below. The entry
+    // after the count is written over next, or cleared at the end of the list.
+    c.beklenen[beklenen + 1] = y.ilk;
+    c.beklenen[beklenen + 2] = static_cast<int8_t>(y.ustNo - d);
+    beklenen += 1 + (y.alti > d);
+  }
+};
 
 // Stretches of three or more numbers in a row are runs, from the top down; 13, 12 (and
-// on) take the colour's 1, which then belongs to no other stretch.
-void kosulariBul(Cozumleme& c, Gevsek& g, int col, uint16_t maske) {
-  if ((maske & (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) ==
-      (bit(SAYI_ADEDI) | bit(SAYI_ADEDI - 1) | bit(1))) {
-    const int d = asagiDizi(maske, SAYI_ADEDI);
-    Kosu& k = yeniKosu(c, col);
-    k.sarmal = true;
-    k.bas = 1;
-    k.uzunluk = static_cast<int8_t>(d == SAYI_ADEDI ? d : d + 1);
-    beklenenEkle(c, col, SARMAL_BEKLENEN);
-    maske = static_cast<uint16_t>(maske & ~(aralik(SAYI_ADEDI - d + 1, SAYI_ADEDI) | bit(1)));
-  }
-  // The numbers that start three in a row, and every number of such a stretch: what
-  // stretches shorter than three hold stays loose (a falling pair both tiles).
-  const unsigned ucBasi = maske & (maske >> 1) & (maske >> 2);
-  uint16_t kosuda = static_cast<uint16_t>(ucBasi | ucBasi << 1 | ucBasi << 2);
-  g.dizi[col] = static_cast<uint16_t>(g.dizi[col] | (maske & ~kosuda));
-  while (kosuda != 0) {
-    const int ust = 15 - std::countl_zero(kosuda);
-    const int d = asagiDizi(kosuda, ust);
-    const int alt = ust - d + 1;
-    kosuda = static_cast<uint16_t>(kosuda & ~aralik(alt, ust));
-    beklenenEkle(c, col, ust == SAYI_ADEDI ? 1 : ust + 1);
-    if (alt != 1) beklenenEkle(c, col, alt - 1);
-    Kosu& k = yeniKosu(c, col);
-    k.bas = static_cast<int8_t>(ust);
-    k.uzunluk = static_cast<int8_t>(d);
-    k.sarmal = false;
-  }
+// on) take the colour's 1, which then belongs to no other stretch. Tells whether a run
+// is long enough to lend.
+bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
+  // The 1 of a colour holding 13, 12 and 1 moves above its 13.
+  const uint64_t sarmal = x & (x >> 1) & (x << (SAYI_ADEDI - 2)) & ONIKILER;
+  x = (x | sarmal << 2) & ~(sarmal >> (SAYI_ADEDI - 2));
+  // The numbers that end three in a row from above, and every number of such a stretch:
+  // what stretches shorter than three hold stays loose (a falling pair both tiles).
+  const uint64_t ucSonu = x & (x << 1) & (x << 2);
+  const uint64_t kosuda = ucSonu | ucSonu >> 1 | ucSonu >> 2;
+  g.dizi = x & ~kosuda;
+  KosuBulucu b{c, kosuda};
+  while (b.kosuda != 0) b.al();
+  const uint32_t sayilar = static_cast<uint32_t>(b.sayac >> 8);  // colours 1..4, lowest byte first
+  std::memcpy(&c.kosuSayisi[1], &sayilar, sizeof sayilar);
+  c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
+  static_assert(UZUN_KOSU == KISA_KOSU + 2, "a long run ends three in a row twice, two apart");
+  return (ucSonu & ucSonu << 2) != 0;
 }
 
 /// The numbers of a mask, lowest first: the loops over the set and pair tables.
@@ -230,9 +393,9 @@ void sayilarla(uint16_t maske, F&& f) {
 }
 
 // A loose number in three or four colours is a set, in two a pair. Green only
-// joins what a lower colour started. Tells whether a pair was left, so the lending step
-// can be skipped without scanning the pair table.
-bool perleriBul(Cozumleme& c, Gevsek& g) {
+// joins what a lower colour started. Gives the colours of each loose number, a nibble
+// each, from which the waited-for entries are read when nothing is lent.
+uint64_t perleriBul(Cozumleme& c, Gevsek& g) {
   // How many colours hold each number loose, added bit by bit over the four masks. A set
   // blanks only its own number, so every number's count is known before the first set.
   const uint16_t a = g.tutar(1), b = g.tutar(2), k = g.tutar(3), y = g.tutar(4);
@@ -243,17 +406,17 @@ bool perleriBul(Cozumleme& c, Gevsek& g) {
   const unsigned cift = iki & ~bir & ~dort, per = (iki & bir) | dort;
   c.ciftSayilari = static_cast<uint16_t>(cift);
   c.perSayilari = static_cast<uint16_t>(per);
-  // Every entry of both tables is written: the colours holding number x, or nothing.
-  const uint64_t renkler = yay(a) | yay(b) << 1 | yay(k) << 2 | yay(y) << 3;
-  for (int x = 0; x <= SAYI_ADEDI; ++x) {
-    const uint64_t hane = RENK_HANELERI[(renkler >> (4 * x)) & 0xFu];
-    c.perler[x] = std::bit_cast<Haneler>(hane & -uint64_t{(per >> x) & 1u});
-    c.ciftler[x] = std::bit_cast<Haneler>(hane & -uint64_t{(cift >> x) & 1u});
+  // Every entry of both tables is written: the colours holding number x, in the table
+  // their count picks, and nothing in the other.
+  const uint64_t renkler = sayiSayi(g.dizi | g.tekrar);
+  for (int x = 0; x <= SAYI_ADEDI; x += 2) {
+    const unsigned m = (renkler >> (4 * x)) & 0xFFu;
+    std::memcpy(&c.perler[x], &TABLOLAR.per[m], sizeof TABLOLAR.per[m]);
+    std::memcpy(&c.ciftler[x], &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
   }
   g.sil(c.perSayilari);
-  return c.ciftSayilari != 0;
+  return renkler;
 }
-
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
@@ -304,12 +467,13 @@ void ucuVer(Kosu& k, int n) {
 // pair holds keeps it, so a set never holds a colour twice ("23" and "12" make "312").
 // Those runs recorded for n lend it even when one lent its other end earlier in the
 // pass: its tile is in the new set, so it may not stay in the run too, and it is still
-// three long. A run that only came to end on n during the pass keeps its tile.
-void uclariOduncVer(Cozumleme& c, Gevsek& g) {
+// three long. A run that only came to end on n during the pass keeps its tile. Tells
+// whether a tile was lent.
+bool uclariOduncVer(Cozumleme& c, Gevsek& g) {
   UcTablosu u;
   for (int tur = 0; tur < ODUNC_TURU; ++tur) {
     uclariTopla(c, u);
-    if (u.uzunlar == 0) return;
+    if (u.uzunlar == 0) return tur > 0;
     bool degisti = false;
     sayilarla(static_cast<uint16_t>(c.ciftSayilari & u.uclar), [&](int n) {
       Haneler& cift = c.ciftler[n];
@@ -328,13 +492,15 @@ void uclariOduncVer(Cozumleme& c, Gevsek& g) {
       for (int col = 1; col <= RENK_ADEDI; ++col)
         if ((yeni >> col) & 1u) ucuVer(c.kosular[col][u.kosu[n][col]], n);
     });
-    if (!degisti) return;  // a pass that lent nothing leaves the next one the same table
+    if (!degisti) return tur > 0;  // a pass that lent nothing leaves the next one the same table
   }
+  return true;
 }
 
-// A pair waits for its two missing colours, a set of three for its fourth (a set's entry
-// is written before it is known whether it counts, and the last such is cleared). Fifteen
-// tiles wait for fifteen entries at most: a run of three or more for two, a pair for two.
+// After a lending pass: a pair waits for its two missing colours, a set of three for its
+// fourth (a set's entry is written before it is known whether it counts, and the last
+// such is cleared). Fifteen tiles wait for fifteen entries at most: a run of three or
+// more for two, a pair for two.
 void ciftVePerBekle(Cozumleme& c) {
   int s = c.beklenenSayisi;
   assert(s + 2 * std::popcount(c.ciftSayilari) + std::popcount(c.perSayilari) <= BEKLENEN_KAPASITE);
@@ -353,6 +519,28 @@ void ciftVePerBekle(Cozumleme& c) {
   c.beklenenSayisi = static_cast<int8_t>(s);
 }
 
+// The same list read from the colours of each number when nothing was lent: the pairs
+// and sets stand as the loose masks made them. Each pair of numbers writes its entries
+// at once and the count picks how many stay; the bytes past the count are cleared last.
+void bekleyenleriYaz(Cozumleme& c, uint64_t renkler) {
+  int s = c.beklenenSayisi;
+  for (int x = 0; x <= SAYI_ADEDI; x += 2) {
+    const unsigned m = (renkler >> (4 * x)) & 0xFFu;
+    const uint32_t w = BEKLEYENLER.cift[m] + static_cast<uint32_t>(x) * 0x01010101u;
+    std::memcpy(&c.beklenen[s + 1], &w, sizeof w);
+    s += BEKLEYENLER.ciftAdedi[m];
+  }
+  for (int x = 0; x <= SAYI_ADEDI; x += 2) {
+    const unsigned m = (renkler >> (4 * x)) & 0xFFu;
+    const auto w = static_cast<uint16_t>(BEKLEYENLER.per[m] + x * 0x0101);
+    std::memcpy(&c.beklenen[s + 1], &w, sizeof w);
+    s += BEKLEYENLER.perAdedi[m];
+  }
+  assert(s <= EL_ADEDI);
+  std::memset(&c.beklenen[s + 1], 0, sizeof(uint32_t));
+  c.beklenenSayisi = static_cast<int8_t>(s);
+}
+
 }  // namespace
 
 Haneler renkHaneleri(unsigned renkler) {
@@ -363,10 +551,16 @@ Haneler renkHaneleri(unsigned renkler) {
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas) {
   Cozumleme c;
   Gevsek g;
-  const Renkler r = renklereAyir(c, g, el, okeytas);
-  for (int col = 1; col <= RENK_ADEDI; ++col) kosulariBul(c, g, col, r.maske[col]);
-  if (perleriBul(c, g)) uclariOduncVer(c, g);  // without a pair there is nothing to lend to
-  ciftVePerBekle(c);
+  const Eldeki e = eldekiler(c, el, okeytas);
+  if (e.tekrar != 0) tekrarlariBul(e, g);
+  const bool uzun = kosulariBul(c, g, e.tutulan);
+  const uint64_t renkler = perleriBul(c, g);
+  // Without a pair there is nothing to lend to, without a long run nothing to lend.
+  if (c.ciftSayilari != 0 && uzun && uclariOduncVer(c, g)) {
+    ciftVePerBekle(c);
+  } else {
+    bekleyenleriYaz(c, renkler);
+  }
   g.yaz(c);
   return c;
 }

@@ -61,6 +61,16 @@ const Durum DURUMLAR[] = {
     {"seven repeats, then seven loose numbers across 13..1", "g5",
      "b13 b11 b9 b7 b5 b3 b1 b13 b11 b9 b7 b5 b3 b1 r5", "", "b:13 11 9 7 5 3 1 13 11 9 7 5 3 1 r:5", "",
      "5=12", "y5 g5"},
+    {"a third copy is a further repeat, and a set blanks one of them", "g5", "b7 b7 b7 r7 y7 b6 b5",
+     "b[7 6 5]", "b:7", "7=123", "", "b8 b4 g7"},
+    {"three tiles of the okey's code are three okeys; the false joker is its face", "r5",
+     "r5 r5 r5 b1 b2 b3 S", "b[3 2 1]", "r:5", "", "", "b4", 3},
+    {"three false jokers are three copies of the okey's face", "r5", "S S S r6 r4 r3 y5", "r[6 5 4 3]",
+     "r:5 5 y:5", "", "5=23", "r7 r2 b5 g5"},
+    {"an okey that is no tile's code: slots with its text are okeys, a false joker is nothing", "YOK",
+     "YOK b3 YOK b4 S b5", "b[5 4 3]", "", "", "", "b6 b2", 2},
+    {"the false joker as the okey: every S is wild", "S", "S S b3 b4 b5 r5 S", "b[5 4 3]", "r:5", "", "",
+     "b6 b2", 3},
 };
 
 TEST(Cozumleme, GroupsLooseTilesAndWaitedForTilesInOrder) {
