@@ -96,22 +96,35 @@ uint32_t farklar(const Kod* a, const Kod* b) {
   return bit;
 }
 
-/// Same tiles, any order: the na codes from a and the nb from b ("" for no tile) hold each
-/// code as often; one signed count per code number must come back to zero.
-bool ayniTaslar(const Kod* a, int na, const Kod* b, int nb) {
+/// The positions 0..n-1 as bits.
+constexpr uint32_t ilkYerler(int n) {
+  return n >= 32 ? ~uint32_t{0} : (uint32_t{1} << n) - 1;
+}
+
+/// Same tiles, any order: the codes of a at the positions aYer (bits) and those of b at
+/// bYer ("" for no tile) hold each code as often; one signed count per code number must
+/// come back to zero.
+bool ayniTaslar(const Kod* a, uint32_t aYer, const Kod* b, uint32_t bYer) {
   std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
   static_assert(KOD_ADEDI < 64);
-  const auto say = [&fark](const Kod* k, int n, int yon) {
-    for (int i = 0; i < n; ++i) {
-      const int no = kodunNo(k[i]);
-      if (no == 0 && !k[i].empty()) return false;
+  const auto say = [&fark](const Kod* k, uint32_t yer, int yon) {
+    for (; yer != 0; yer &= yer - 1) {
+      const Kod& kod = k[std::countr_zero(yer)];
+      const int no = kodunNo(kod);
+      if (no == 0 && !kod.empty()) return false;
       fark[static_cast<size_t>(no)] = static_cast<int8_t>(fark[static_cast<size_t>(no)] + yon);
     }
     return true;
   };
-  if (!say(a, na, 1) || !say(b, nb, -1)) return false;
+  if (!say(a, aYer, 1) || !say(b, bYer, -1)) return false;
   fark[0] = 0;  // no tile on either side
   return fark == std::array<int8_t, 64>{};
+}
+
+/// The same for all the na codes from a and the nb from b.
+bool ayniTaslar(const Kod* a, int na, const Kod* b, int nb) {
+  static_assert(RAF_YUVASI <= 32 && ONBESINCI <= 32);
+  return ayniTaslar(a, ilkYerler(na), b, ilkYerler(nb));
 }
 
 /// A list of codes packed to the front; the false joker only where it may stand.
@@ -231,6 +244,15 @@ bool TasSayimi::yiginGuncelle(const Masa& m) {
   }
   cekilen_ = n;
   return ayni(m.yerdeki.data() + 1, yerdeki_.data() + 1, YER_SAYISI);
+}
+
+bool TasSayimi::gecenEl(int p, const std::array<Kod, ONBESINCI + 1>& el) const {
+  return cekilen_ >= 0 && p >= 1 && p <= OYUNCU &&
+         ayni(&el[1], &eller_[static_cast<size_t>(p)][1], ONBESINCI);
+}
+
+void TasSayimi::dizildi(int p, const std::array<Kod, ONBESINCI + 1>& el) {
+  std::copy(el.begin() + 1, el.end(), eller_[static_cast<size_t>(p)].begin() + 1);
 }
 
 // Seat p's hand: each slot that differs from the copy is counted again.
@@ -486,9 +508,12 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   if (auto h = sayim_.hatasi(m, p); !h.empty()) hata(adim, p, h);
   if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
-  if (p >= 1 && p <= OYUNCU) listeDenetle(m, adim, p, p);
-  if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
-    for (int q = 1; q <= OYUNCU; ++q) listeDenetle(m, adim, p, q);
+  // When any differs, the step's seat is named first, then each other seat in turn.
+  if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_)) {
+    if (p >= 1 && p <= OYUNCU) listeDenetle(m, adim, p, p);
+    for (int q = 1; q <= OYUNCU; ++q)
+      if (q != p) listeDenetle(m, adim, p, q);
+  }
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();
@@ -541,9 +566,16 @@ void Denetci::drew(const Masa& m, int p, const Kod& t) {
   denetle(m, Adim::Cekme, p);
 }
 
+// When the hand before is the one that passed, its codes are all valid: the slots that
+// kept their code cancel out, only the others are counted, and the copy of the tile count
+// takes the new order (the same tiles) without counting them again.
 void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
-  yasa(ayniTaslar(&once[1], ONBESINCI, &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
+  const Kod* simdi = &m.eller[p][1];
+  const bool gecen = sayim_.gecenEl(p, once);
+  const uint32_t yerler = gecen ? farklar<ONBESINCI>(&once[1], simdi) : ilkYerler(ONBESINCI);
+  yasa(ayniTaslar(&once[1], yerler, simdi, yerler), Adim::Dizilis, p,
        "the arrangement changed the tiles of the hand");
+  if (gecen) sayim_.dizildi(p, m.eller[p]);
   denetle(m, Adim::Dizilis, p);
 }
 

@@ -53,6 +53,11 @@ class TasSayimi {
   std::string hatasi(const Masa& m, int p = 0);
   /// Starts again from nothing counted (a new hand, or after a failed check).
   void unut();
+  /// Slots 1..15 of `el` are seat p's hand as it passed the last check.
+  bool gecenEl(int p, const std::array<Kod, ONBESINCI + 1>& el) const;
+  /// Seat p's hand that passed now stands as `el`: the same tiles (counted by the caller,
+  /// each a valid code) in another order.
+  void dizildi(int p, const std::array<Kod, ONBESINCI + 1>& el);
 
  private:
   // The places as they passed the last check, laid out as on the table.

@@ -304,6 +304,74 @@ TEST_F(DenetciTest, TheTurnsOwnerHoldsWhatTheStepSays) {
   EXPECT_THROW(d.arranged(m, 4, once), DenetimHatasi) << "the arrangement swapped a tile for another";
 }
 
+// An arrangement whose hand before is the one that passed counts only the slots that moved
+// and keeps the tile count without counting again: whatever else changed is still found,
+// with the message the full checks give.
+TEST_F(DenetciTest, AnArrangementIsJudgedAgainstTheHandThatPassed) {
+  using El = std::array<Kod, ONBESINCI + 1>;
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&, El&)> boz;  ///< changes the hand before and the table
+    const char* soz;  ///< "" for a sound step, nullptr for the tile count's message
+  };
+  const auto degis = [](const Kod& k) { return Kod(k == "b1" ? "b2" : "b1"); };
+  const Satir satirlar[] = {
+      {"the same tiles in a new order",
+       [](DenetciTest& t, El&) { std::swap(t.m.eller[4][2], t.m.eller[4][9]); }, ""},
+      {"a tile changed into another",
+       [degis](DenetciTest& t, El&) { t.m.eller[4][3] = degis(t.m.eller[4][3]); },
+       "the arrangement changed the tiles of the hand"},
+      {"a code no tile has", [](DenetciTest& t, El&) { t.m.eller[4][6] = "b14"; },
+       "the arrangement changed the tiles of the hand"},
+      {"a drawn mark in the hand", [](DenetciTest& t, El&) { t.m.eller[4][15] = "YOK"; },
+       "the arrangement changed the tiles of the hand"},
+      {"the hand before is not the one that passed",
+       [degis](DenetciTest& t, El& once) {
+         once[4] = degis(once[4]);
+         t.m.eller[4] = once;
+         std::swap(t.m.eller[4][1], t.m.eller[4][4]);
+       },
+       nullptr},
+      {"the hand before holds a code no tile has",
+       [](DenetciTest& t, El& once) {
+         once[5] = "g0";
+         t.m.eller[4] = once;
+       },
+       "the arrangement changed the tiles of the hand"},
+      {"another seat's tile changed",
+       [degis](DenetciTest& t, El&) {
+         std::swap(t.m.eller[4][2], t.m.eller[4][9]);
+         t.m.eller[2][7] = degis(t.m.eller[2][7]);
+       },
+       nullptr},
+      {"a tile moved from the hand into the history",
+       [](DenetciTest& t, El&) {
+         t.m.atilan[1][t.m.atsayi[1] + 1] = t.m.eller[4][1];
+         std::swap(t.m.eller[4][2], t.m.eller[4][9]);
+       },
+       nullptr},
+  };
+  m.eller[4][ONBESINCI] = yerdenAl();
+  const Masa saglam = m;
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    Denetci d;
+    ASSERT_NO_THROW(d.drew(m, 4, m.eller[4][ONBESINCI]));
+    El once = m.eller[4];
+    s.boz(*this, once);
+    const std::string beklenen = s.soz != nullptr ? s.soz : taslarHatasi(m);
+    try {
+      d.arranged(m, 4, once);
+      EXPECT_EQ(beklenen, "") << "went unnoticed";
+    } catch (const DenetimHatasi& e) {
+      EXPECT_NE(beklenen, "");
+      EXPECT_NE(std::string(e.what()).find("(arrangement by player 4): " + beklenen), std::string::npos)
+          << e.what();
+    }
+    m = saglam;
+  }
+}
+
 // A declared finish is judged on what stays: a computer seat's slots 1..14, the human's
 // rack without the tile laid down.
 struct BitisTest : test::MasaTest {
