@@ -143,6 +143,28 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
   return {};
 }
 
+/// listeHatasi(ilk, sayi, sahteOlur) gives "": the filled entries lead, each a valid code,
+/// and all after them are empty. Told with a branch per filled entry only.
+bool listeGecer(const Kod* ilk, int sayi, bool sahteOlur) {
+  int k = 0;
+  bool gecerli = true;
+  for (; k < sayi && !ilk[k].empty(); ++k) {
+    const int no = kodunNo(ilk[k]);
+    gecerli &= no != 0 && (no != SAHTE_NO || sahteOlur);
+  }
+  size_t kalan = 0;
+  for (; k < sayi; ++k) kalan |= ilk[k].size();
+  return gecerli && kalan == 0;
+}
+
+/// What ellerHatasi looks at in one hand: bit 0 set when a slot 1..14 is empty, bit 1
+/// when slot 15 holds a tile.
+uint8_t elDurumu(const std::array<Kod, ONBESINCI + 1>& el) {
+  size_t bos = 0;
+  for (size_t s = 1; s <= EL_TASI; ++s) bos |= el[s].empty();
+  return static_cast<uint8_t>(bos | size_t{!el[ONBESINCI].empty()} << 1);
+}
+
 /// Step names for the messages, in the order of Denetci::Adim.
 constexpr std::array<const char*, 10> ADIM_ADLARI = {
     "deal",    "declaration", "take",           "draw",  "arrangement",
@@ -194,6 +216,7 @@ std::string taslarHatasi(const Masa& m) {
 
 void TasSayimi::unut() {
   cekilen_ = -1;
+  degisen_ = HER_EL;
 }
 
 // After a full count passed: the table as it stands is the copy, every code counted twice.
@@ -206,6 +229,7 @@ void TasSayimi::kopyala(const Masa& m) {
   atsayi_ = m.atsayi;
   sayim_.fill(HER_KODDAN);
   yanlis_ = 0;
+  degisen_ = HER_EL;
 }
 
 std::string TasSayimi::bastanSay(const Masa& m) {
@@ -289,7 +313,10 @@ std::string TasSayimi::hatasi(const Masa& m, int p) {
                       guncelle(gosterge_, gosterge, false) && yiginGuncelle(m) &&
                       (p < 1 || p > OYUNCU || elGuncelle(m, p)) && ayniOyuncular(m.eller, eller_) &&
                       gecmislerGuncelle(m);
-  if (duzgun && yanlis_ == 0) return {};
+  if (duzgun && yanlis_ == 0) {
+    degisen_ = p >= 1 && p <= OYUNCU ? uint32_t{1} << p : 0;
+    return {};
+  }
   return bastanSay(m);
 }
 
@@ -487,7 +514,8 @@ void Denetci::listeDenetle(const Masa& m, Adim adim, int p, int q) {
   auto& gecenBek = gecenBeklenen_[static_cast<size_t>(q)];
   auto& gecenBos = gecenBostaslar_[static_cast<size_t>(q)];
   if (ayniDizi(bek, gecenBek) && ayniDizi(bos, gecenBos)) return;
-  if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+  if (!listeGecer(&bek[1], BEKLENEN_KAPASITE, false) || !listeGecer(&bos[1], BOSTAS_KAPASITE, true))
+    if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
   gecenBek = bek;
   gecenBos = bos;
 }
@@ -506,7 +534,18 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   }
   if (!m.oyunda) return;  // between hands only the scores mean anything
   if (auto h = sayim_.hatasi(m, p); !h.empty()) hata(adim, p, h);
-  if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
+  // The hands that equal those of the check before keep what was seen of them.
+  for (uint32_t d = sayim_.degisenEller(); d != 0; d &= d - 1) {
+    const auto q = static_cast<size_t>(std::countr_zero(d));
+    elDurumu_[q] = elDurumu(m.eller[q]);
+  }
+  bool eller = true;
+  for (int q = 1; q <= OYUNCU; ++q) {
+    const uint8_t durum = elDurumu_[static_cast<size_t>(q)];
+    eller &= (durum & 1) == 0 && (durum == 0 || q == m.sira);
+  }
+  if (!eller)
+    if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
   // When any differs, the step's seat is named first, then each other seat in turn.
   if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_)) {

@@ -304,6 +304,47 @@ TEST_F(DenetciTest, TheTurnsOwnerHoldsWhatTheStepSays) {
   EXPECT_THROW(d.arranged(m, 4, once), DenetimHatasi) << "the arrangement swapped a tile for another";
 }
 
+// The checks remember what they saw of the hands that compared equal with the step before:
+// after a sound step every damage to the slots is found, whichever seat the step names.
+TEST_F(DenetciTest, TheHandsAreJudgedAfterASoundStepWhicheverSeatItNames) {
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&)> boz;
+  };
+  const Satir satirlar[] = {
+      {"the turn's owner draws", [](DenetciTest& t) { t.m.eller[4][ONBESINCI] = t.yerdenAl(); }},
+      {"an empty slot in a hand",
+       [](DenetciTest& t) { std::swap(t.m.eller[2][4], t.m.eller[2][ONBESINCI]); }},
+      {"the last slot of a hand moved to slot 15",
+       [](DenetciTest& t) { std::swap(t.m.eller[3][EL_TASI], t.m.eller[3][ONBESINCI]); }},
+      {"fifteen tiles out of turn", [](DenetciTest& t) { t.m.eller[1][ONBESINCI] = t.yerdenAl(); }},
+      {"the turn moved away from the seat holding fifteen",
+       [](DenetciTest& t) {
+         t.m.eller[4][ONBESINCI] = t.yerdenAl();
+         t.m.sira = 3;
+       }},
+  };
+  const Masa saglam = m;
+  for (const auto& s : satirlar)
+    for (int p = 0; p <= OYUNCU; ++p) {
+      SCOPED_TRACE(std::string(s.ad) + ", the step's seat " + std::to_string(p));
+      Denetci d;
+      ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, p));
+      s.boz(*this);
+      const std::string h = ellerHatasi(m);
+      ASSERT_EQ(taslarHatasi(m), "");
+      try {
+        d.denetle(m, Denetci::Adim::Gosterge, p);
+        EXPECT_EQ(h, "") << "went unnoticed";
+      } catch (const DenetimHatasi& e) {
+        EXPECT_NE(h, "");
+        EXPECT_NE(std::string(e.what()).find("): " + h), std::string::npos) << e.what();
+      }
+      m = saglam;
+      EXPECT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, p)) << "the table mended";
+    }
+}
+
 // An arrangement whose hand before is the one that passed counts only the slots that moved
 // and keeps the tile count without counting again: whatever else changed is still found,
 // with the message the full checks give.
