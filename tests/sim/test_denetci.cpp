@@ -345,6 +345,48 @@ TEST_F(DenetciTest, TheHandsAreJudgedAfterASoundStepWhicheverSeatItNames) {
     }
 }
 
+// The lists that passed are kept to compare the next step with: after a list grew or shrank
+// soundly, a damage at the entries it held before or holds now is still found.
+TEST_F(DenetciTest, AListThatGrewOrShrankIsJudgedByWhatItHoldsNow) {
+  struct Satir {
+    const char* ad;
+    const char* once;   ///< the waiting list of the step before
+    const char* sonra;  ///< the sound list of the next step
+    const char* bozuk;  ///< the list of the step after, "-" standing for an empty entry
+  };
+  const Satir satirlar[] = {
+      {"shrank, then an old entry back after a gap", "b1 b2 b3 b4", "b1", "b1 - b3"},
+      {"shrank, then an old entry the false joker", "b1 b2 b3", "b1 b2", "b1 b2 S"},
+      {"grew, then a gap in the new entries", "b1", "b1 b2 b3 b4", "b1 b2 - b4"},
+      {"grew, then a code no tile has", "b1", "b1 b2 b3", "b1 b2 b33"},
+  };
+  const auto liste = [](const char* metin) {
+    std::array<Kod, BEKLENEN_KAPASITE + 1> l{};
+    size_t k = 1;
+    for (const auto& kod : test::kodlar(metin)) l[k++] = kod == "-" ? Kod() : Kod(kod);
+    return l;
+  };
+  const Masa saglam = m;
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    Denetci d;
+    m.beklenen[2] = liste(s.once);
+    ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, 2));
+    m.beklenen[2] = liste(s.sonra);
+    ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, 2));
+    m.beklenen[2] = liste(s.bozuk);
+    const std::string h = listelerHatasi(m);
+    ASSERT_NE(h, "");
+    try {
+      d.denetle(m, Denetci::Adim::Gosterge, 1);
+      ADD_FAILURE() << "went unnoticed";
+    } catch (const DenetimHatasi& e) {
+      EXPECT_NE(std::string(e.what()).find("): " + h), std::string::npos) << e.what();
+    }
+    m = saglam;
+  }
+}
+
 // An arrangement whose hand before is the one that passed counts only the slots that moved
 // and keeps the tile count without counting again: whatever else changed is still found,
 // with the message the full checks give.
