@@ -96,22 +96,35 @@ uint32_t farklar(const Kod* a, const Kod* b) {
   return bit;
 }
 
-/// Same tiles, any order: the na codes from a and the nb from b ("" for no tile) hold each
-/// code as often; one signed count per code number must come back to zero.
-bool ayniTaslar(const Kod* a, int na, const Kod* b, int nb) {
+/// The positions 0..n-1 as bits.
+constexpr uint32_t ilkYerler(int n) {
+  return n >= 32 ? ~uint32_t{0} : (uint32_t{1} << n) - 1;
+}
+
+/// Same tiles, any order: the codes of a at the positions aYer (bits) and those of b at
+/// bYer ("" for no tile) hold each code as often; one signed count per code number must
+/// come back to zero.
+bool ayniTaslar(const Kod* a, uint32_t aYer, const Kod* b, uint32_t bYer) {
   std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
   static_assert(KOD_ADEDI < 64);
-  const auto say = [&fark](const Kod* k, int n, int yon) {
-    for (int i = 0; i < n; ++i) {
-      const int no = kodunNo(k[i]);
-      if (no == 0 && !k[i].empty()) return false;
+  const auto say = [&fark](const Kod* k, uint32_t yer, int yon) {
+    for (; yer != 0; yer &= yer - 1) {
+      const Kod& kod = k[std::countr_zero(yer)];
+      const int no = kodunNo(kod);
+      if (no == 0 && !kod.empty()) return false;
       fark[static_cast<size_t>(no)] = static_cast<int8_t>(fark[static_cast<size_t>(no)] + yon);
     }
     return true;
   };
-  if (!say(a, na, 1) || !say(b, nb, -1)) return false;
+  if (!say(a, aYer, 1) || !say(b, bYer, -1)) return false;
   fark[0] = 0;  // no tile on either side
   return fark == std::array<int8_t, 64>{};
+}
+
+/// The same for all the na codes from a and the nb from b.
+bool ayniTaslar(const Kod* a, int na, const Kod* b, int nb) {
+  static_assert(RAF_YUVASI <= 32 && ONBESINCI <= 32);
+  return ayniTaslar(a, ilkYerler(na), b, ilkYerler(nb));
 }
 
 /// A list of codes packed to the front; the false joker only where it may stand.
@@ -128,6 +141,28 @@ std::string listeHatasi(const Kod* ilk, int sayi, bool sahteOlur) {
     }
   }
   return {};
+}
+
+/// listeHatasi(ilk, sayi, sahteOlur) gives "": the filled entries lead, each a valid code,
+/// and all after them are empty. Told with a branch per filled entry only.
+bool listeGecer(const Kod* ilk, int sayi, bool sahteOlur) {
+  int k = 0;
+  bool gecerli = true;
+  for (; k < sayi && !ilk[k].empty(); ++k) {
+    const int no = kodunNo(ilk[k]);
+    gecerli &= no != 0 && (no != SAHTE_NO || sahteOlur);
+  }
+  size_t kalan = 0;
+  for (; k < sayi; ++k) kalan |= ilk[k].size();
+  return gecerli && kalan == 0;
+}
+
+/// What ellerHatasi looks at in one hand: bit 0 set when a slot 1..14 is empty, bit 1
+/// when slot 15 holds a tile.
+uint8_t elDurumu(const std::array<Kod, ONBESINCI + 1>& el) {
+  size_t bos = 0;
+  for (size_t s = 1; s <= EL_TASI; ++s) bos |= el[s].empty();
+  return static_cast<uint8_t>(bos | size_t{!el[ONBESINCI].empty()} << 1);
 }
 
 /// Step names for the messages, in the order of Denetci::Adim.
@@ -181,6 +216,7 @@ std::string taslarHatasi(const Masa& m) {
 
 void TasSayimi::unut() {
   cekilen_ = -1;
+  degisen_ = HER_EL;
 }
 
 // After a full count passed: the table as it stands is the copy, every code counted twice.
@@ -193,6 +229,7 @@ void TasSayimi::kopyala(const Masa& m) {
   atsayi_ = m.atsayi;
   sayim_.fill(HER_KODDAN);
   yanlis_ = 0;
+  degisen_ = HER_EL;
 }
 
 std::string TasSayimi::bastanSay(const Masa& m) {
@@ -233,6 +270,15 @@ bool TasSayimi::yiginGuncelle(const Masa& m) {
   return ayni(m.yerdeki.data() + 1, yerdeki_.data() + 1, YER_SAYISI);
 }
 
+bool TasSayimi::gecenEl(int p, const std::array<Kod, ONBESINCI + 1>& el) const {
+  return cekilen_ >= 0 && p >= 1 && p <= OYUNCU &&
+         ayni(&el[1], &eller_[static_cast<size_t>(p)][1], ONBESINCI);
+}
+
+void TasSayimi::dizildi(int p, const std::array<Kod, ONBESINCI + 1>& el) {
+  std::copy(el.begin() + 1, el.end(), eller_[static_cast<size_t>(p)].begin() + 1);
+}
+
 // Seat p's hand: each slot that differs from the copy is counted again.
 bool TasSayimi::elGuncelle(const Masa& m, int p) {
   const Kod* el = m.eller[static_cast<size_t>(p)].data() + 1;
@@ -267,7 +313,10 @@ std::string TasSayimi::hatasi(const Masa& m, int p) {
                       guncelle(gosterge_, gosterge, false) && yiginGuncelle(m) &&
                       (p < 1 || p > OYUNCU || elGuncelle(m, p)) && ayniOyuncular(m.eller, eller_) &&
                       gecmislerGuncelle(m);
-  if (duzgun && yanlis_ == 0) return {};
+  if (duzgun && yanlis_ == 0) {
+    degisen_ = p >= 1 && p <= OYUNCU ? uint32_t{1} << p : 0;
+    return {};
+  }
   return bastanSay(m);
 }
 
@@ -465,7 +514,8 @@ void Denetci::listeDenetle(const Masa& m, Adim adim, int p, int q) {
   auto& gecenBek = gecenBeklenen_[static_cast<size_t>(q)];
   auto& gecenBos = gecenBostaslar_[static_cast<size_t>(q)];
   if (ayniDizi(bek, gecenBek) && ayniDizi(bos, gecenBos)) return;
-  if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
+  if (!listeGecer(&bek[1], BEKLENEN_KAPASITE, false) || !listeGecer(&bos[1], BOSTAS_KAPASITE, true))
+    if (auto h = listeHatalari(m, q); !h.empty()) hata(adim, p, h);
   gecenBek = bek;
   gecenBos = bos;
 }
@@ -484,11 +534,25 @@ void Denetci::denetle(const Masa& m, Adim adim, int p) {
   }
   if (!m.oyunda) return;  // between hands only the scores mean anything
   if (auto h = sayim_.hatasi(m, p); !h.empty()) hata(adim, p, h);
-  if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
+  // The hands that equal those of the check before keep what was seen of them.
+  for (uint32_t d = sayim_.degisenEller(); d != 0; d &= d - 1) {
+    const auto q = static_cast<size_t>(std::countr_zero(d));
+    elDurumu_[q] = elDurumu(m.eller[q]);
+  }
+  bool eller = true;
+  for (int q = 1; q <= OYUNCU; ++q) {
+    const uint8_t durum = elDurumu_[static_cast<size_t>(q)];
+    eller &= (durum & 1) == 0 && (durum == 0 || q == m.sira);
+  }
+  if (!eller)
+    if (auto h = ellerHatasi(m); !h.empty()) hata(adim, p, h);
   // A seat's lists change only at its own arrangement: those that passed unchanged pass again.
-  if (p >= 1 && p <= OYUNCU) listeDenetle(m, adim, p, p);
-  if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_))
-    for (int q = 1; q <= OYUNCU; ++q) listeDenetle(m, adim, p, q);
+  // When any differs, the step's seat is named first, then each other seat in turn.
+  if (!ayniOyuncular(m.beklenen, gecenBeklenen_) || !ayniOyuncular(m.bostaslar, gecenBostaslar_)) {
+    if (p >= 1 && p <= OYUNCU) listeDenetle(m, adim, p, p);
+    for (int q = 1; q <= OYUNCU; ++q)
+      if (q != p) listeDenetle(m, adim, p, q);
+  }
   if (p != 0 && (onbesTutar(adim) || adim == Adim::Atis)) {
     yasa(m.sira == p, adim, p, [&] { return "it is player " + std::to_string(m.sira) + "'s turn"; });
     const bool onbes = !m.eller[p][ONBESINCI].empty();
@@ -541,9 +605,16 @@ void Denetci::drew(const Masa& m, int p, const Kod& t) {
   denetle(m, Adim::Cekme, p);
 }
 
+// When the hand before is the one that passed, its codes are all valid: the slots that
+// kept their code cancel out, only the others are counted, and the copy of the tile count
+// takes the new order (the same tiles) without counting them again.
 void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
-  yasa(ayniTaslar(&once[1], ONBESINCI, &m.eller[p][1], ONBESINCI), Adim::Dizilis, p,
+  const Kod* simdi = &m.eller[p][1];
+  const bool gecen = sayim_.gecenEl(p, once);
+  const uint32_t yerler = gecen ? farklar<ONBESINCI>(&once[1], simdi) : ilkYerler(ONBESINCI);
+  yasa(ayniTaslar(&once[1], yerler, simdi, yerler), Adim::Dizilis, p,
        "the arrangement changed the tiles of the hand");
+  if (gecen) sayim_.dizildi(p, m.eller[p]);
   denetle(m, Adim::Dizilis, p);
 }
 

@@ -53,6 +53,14 @@ class TasSayimi {
   std::string hatasi(const Masa& m, int p = 0);
   /// Starts again from nothing counted (a new hand, or after a failed check).
   void unut();
+  /// After a check that passed: the seats (bits 1..4) whose hands may differ from those of
+  /// the check that passed before; the others compared equal with them.
+  uint32_t degisenEller() const { return degisen_; }
+  /// Slots 1..15 of `el` are seat p's hand as it passed the last check.
+  bool gecenEl(int p, const std::array<Kod, ONBESINCI + 1>& el) const;
+  /// Seat p's hand that passed now stands as `el`: the same tiles (counted by the caller,
+  /// each a valid code) in another order.
+  void dizildi(int p, const std::array<Kod, ONBESINCI + 1>& el);
 
  private:
   // The places as they passed the last check, laid out as on the table.
@@ -60,10 +68,12 @@ class TasSayimi {
   std::array<Kod, YER_SAYISI + 1> yerdeki_;
   std::array<std::array<Kod, ONBESINCI + 1>, 5> eller_;
   std::array<std::array<Kod, ATILAN_KAPASITE + 1>, 5> atilan_;
-  int cekilen_ = -1;                         ///< -1: nothing is counted yet
-  std::array<int, 5> atsayi_{};              ///< the history counts that passed
-  std::array<int8_t, KOD_ADEDI + 1> sayim_;  ///< copies of each code number
-  int yanlis_ = 0;                           ///< code numbers whose count is not 2
+  int cekilen_ = -1;                           ///< -1: nothing is counted yet
+  std::array<int, 5> atsayi_{};                ///< the history counts that passed
+  std::array<int8_t, KOD_ADEDI + 1> sayim_;    ///< copies of each code number
+  int yanlis_ = 0;                             ///< code numbers whose count is not 2
+  static constexpr uint32_t HER_EL = 0b11110;  ///< seats 1..4 as bits
+  uint32_t degisen_ = HER_EL;                  ///< see degisenEller
   void kopyala(const Masa& m);
   std::string bastanSay(const Masa& m);
   bool guncelle(Kod& eski, const Kod& kod, bool yigin);
@@ -133,6 +143,9 @@ class Denetci : public Olaylar {
   int tutan_ = 0;    ///< the seat holding its fifteenth tile, 0 from a discard to the next take or draw
   int sonAtan_ = 0;  ///< the seat that discarded last in this hand, 0 before the first discard
   TasSayimi sayim_;
+  /// What ellerHatasi looks at in each seat's hand (see elDurumu), as it stood at the last
+  /// tile count that passed.
+  std::array<uint8_t, OYUNCU + 1> elDurumu_{};
   GorunumOkuyucu okuyucu_;
   RafSayimi rafSayimi_;
   /// The lists of each seat as they last passed the check (all empty passes too).

@@ -304,6 +304,157 @@ TEST_F(DenetciTest, TheTurnsOwnerHoldsWhatTheStepSays) {
   EXPECT_THROW(d.arranged(m, 4, once), DenetimHatasi) << "the arrangement swapped a tile for another";
 }
 
+// The checks remember what they saw of the hands that compared equal with the step before:
+// after a sound step every damage to the slots is found, whichever seat the step names.
+TEST_F(DenetciTest, TheHandsAreJudgedAfterASoundStepWhicheverSeatItNames) {
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&)> boz;
+  };
+  const Satir satirlar[] = {
+      {"the turn's owner draws", [](DenetciTest& t) { t.m.eller[4][ONBESINCI] = t.yerdenAl(); }},
+      {"an empty slot in a hand",
+       [](DenetciTest& t) { std::swap(t.m.eller[2][4], t.m.eller[2][ONBESINCI]); }},
+      {"the last slot of a hand moved to slot 15",
+       [](DenetciTest& t) { std::swap(t.m.eller[3][EL_TASI], t.m.eller[3][ONBESINCI]); }},
+      {"fifteen tiles out of turn", [](DenetciTest& t) { t.m.eller[1][ONBESINCI] = t.yerdenAl(); }},
+      {"the turn moved away from the seat holding fifteen",
+       [](DenetciTest& t) {
+         t.m.eller[4][ONBESINCI] = t.yerdenAl();
+         t.m.sira = 3;
+       }},
+  };
+  const Masa saglam = m;
+  for (const auto& s : satirlar)
+    for (int p = 0; p <= OYUNCU; ++p) {
+      SCOPED_TRACE(std::string(s.ad) + ", the step's seat " + std::to_string(p));
+      Denetci d;
+      ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, p));
+      s.boz(*this);
+      const std::string h = ellerHatasi(m);
+      ASSERT_EQ(taslarHatasi(m), "");
+      try {
+        d.denetle(m, Denetci::Adim::Gosterge, p);
+        EXPECT_EQ(h, "") << "went unnoticed";
+      } catch (const DenetimHatasi& e) {
+        EXPECT_NE(h, "");
+        EXPECT_NE(std::string(e.what()).find("): " + h), std::string::npos) << e.what();
+      }
+      m = saglam;
+      EXPECT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, p)) << "the table mended";
+    }
+}
+
+// The lists that passed are kept to compare the next step with: after a list grew or shrank
+// soundly, a damage at the entries it held before or holds now is still found.
+TEST_F(DenetciTest, AListThatGrewOrShrankIsJudgedByWhatItHoldsNow) {
+  struct Satir {
+    const char* ad;
+    const char* once;   ///< the waiting list of the step before
+    const char* sonra;  ///< the sound list of the next step
+    const char* bozuk;  ///< the list of the step after, "-" standing for an empty entry
+  };
+  const Satir satirlar[] = {
+      {"shrank, then an old entry back after a gap", "b1 b2 b3 b4", "b1", "b1 - b3"},
+      {"shrank, then an old entry the false joker", "b1 b2 b3", "b1 b2", "b1 b2 S"},
+      {"grew, then a gap in the new entries", "b1", "b1 b2 b3 b4", "b1 b2 - b4"},
+      {"grew, then a code no tile has", "b1", "b1 b2 b3", "b1 b2 b33"},
+  };
+  const auto liste = [](const char* metin) {
+    std::array<Kod, BEKLENEN_KAPASITE + 1> l{};
+    size_t k = 1;
+    for (const auto& kod : test::kodlar(metin)) l[k++] = kod == "-" ? Kod() : Kod(kod);
+    return l;
+  };
+  const Masa saglam = m;
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    Denetci d;
+    m.beklenen[2] = liste(s.once);
+    ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, 2));
+    m.beklenen[2] = liste(s.sonra);
+    ASSERT_NO_THROW(d.denetle(m, Denetci::Adim::Gosterge, 2));
+    m.beklenen[2] = liste(s.bozuk);
+    const std::string h = listelerHatasi(m);
+    ASSERT_NE(h, "");
+    try {
+      d.denetle(m, Denetci::Adim::Gosterge, 1);
+      ADD_FAILURE() << "went unnoticed";
+    } catch (const DenetimHatasi& e) {
+      EXPECT_NE(std::string(e.what()).find("): " + h), std::string::npos) << e.what();
+    }
+    m = saglam;
+  }
+}
+
+// An arrangement whose hand before is the one that passed counts only the slots that moved
+// and keeps the tile count without counting again: whatever else changed is still found,
+// with the message the full checks give.
+TEST_F(DenetciTest, AnArrangementIsJudgedAgainstTheHandThatPassed) {
+  using El = std::array<Kod, ONBESINCI + 1>;
+  struct Satir {
+    const char* ad;
+    std::function<void(DenetciTest&, El&)> boz;  ///< changes the hand before and the table
+    const char* soz;  ///< "" for a sound step, nullptr for the tile count's message
+  };
+  const auto degis = [](const Kod& k) { return Kod(k == "b1" ? "b2" : "b1"); };
+  const Satir satirlar[] = {
+      {"the same tiles in a new order",
+       [](DenetciTest& t, El&) { std::swap(t.m.eller[4][2], t.m.eller[4][9]); }, ""},
+      {"a tile changed into another",
+       [degis](DenetciTest& t, El&) { t.m.eller[4][3] = degis(t.m.eller[4][3]); },
+       "the arrangement changed the tiles of the hand"},
+      {"a code no tile has", [](DenetciTest& t, El&) { t.m.eller[4][6] = "b14"; },
+       "the arrangement changed the tiles of the hand"},
+      {"a drawn mark in the hand", [](DenetciTest& t, El&) { t.m.eller[4][15] = "YOK"; },
+       "the arrangement changed the tiles of the hand"},
+      {"the hand before is not the one that passed",
+       [degis](DenetciTest& t, El& once) {
+         once[4] = degis(once[4]);
+         t.m.eller[4] = once;
+         std::swap(t.m.eller[4][1], t.m.eller[4][4]);
+       },
+       nullptr},
+      {"the hand before holds a code no tile has",
+       [](DenetciTest& t, El& once) {
+         once[5] = "g0";
+         t.m.eller[4] = once;
+       },
+       "the arrangement changed the tiles of the hand"},
+      {"another seat's tile changed",
+       [degis](DenetciTest& t, El&) {
+         std::swap(t.m.eller[4][2], t.m.eller[4][9]);
+         t.m.eller[2][7] = degis(t.m.eller[2][7]);
+       },
+       nullptr},
+      {"a tile moved from the hand into the history",
+       [](DenetciTest& t, El&) {
+         t.m.atilan[1][t.m.atsayi[1] + 1] = t.m.eller[4][1];
+         std::swap(t.m.eller[4][2], t.m.eller[4][9]);
+       },
+       nullptr},
+  };
+  m.eller[4][ONBESINCI] = yerdenAl();
+  const Masa saglam = m;
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.ad);
+    Denetci d;
+    ASSERT_NO_THROW(d.drew(m, 4, m.eller[4][ONBESINCI]));
+    El once = m.eller[4];
+    s.boz(*this, once);
+    const std::string beklenen = s.soz != nullptr ? s.soz : taslarHatasi(m);
+    try {
+      d.arranged(m, 4, once);
+      EXPECT_EQ(beklenen, "") << "went unnoticed";
+    } catch (const DenetimHatasi& e) {
+      EXPECT_NE(beklenen, "");
+      EXPECT_NE(std::string(e.what()).find("(arrangement by player 4): " + beklenen), std::string::npos)
+          << e.what();
+    }
+    m = saglam;
+  }
+}
+
 // A declared finish is judged on what stays: a computer seat's slots 1..14, the human's
 // rack without the tile laid down.
 struct BitisTest : test::MasaTest {
