@@ -326,17 +326,24 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 // false joker, kept under the okey's code, is "S" again in the hand and the loose slots.
 void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
   Kelimeler y;
-  const uint64_t okey = kelime(m.okeytas);
+  const uint64_t okey = kelime(m.okeytas), sahte = kelime(SAHTE_KODU);
+  const int okeyNo = kodunNo(m.okeytas);
+  // The okeys' slots hold OKEY_YERI, so only a false joker's slot holds the okey's number.
+  assert(c.sahte == 0 || okeyNo != Dizim::OKEY_YERI);
+  const int sahteNo = okeyNo != 0 && c.sahte > 0 ? okeyNo : -1;
+  const uint64_t okeyFarki = okey ^ sahte;
+  // dizilis is stored word by word, not copied from y: a wide copy of words just stored
+  // one by one stalls. Both picks are conditional moves (every word is read first), as
+  // which slots hold okeys or false jokers depends on the hand.
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    y[k] = no == Dizim::OKEY_YERI ? okey : KOD_KELIMELERI[static_cast<size_t>(no)];
+    // The okey's slot reads the false joker's word (OKEY_YERI is SAHTE_NO) turned into the okey's.
+    const uint64_t w =
+        KOD_KELIMELERI[static_cast<size_t>(no)] ^ (-uint64_t{no == Dizim::OKEY_YERI} & okeyFarki);
+    kelimeleriYaz(&m.dizilis[k], &w, 1);
+    y[k] = no == sahteNo ? sahte : w;
   }
-  kelimeleriYaz(m.dizilis.data() + 1, y.data() + 1, EL_ADEDI);
   if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
-  const int okeyNo = kodunNo(m.okeytas);
-  if (okeyNo != 0 && c.sahte > 0)
-    for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
-      if (d.tas[k] == okeyNo) y[k] = kelime(SAHTE_KODU);
   std::memcpy(y.data() + EL_ADEDI + 1, BOS_KELIMELER.data(), EL_ADEDI * sizeof(Kod));
   kelimeleriYaz(m.bostaslar[oo].data() + 1, y.data() + d.gruplu + 1, BOSTAS_KAPASITE);
   if (tam) kelimeleriYaz(m.eller[oo].data() + 1, y.data() + 1, EL_ADEDI);
