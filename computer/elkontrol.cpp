@@ -158,12 +158,13 @@ Dizim diz(const Cozumleme& c) {
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
-      const Kosu& k = c.kosular[col][r];
-      kosuDiz(d, k, col);
-      d.uzunSon = k.uzunluk > KISA_KOSU ? d.dolu : d.uzunSon;
-    }
+  // One loop over the runs of all colours: a loop per colour mispredicts each exit.
+  for (int i = 0; i < c.kosuToplami; ++i) {
+    const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
+    const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
+    kosuDiz(d, k, s.renk);
+    d.uzunSon = k.uzunluk > KISA_KOSU ? d.dolu : d.uzunSon;
+  }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
     const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
@@ -265,8 +266,10 @@ void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
 Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
   if (d.bosta > 1) return Bitis::Yok;
   int uclu = 0;
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col]; ++r) uclu += c.kosular[col][r].uzunluk == KISA_KOSU;
+  for (int i = 0; i < c.kosuToplami; ++i) {
+    const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
+    uclu += c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)].uzunluk == KISA_KOSU;
+  }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)))
     uclu += c.perler[std::countr_zero(s)].n == KISA_KOSU;
   if (uclu == BES_UCLU) return Bitis::Yok;
