@@ -158,18 +158,21 @@ Dizim diz(const Cozumleme& c) {
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
-  // One loop over the runs of all colours: a loop per colour mispredicts each exit.
+  // One loop over the runs of all colours: a loop per colour mispredicts each exit. The
+  // slots filled only grow, so the last long group's end is a maximum, kept without a branch.
+  int uzunSon = 0;
   for (int i = 0; i < c.kosuToplami; ++i) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
     const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
     kosuDiz(d, k, s.renk);
-    d.uzunSon = k.uzunluk > KISA_KOSU ? d.dolu : d.uzunSon;
+    uzunSon = std::max(uzunSon, (k.uzunluk > KISA_KOSU) * d.dolu);
   }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
     const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
-    d.uzunSon = c.perler[n].n > KISA_KOSU ? d.dolu : d.uzunSon;
+    uzunSon = std::max(uzunSon, (c.perler[n].n > KISA_KOSU) * d.dolu);
   }
+  d.uzunSon = uzunSon;
   d.gruplu = d.dolu;
   d.sayi[d.gruplu] = ONCESI_UZAK;
   // A loose list holds numbers 1..13 of its colour and is cleared after its last entry.
