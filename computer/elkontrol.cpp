@@ -286,17 +286,24 @@ Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
 int adaySec(Masa& m, int oo, const Adaylar& a) {
   if (a.n <= 1) return a.n;
   const Kod& alinan = m.alinan[oo];
+  const auto cek = [&] {
+    const int s = static_cast<int>(m.port->random() * a.n) + 1;
+    return s < 1 || s > a.n ? a.n : s;
+  };
+  m.port->reseed();
+  int secilen = cek();
+  if (tasKodu(a.no[secilen]) != alinan) return secilen;
+  // The first draw is a copy: only now is the first candidate that differs looked for
+  // (a draw that differs implies there is one, so the draws are the same either way).
   int farkli = 0;
   for (int i = a.n; i >= 1; --i)
     if (tasKodu(a.no[i]) != alinan) farkli = i;
-  m.port->reseed();
-  int secilen = 1;
-  for (int cekilis = 0; cekilis < (farkli ? CEKILIS_SINIRI : 1); ++cekilis) {
-    secilen = static_cast<int>(m.port->random() * a.n) + 1;
-    if (secilen < 1 || secilen > a.n) secilen = a.n;
+  if (farkli == 0) return secilen;
+  for (int cekilis = 1; cekilis < CEKILIS_SINIRI; ++cekilis) {
+    secilen = cek();
     if (tasKodu(a.no[secilen]) != alinan) return secilen;
   }
-  return farkli ? farkli : secilen;
+  return farkli;
 }
 
 void atilacagiKoy(Dizim& d, int no) {
