@@ -67,6 +67,12 @@ struct Kosu {
   }
 };
 
+/// Where a run is kept: its colour and its place among that colour's runs.
+struct KosuSirasi {
+  int8_t renk;
+  int8_t sira;
+};
+
 /// Room after a loose list's last entry: the list is written eight entries at a time.
 constexpr int BOSTAKI_PAYI = 8;
 
@@ -88,6 +94,10 @@ struct Cozumleme {
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   /// Runs of each colour in the order found.
   std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular;
+  /// The runs of all colours in the order found, colour by colour, as places in kosular: the
+  /// arrangement walks them in one loop. Fifteen tiles make at most five runs.
+  int8_t kosuToplami = 0;
+  std::array<KosuSirasi, KOSU_SINIRI> siradakiKosular;
   /// Loose lists: numbers of the tiles in no group, packed. A number stands for its
   /// decimal text, so "holds the text x" is "holds the number x".
   std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki;

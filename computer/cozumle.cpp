@@ -343,6 +343,7 @@ struct KosuBulucu {
   uint64_t kosuda;  ///< the runs' numbers not taken yet
   uint64_t sayac = 0;
   int beklenen = 0;
+  int toplam = 0;  ///< runs of all colours
 
   // The highest run left, written without a branch on what it holds.
   void al() {
@@ -351,8 +352,10 @@ struct KosuBulucu {
     const KosuYeri& y = KOSU_YERLERI[static_cast<size_t>(ust)];
     kosuda &= (uint64_t{1} << (ust - d + 1)) - 1;
     const int kayma = 8 * y.renk;
-    assert(((sayac >> kayma) & 0xFFu) < KOSU_SINIRI);
-    Kosu& k = c.kosular[static_cast<size_t>(y.renk)][((sayac >> kayma) & 0xFFu) + 1];
+    assert(((sayac >> kayma) & 0xFFu) < KOSU_SINIRI && toplam < KOSU_SINIRI);
+    const auto sira = static_cast<int8_t>(((sayac >> kayma) & 0xFFu) + 1);
+    Kosu& k = c.kosular[static_cast<size_t>(y.renk)][static_cast<size_t>(sira)];
+    c.siradakiKosular[static_cast<size_t>(toplam++)] = {y.renk, sira};
     k.bas = y.bas;
     k.uzunluk = static_cast<int8_t>(d);
     k.sarmal = y.sarmal;
@@ -382,6 +385,7 @@ bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   const uint32_t sayilar = static_cast<uint32_t>(b.sayac >> 8);  // colours 1..4, lowest byte first
   std::memcpy(&c.kosuSayisi[1], &sayilar, sizeof sayilar);
   c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
+  c.kosuToplami = static_cast<int8_t>(b.toplam);
   static_assert(UZUN_KOSU == KISA_KOSU + 2, "a long run ends three in a row twice, two apart");
   return (ucSonu & ucSonu << 2) != 0;
 }

@@ -158,17 +158,21 @@ Dizim diz(const Cozumleme& c) {
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
-      const Kosu& k = c.kosular[col][r];
-      kosuDiz(d, k, col);
-      d.uzunSon = k.uzunluk > KISA_KOSU ? d.dolu : d.uzunSon;
-    }
+  // One loop over the runs of all colours: a loop per colour mispredicts each exit. The
+  // slots filled only grow, so the last long group's end is a maximum, kept without a branch.
+  int uzunSon = 0;
+  for (int i = 0; i < c.kosuToplami; ++i) {
+    const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
+    const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
+    kosuDiz(d, k, s.renk);
+    uzunSon = std::max(uzunSon, (k.uzunluk > KISA_KOSU) * d.dolu);
+  }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
     const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
-    d.uzunSon = c.perler[n].n > KISA_KOSU ? d.dolu : d.uzunSon;
+    uzunSon = std::max(uzunSon, (c.perler[n].n > KISA_KOSU) * d.dolu);
   }
+  d.uzunSon = uzunSon;
   d.gruplu = d.dolu;
   d.sayi[d.gruplu] = ONCESI_UZAK;
   // A loose list holds numbers 1..13 of its colour and is cleared after its last entry.
@@ -265,8 +269,10 @@ void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
 Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
   if (d.bosta > 1) return Bitis::Yok;
   int uclu = 0;
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col]; ++r) uclu += c.kosular[col][r].uzunluk == KISA_KOSU;
+  for (int i = 0; i < c.kosuToplami; ++i) {
+    const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
+    uclu += c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)].uzunluk == KISA_KOSU;
+  }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)))
     uclu += c.perler[std::countr_zero(s)].n == KISA_KOSU;
   if (uclu == BES_UCLU) return Bitis::Yok;
@@ -280,17 +286,24 @@ Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
 int adaySec(Masa& m, int oo, const Adaylar& a) {
   if (a.n <= 1) return a.n;
   const Kod& alinan = m.alinan[oo];
+  const auto cek = [&] {
+    const int s = static_cast<int>(m.port->random() * a.n) + 1;
+    return s < 1 || s > a.n ? a.n : s;
+  };
+  m.port->reseed();
+  int secilen = cek();
+  if (tasKodu(a.no[secilen]) != alinan) return secilen;
+  // The first draw is a copy: only now is the first candidate that differs looked for
+  // (a draw that differs implies there is one, so the draws are the same either way).
   int farkli = 0;
   for (int i = a.n; i >= 1; --i)
     if (tasKodu(a.no[i]) != alinan) farkli = i;
-  m.port->reseed();
-  int secilen = 1;
-  for (int cekilis = 0; cekilis < (farkli ? CEKILIS_SINIRI : 1); ++cekilis) {
-    secilen = static_cast<int>(m.port->random() * a.n) + 1;
-    if (secilen < 1 || secilen > a.n) secilen = a.n;
+  if (farkli == 0) return secilen;
+  for (int cekilis = 1; cekilis < CEKILIS_SINIRI; ++cekilis) {
+    secilen = cek();
     if (tasKodu(a.no[secilen]) != alinan) return secilen;
   }
-  return farkli ? farkli : secilen;
+  return farkli;
 }
 
 void atilacagiKoy(Dizim& d, int no) {
@@ -326,17 +339,24 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 // false joker, kept under the okey's code, is "S" again in the hand and the loose slots.
 void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
   Kelimeler y;
-  const uint64_t okey = kelime(m.okeytas);
+  const uint64_t okey = kelime(m.okeytas), sahte = kelime(SAHTE_KODU);
+  const int okeyNo = kodunNo(m.okeytas);
+  // The okeys' slots hold OKEY_YERI, so only a false joker's slot holds the okey's number.
+  assert(c.sahte == 0 || okeyNo != Dizim::OKEY_YERI);
+  const int sahteNo = okeyNo != 0 && c.sahte > 0 ? okeyNo : -1;
+  const uint64_t okeyFarki = okey ^ sahte;
+  // dizilis is stored word by word, not copied from y: a wide copy of words just stored
+  // one by one stalls. Both picks are conditional moves (every word is read first), as
+  // which slots hold okeys or false jokers depends on the hand.
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
-    y[k] = no == Dizim::OKEY_YERI ? okey : KOD_KELIMELERI[static_cast<size_t>(no)];
+    // The okey's slot reads the false joker's word (OKEY_YERI is SAHTE_NO) turned into the okey's.
+    const uint64_t w =
+        KOD_KELIMELERI[static_cast<size_t>(no)] ^ (-uint64_t{no == Dizim::OKEY_YERI} & okeyFarki);
+    kelimeleriYaz(&m.dizilis[k], &w, 1);
+    y[k] = no == sahteNo ? sahte : w;
   }
-  kelimeleriYaz(m.dizilis.data() + 1, y.data() + 1, EL_ADEDI);
   if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
-  const int okeyNo = kodunNo(m.okeytas);
-  if (okeyNo != 0 && c.sahte > 0)
-    for (int k = d.okeyler + 1; k <= EL_ADEDI; ++k)
-      if (d.tas[k] == okeyNo) y[k] = kelime(SAHTE_KODU);
   std::memcpy(y.data() + EL_ADEDI + 1, BOS_KELIMELER.data(), EL_ADEDI * sizeof(Kod));
   kelimeleriYaz(m.bostaslar[oo].data() + 1, y.data() + d.gruplu + 1, BOSTAS_KAPASITE);
   if (tam) kelimeleriYaz(m.eller[oo].data() + 1, y.data() + 1, EL_ADEDI);

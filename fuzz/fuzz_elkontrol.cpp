@@ -40,15 +40,20 @@ Sayim yuzler(const El& el, const Kod& okeytas, int& okey) {
 /// Runs, sets and loose tiles of the analysis, together.
 Sayim yerlesenler(const Cozumleme& c) {
   Sayim s;
+  int sira = 0;  // the list of all colours' runs, which the arrangement walks, names each in turn
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
       const Kosu& k = c.kosular[col][r];
+      FUZZ_YASA(sira < c.kosuToplami && c.siradakiKosular[sira].renk == col &&
+                c.siradakiKosular[sira].sira == r);
+      ++sira;
       FUZZ_YASA(k.uzunluk >= 3);
       for (int p = 1; p <= k.uzunluk; ++p) ++s[{col, k.sayi(p)}];
     }
     for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
       if (c.bostaki[col][i] != 0) ++s[{col, c.bostaki[col][i]}];
   }
+  FUZZ_YASA(sira == c.kosuToplami);
   for (int n = 1; n <= SAYI_ADEDI; ++n) {
     const Haneler& per = c.perler[n];
     if (per.n < 3) continue;

@@ -36,16 +36,27 @@ inline char harf(int col) {
   return RENK_HARFLERI[col];
 }
 
+/// Appends run r of colour col as "b[1 13 12]".
+inline void kosuEkle(std::string& s, const Cozumleme& c, int col, int r) {
+  s += (s.empty() ? "" : " ") + std::string(1, harf(col)) + "[";
+  for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p)
+    s += (p > 1 ? " " : "") + std::to_string(c.kosular[col][r].sayi(p));
+  s += "]";
+}
+
 /// Runs as "b[1 13 12] r[7 6 5]", colour by colour in the order found.
 inline std::string kosuYazisi(const Cozumleme& c) {
   std::string s;
   for (int col = 1; col <= 4; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col]; ++r) {
-      s += (s.empty() ? "" : " ") + std::string(1, harf(col)) + "[";
-      for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p)
-        s += (p > 1 ? " " : "") + std::to_string(c.kosular[col][r].sayi(p));
-      s += "]";
-    }
+    for (int r = 1; r <= c.kosuSayisi[col]; ++r) kosuEkle(s, c, col, r);
+  return s;
+}
+
+/// The same runs as the arrangement walks them: the list of all colours' runs in order.
+inline std::string siraliKosuYazisi(const Cozumleme& c) {
+  std::string s;
+  for (int i = 0; i < c.kosuToplami; ++i)
+    kosuEkle(s, c, c.siradakiKosular[i].renk, c.siradakiKosular[i].sira);
   return s;
 }
 

@@ -79,6 +79,7 @@ TEST(Cozumleme, GroupsLooseTilesAndWaitedForTilesInOrder) {
     const Cozumleme c = elcozumle(elYap(d.el), d.okey);
     EXPECT_EQ(c.okey, d.okeySayisi);
     EXPECT_EQ(kosuYazisi(c), d.kosular);
+    EXPECT_EQ(siraliKosuYazisi(c), d.kosular);
     EXPECT_EQ(bostakiYazisi(c), d.bostaki);
     EXPECT_TRUE(bostakiSikisik(c));
     EXPECT_EQ(perYazisi(c), d.perler);
