@@ -194,18 +194,11 @@ Dizim diz(const Cozumleme& c) {
   return d;
 }
 
-/// The words of the codes by number, 0 (no tile) for entry 0: codes are written as whole
-/// words into the table's lists, without going through a Kod reference per slot.
-constexpr std::array<uint64_t, KOD_ADEDI + 1> KOD_KELIMELERI = [] {
-  using namespace kod_kelimesi;
-  std::array<uint64_t, KOD_ADEDI + 1> t{};
-  for (size_t y = 0; y < YER; ++y)
-    if (TABLO.kelime[y] != ~uint64_t{0}) t[TABLO.no[y]] = TABLO.kelime[y];
-  return t;
-}();
-static_assert(KOD_KELIMELERI[tasNo(1, 1)] == kelime(Kod("b1")) &&
-              KOD_KELIMELERI[tasNo(4, 13)] == kelime(Kod("g13")));
-static_assert(KOD_KELIMELERI[SAHTE_NO] == kelime(SAHTE_KODU) && KOD_KELIMELERI[0] == 0);
+/// The word of the code of number no, 0 (no tile) for 0: codes are written as whole words
+/// into the table's lists, without going through a Kod reference per slot.
+constexpr uint64_t kodKelimesi(int no) {
+  return kelime(TAS_KODLARI[static_cast<size_t>(no)]);
+}
 static_assert(Dizim::OKEY_YERI == SAHTE_NO, "an okey slot's entry is replaced by the okey's code");
 
 /// kelimeleriYaz: n codes from their words into a list of the table. A Kod is trivially
@@ -328,8 +321,7 @@ static_assert(BEKLENEN_SINIRI < BEKLENEN_KAPASITE);
 void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
   assert(c.beklenenSayisi <= BEKLENEN_SINIRI);
   auto& b = m.beklenen[oo];
-  for (int k = 1; k <= BEKLENEN_SINIRI; ++k)
-    b[k] = std::bit_cast<Kod>(KOD_KELIMELERI[static_cast<size_t>(c.beklenen[k])]);
+  for (int k = 1; k <= BEKLENEN_SINIRI; ++k) b[k] = std::bit_cast<Kod>(kodKelimesi(c.beklenen[k]));
   constexpr size_t kalan = BEKLENEN_KAPASITE - BEKLENEN_SINIRI;
   kelimeleriYaz(b.data() + BEKLENEN_SINIRI + 1, BOS_KELIMELER.data(), kalan);
 }
@@ -351,8 +343,7 @@ void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
     // The okey's slot reads the false joker's word (OKEY_YERI is SAHTE_NO) turned into the okey's.
-    const uint64_t w =
-        KOD_KELIMELERI[static_cast<size_t>(no)] ^ (-uint64_t{no == Dizim::OKEY_YERI} & okeyFarki);
+    const uint64_t w = kodKelimesi(no) ^ (-uint64_t{no == Dizim::OKEY_YERI} & okeyFarki);
     kelimeleriYaz(&m.dizilis[k], &w, 1);
     y[k] = no == sahteNo ? sahte : w;
   }

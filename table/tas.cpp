@@ -14,14 +14,6 @@ std::string kodYap(int col, int n) {
   return s;
 }
 
-const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
-  std::array<Kod, KOD_ADEDI + 1> k{};
-  for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int n = 1; n <= SAYI_ADEDI; ++n) k[tasNo(col, n)] = kodYap(col, n);
-  k[SAHTE_NO] = SAHTE_KODU;
-  return k;
-}();
-
 namespace {
 
 /// Whether the n characters at d are "S", by arithmetic: a compiler splits `a && b` into

@@ -84,15 +84,8 @@ constexpr int kodNo(std::string_view kod) {
 /// kodYap: the code of colour index col and number n: (1, 5) gives "b5". Builds any pair as text.
 std::string kodYap(int col, int n);
 
-/// The codes of numbers 1..53 (entry 0 is "").
-extern const std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI;
 /// The false joker's code, number SAHTE_NO.
 constexpr Kod SAHTE_KODU{"S"};
-/// tasKodu: the code of number no (1..53).
-inline const Kod& tasKodu(int no) {
-  assert(no >= 1 && no <= KOD_ADEDI);
-  return TAS_KODLARI[no];
-}
 
 /// kelime: a code as one 8-byte word: equal codes give equal words, no tile gives 0.
 constexpr uint64_t kelime(const Kod& k) {
@@ -138,6 +131,22 @@ constexpr Tablo TABLO = [] {
 }();
 
 }  // namespace kod_kelimesi
+
+/// The codes of numbers 1..53 (entry 0 is ""), read off the code table: known at compile
+/// time, so a caller may copy them as words.
+inline constexpr std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
+  using namespace kod_kelimesi;
+  std::array<Kod, KOD_ADEDI + 1> t{};
+  for (size_t y = 0; y < YER; ++y)
+    if (TABLO.kelime[y] != ~uint64_t{0}) t[TABLO.no[y]] = std::bit_cast<Kod>(TABLO.kelime[y]);
+  return t;
+}();
+static_assert(kelime(TAS_KODLARI[0]) == 0 && kelime(TAS_KODLARI[SAHTE_NO]) == kelime(SAHTE_KODU));
+/// tasKodu: the code of number no (1..53).
+inline const Kod& tasKodu(int no) {
+  assert(no >= 1 && no <= KOD_ADEDI);
+  return TAS_KODLARI[no];
+}
 
 /// kelimeNumarasi: the number of the code whose word is w (1..53), 0 when no code has it:
 /// one multiplication, one lookup and a mask, no branch.
