@@ -21,14 +21,6 @@ namespace {
 /// Drags a layout may take: every tile straight to its slot, or parked once on the way.
 constexpr int SURUKLEME_SINIRI = 2 * RAF_YUVASI + 1;
 
-/// A key of the text of n characters at d: its length and first two characters, so equal
-/// texts have equal keys. It reads d[0] and d[min(n, 1)], so the character after a text
-/// of 0 or 1 must be readable and zero: a string's terminator, or the padding of a code.
-uint64_t kisaAnahtar(const char* d, size_t n) {
-  const auto bayt = [](char c) { return uint64_t{static_cast<unsigned char>(c)}; };
-  return (uint64_t{n} << 16) | (bayt(d[0]) << 8) | bayt(d[std::min<size_t>(n, 1)]);
-}
-
 }  // namespace
 
 void Otomatik::hata(const std::string& ne) const {
@@ -222,12 +214,12 @@ void Otomatik::sec(const Kod& kod) {
   // A slot shows the code only if its caption is the code's number text (or, read without
   // a colour, the code itself): the cheap test first, the reading only on a match. The
   // test compares short keys, as comparing texts branches on their lengths.
-  const uint64_t sayi =
-      kisaAnahtar(kod.size() <= 1 ? kod.data() : kod.data() + 1, kod.size() - (kod.size() > 1));
-  const uint64_t tam = kisaAnahtar(kod.data(), kod.size());
+  const uint32_t sayi =
+      kisaYazi(kod.size() <= 1 ? kod.data() : kod.data() + 1, kod.size() - (kod.size() > 1));
+  const uint32_t tam = kisaYazi(kod.data(), kod.size());
   for (int s = 0; s < RAF_YUVASI; ++s) {
     const std::string& yazi = m_.kendi[s].yazi;
-    const uint64_t a = kisaAnahtar(yazi.data(), yazi.size());
+    const uint32_t a = kisaYazi(yazi.data(), yazi.size());
     if (((a ^ sayi) != 0) & ((a ^ tam) != 0)) continue;
     if (gosterilen(m_, m_.kendi[s]) != kod) continue;
     kendiUzerinde(m_, s);

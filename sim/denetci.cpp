@@ -407,12 +407,8 @@ std::string rafHatasi(const Masa& m) {
 
 // Bits 0..7: the caption's length plus one; 8..31: its characters; 32..63: the fore colour.
 uint64_t GorunumOkuyucu::anahtar(const TasGorunum& v) {
-  const size_t n = v.yazi.size();
-  if (n > 3) return 0;
-  const char* y = v.yazi.data();  // y[n] is the closing zero, so no index below passes it
-  const auto harf = [y](size_t i) { return uint64_t{static_cast<unsigned char>(y[i])}; };
-  return (n + 1) | harf(0) << 8 | harf(std::min<size_t>(n, 1)) << 16 | harf(std::min<size_t>(n, 2)) << 24 |
-         uint64_t{static_cast<uint32_t>(v.onrenk)} << 32;
+  if (v.yazi.size() > 3) return 0;
+  return kisaYazi(v.yazi.data(), v.yazi.size()) | uint64_t{static_cast<uint32_t>(v.onrenk)} << 32;
 }
 
 Kod GorunumOkuyucu::oku(const Masa& m, int i, const TasGorunum& v) {

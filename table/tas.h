@@ -2,6 +2,7 @@
 // The tile module: tile codes, their one numbering and face rule, and the two procedures
 // that put a code on a tile view and read it back.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -179,6 +180,16 @@ inline void rafiBosalt(Masa& m) {
 
 /// taskoy: show a tile code on a view. During a hand it repaints, beeps and pauses.
 void taskoy(Masa& m, TasGorunum& labeladi, std::string_view yazi);
+
+/// kisaYazi: a text of n characters at d as one word: its length and first three
+/// characters, so equal texts give equal words, and texts of up to three characters
+/// different ones. It reads d[0] to d[min(n, 2)], so a text shorter than three must be
+/// followed by a readable zero: a string's terminator, or the padding of a code.
+constexpr uint32_t kisaYazi(const char* d, size_t n) {
+  const auto harf = [d](size_t i) { return uint32_t{static_cast<unsigned char>(d[i])}; };
+  return static_cast<uint32_t>((n + 1) & 0xFFu) | harf(0) << 8 | harf(std::min<size_t>(n, 1)) << 16 |
+         harf(std::min<size_t>(n, 2)) << 24;
+}
 
 /// tasOku: the tile code a view shows, from its caption and the first letter colour
 /// renkler(1..4) equal to its fore colour ("S" whatever its colour; the caption alone when no

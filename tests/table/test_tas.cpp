@@ -165,5 +165,24 @@ TEST(TasKodlari, AFalseJokerShowsTheOkeysFace) {
   EXPECT_EQ(yuz("", "r5"), "") << "no tile has no face";
 }
 
+// A caption's short word tells apart every caption of up to three characters (all the
+// tile captions, and the code texts), and equal texts give equal words whatever their length.
+TEST(KisaYazi, TellsShortTextsApartAndEqualTextsAlike) {
+  std::vector<std::string> kisalar = {"",    "1",  "10",  "13",  "S",  "b1",  "b10",
+                                      "b13", "g1", "g10", "101", "1 ", "yazi"};
+  for (const std::string& a : kisalar)
+    for (const std::string& b : kisalar) {
+      if (a.size() > 3 || b.size() > 3) continue;
+      EXPECT_EQ(kisaYazi(a.data(), a.size()) == kisaYazi(b.data(), b.size()), a == b) << a << " / " << b;
+    }
+  const std::string uzun1 = "Selmo*", uzun2 = "Selmo*";
+  EXPECT_EQ(kisaYazi(uzun1.data(), uzun1.size()), kisaYazi(uzun2.data(), uzun2.size()));
+  // Read from a code, whose padding follows the text.
+  const Kod kod("g13");
+  const std::string sayi = "13";
+  EXPECT_EQ(kisaYazi(kod.data() + 1, 2), kisaYazi(sayi.data(), sayi.size()));
+  EXPECT_NE(kisaYazi(kod.data(), kod.size()), kisaYazi(sayi.data(), sayi.size()));
+}
+
 }  // namespace
 }  // namespace kelvora
