@@ -4,8 +4,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "table/masa.h"
 
@@ -45,5 +47,32 @@ std::optional<std::array<Kod, RAF_YUVASI>> rafOku(std::string_view metin);
 
 /// Drop on the pile yertas: the human's finish.
 void yertasBirak(Masa& m);
+
+/// seriDizilis: the tiles laid out so that as many as possible stand in real groups (an
+/// exact search; the same tiles always give the same layout). Groups stand one after
+/// another from slot 0, a slot apart where the row has room, never across the row break;
+/// the loose tiles follow, sorted. Fifteen tiles of a finished hand stand so that laying
+/// down the last one finishes.
+std::array<Kod, RAF_YUVASI> seriDizilis(std::span<const Kod> taslar, const Kod& okeytas);
+/// ciftDizilis: pairs one above the other from column 0 (an okey completing a single while
+/// fewer than seven stand), the rest after them, sorted.
+std::array<Kod, RAF_YUVASI> ciftDizilis(std::span<const Kod> taslar, const Kod& okeytas);
+
+/// A stretch of rack slots: its first slot and its length.
+struct RafGrubu {
+  int bas = 0;
+  int boy = 0;
+  bool operator==(const RafGrubu&) const = default;
+};
+/// rafGruplari: the stretches of the rack that are real groups. Tiles side by side in a
+/// row form a block; each block is cut into as many tiles in groups as it can hold.
+std::vector<RafGrubu> rafGruplari(const std::array<Kod, RAF_YUVASI>& raf, const Kod& okeytas);
+
+/// Whether Seri Diz and Çift Diz act now: while a hand is in play.
+bool dizilebilir(const Masa& m);
+/// seriDiz: "Seri Diz(F3)", the human's tiles laid out by groups
+void seriDiz(Masa& m);
+/// ciftDiz: "Çift Diz(F4)", the human's tiles laid out by pairs
+void ciftDiz(Masa& m);
 
 }  // namespace kelvora
