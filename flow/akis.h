@@ -9,7 +9,7 @@ namespace kelvora {
 
 /// Load of the main window: clock, settings, palette, pile bars, first dealer, scores.
 void formyukle(Masa& m);
-/// Key-down in the main window (key preview): F2 deals, the arrows go to the rack.
+/// Key-down in the main window (key preview): F2 deals, the arrows, F3 and F4 go to the rack.
 void tusbasildi(Masa& m, int tuskodu);
 /// The deal command (menu "Dağıt(F2)").
 void dagitkomutu(Masa& m);

@@ -54,6 +54,10 @@ void tusbasildi(Masa& m, int tuskodu) {
     oyunbasbalyaayarla(m);
   } else if (tuskodu >= TUS_SOL && tuskodu <= TUS_ASAGI) {
     rafTusu(m, tuskodu);
+  } else if (tuskodu == TUS_F3) {
+    seriDiz(m);
+  } else if (tuskodu == TUS_F4) {
+    ciftDiz(m);
   }
 }
 

@@ -57,6 +57,13 @@ void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
   for (int p = 1; p <= 4; ++p) puan(m, p) = BASLANGIC_PUANI;
 }
 
+std::string skorSatiri(const Masa& m) {
+  const auto yan = [&](int t) {
+    return birlestir({m.isimler[t], "-", m.isimler[t + 2], " ", std::to_string(puan(m, t))});
+  };
+  return birlestir({yan(1), " · ", yan(2)});
+}
+
 void puanmenu(Masa& m) {
   puandus(m, 1, 0, std::string(SKOR));
 }

@@ -16,6 +16,9 @@ constexpr int CIFT_OKEY_BITIS_PUANI = 16;
 
 /// puandus: the other side of ki loses miktar points; shows the scores or the winners
 void puandus(Masa& m, int ki, int miktar, const std::string& baslik);
+/// skorSatiri: the score line on the felt, "Kemso-Tirvani 26 · Balno-Selmo 30": each side's
+/// names and points, the side of players 1 and 3 first.
+std::string skorSatiri(const Masa& m);
 /// Menu "&Puan": the score query.
 void puanmenu(Masa& m);
 /// Whether a drop on the indicator would declare it now: the highlighted tile is the

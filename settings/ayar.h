@@ -23,10 +23,24 @@ constexpr int HARF_RENGI_SAYISI = 4;         ///< palette entries 1..4 belong to
 constexpr int ARTALAN_RENGI = 5;             ///< palette entry 5: the face colour of every tile view
 constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;  ///< colours are 24-bit
 
+/// The look of the table: whether the rack marks its groups and okeys. "1" on, "0" off; a
+/// missing or other text reads as on.
+constexpr std::string_view BOLUM_GORUNUM = "Gorunum";
+constexpr std::string_view ANAHTAR_GRUPLAR = "Gruplar";
+constexpr bool VARSAYILAN_GRUPLAR = true;
+/// The stored text of the marks switch, and the switch a stored text means.
+constexpr std::string_view gruplarYazisi(bool acik) {
+  return acik ? "1" : "0";
+}
+constexpr bool gruplarOku(std::string_view metin) {
+  return metin == gruplarYazisi(false) ? false : metin == gruplarYazisi(true) ? true : VARSAYILAN_GRUPLAR;
+}
+
 /// The help page, beside the program.
 constexpr std::string_view YARDIM_BELGESI = "index.html";
 
-/// ayaryukle: load names and palette from the settings store (defaults where missing or bad)
+/// ayaryukle: load names, palette and the marks switch from the settings store (defaults where missing or
+/// bad)
 void ayaryukle(Masa& m);
 /// labrenk: repaint every tile view of the table from the palette and the recorded indexes
 void labrenk(Masa& m);

@@ -49,6 +49,8 @@ void ayaryukle(Masa& m) {
   // Two letters in one colour make tasbul read one as the other, and a letter in the face
   // colour cannot be seen: such a palette (a hand-edited file) gives way to the defaults.
   if (!renklerAyri(m.renkler)) m.renkler = VARSAYILAN_RENKLER;
+  const auto gruplar = m.port->readSetting(std::string(BOLUM_GORUNUM), std::string(ANAHTAR_GRUPLAR));
+  m.gruplariGoster = gruplar ? gruplarOku(*gruplar) : VARSAYILAN_GRUPLAR;
 }
 
 }  // namespace kelvora

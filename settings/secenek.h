@@ -35,6 +35,8 @@ class SecenekModel {
   const TasGorunum& kutu(int i) const { return kutular_[i]; }
   /// "Kaydet" is enabled.
   bool kaydetAcik() const { return kaydetAcik_; }
+  /// The check box "Grupları Göster".
+  bool gruplar() const { return gruplar_; }
 
   /// The user edited name box i (1..4).
   void isimDegisti(int i, const std::string& yazi);
@@ -43,6 +45,8 @@ class SecenekModel {
   /// Click on swatch `index` (0..4). `renkSecimi` runs the colour chooser modally: it reads
   /// m.rgbdeger and leaves its answer in m.secrenk (0 for none).
   void kutuTikla(int index, const std::function<void()>& renkSecimi);
+  /// The user ticked or cleared "Grupları Göster".
+  void gruplarDegisti(bool acik);
   /// "Kaydet": validate and write the store. True when it was stored; the dialog stays open.
   bool kaydet();
 
@@ -52,7 +56,8 @@ class SecenekModel {
     std::string bolum, anahtar, deger;
   };
   static constexpr int AYAR_SAYISI =
-      ISIM_SAYISI + RENK_SAYISI;  ///< "Isim" 1..4, "Renk" 1..5, in the order they are written
+      ISIM_SAYISI + RENK_SAYISI +
+      1;  ///< "Isim" 1..4, "Renk" 1..5, the marks switch, in the order they are written
 
   /// What "Kaydet" writes, in order.
   std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;
@@ -74,6 +79,7 @@ class SecenekModel {
   std::array<std::string, 5> yuklenen_{};  ///< the names as loaded, uncut
   std::array<TasGorunum, KUTU_SAYISI> kutular_{};
   bool kaydetAcik_ = false;
+  bool gruplar_ = VARSAYILAN_GRUPLAR;
 };
 
 }  // namespace kelvora

@@ -104,6 +104,7 @@ struct Masa {
   std::array<int, 29> kenren{};              ///< palette entry of the tile on kendi(i)
   int gosren = 0;                            ///< palette entry of the indicator's tile
   std::array<Kod, ONBESINCI + 1> dizilis{};  ///< a computer seat's arranged hand, during elkontrol
+  bool gruplariGoster = true;                ///< the rack marks its groups and okeys ("Grupları Göster")
 
   // --- the controls of the main window ---
   std::array<TasGorunum, RAF_YUVASI> kendi{};  ///< the human's rack, two rows of 14

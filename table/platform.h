@@ -10,8 +10,10 @@
 
 namespace kelvora {
 
-/// Key codes of the key events the window passes in: F2 deals, the arrows move on the rack.
+/// Key codes of the key events the window passes in: F2 deals, the arrows move on the rack,
+/// F3 and F4 arrange it (Seri Diz, Çift Diz).
 constexpr int TUS_F2 = 113;
+constexpr int TUS_F3 = 114, TUS_F4 = 115;
 constexpr int TUS_SOL = 37, TUS_YUKARI = 38, TUS_SAG = 39, TUS_ASAGI = 40;
 
 /// Message box icons, by their flag value; the port takes nothing else.

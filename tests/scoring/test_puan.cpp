@@ -94,6 +94,19 @@ TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
   }
 }
 
+TEST_F(PuanTest, TheScoreLineFollowsEveryDeductionAndTheNewGame) {
+  EXPECT_EQ(skorSatiri(m), "Kemso-Tirvani 30 · Balno-Selmo 30");
+  puandus(m, 4, 4, "Bittim");
+  EXPECT_EQ(skorSatiri(m), "Kemso-Tirvani 26 · Balno-Selmo 30");
+  puandus(m, 3, 2, "x");
+  EXPECT_EQ(skorSatiri(m), "Kemso-Tirvani 26 · Balno-Selmo 28");
+  taraflar(3, 28);
+  puandus(m, 2, 4, "x");  // over: everyone starts again at 30
+  EXPECT_EQ(skorSatiri(m), "Kemso-Tirvani 30 · Balno-Selmo 30");
+  m.isimler[2] = "Ali";
+  EXPECT_EQ(skorSatiri(m), "Kemso-Tirvani 30 · Ali-Selmo 30");
+}
+
 TEST_F(PuanTest, MessagesUseTheNamesOfTheMoment) {
   m.isimler = {"", "Ali", "Veli", "Can", "Ece"};
   taraflar(30, 2);

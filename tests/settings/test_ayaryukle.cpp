@@ -24,6 +24,20 @@ TEST_F(AyarYukleTest, EmptyStoreGivesTheDefaults) {
   EXPECT_TRUE(port.yazilanlar.empty()) << "loading never writes";
 }
 
+TEST_F(AyarYukleTest, TheMarksSwitchIsOnUnlessStoredOff) {
+  const std::pair<const char*, bool> SATIRLAR[] = {{nullptr, true}, {"0", false},    {"1", true},
+                                                   {"", true},      {"hayir", true}, {" 0", true}};
+  for (const auto& [metin, acik] : SATIRLAR) {
+    SCOPED_TRACE(metin ? metin : "missing");
+    port.ayarlar.clear();
+    if (metin) sakla("Gorunum", "Gruplar", metin);
+    m.gruplariGoster = !acik;
+    ayaryukle(m);
+    EXPECT_EQ(m.gruplariGoster, acik);
+    EXPECT_EQ(m.renkler, VARSAYILAN_RENKLER) << "the other keys are untouched";
+  }
+}
+
 TEST_F(AyarYukleTest, OnlyTheHumansNameStored) {
   sakla("Isim", "4", "Oyuncu");
   bozukDurum();

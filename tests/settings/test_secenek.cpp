@@ -205,9 +205,10 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
   renkSec(4, GRI);
   ASSERT_TRUE(d->kaydet());
   const std::vector<std::pair<std::string, std::string>> beklenen = {
-      {"Isim/1", "Kemso"}, {"Isim/2", "Balno"}, {"Isim/3", "Tirvani"},
-      {"Isim/4", "Ben"},   {"Renk/1", "0"},     {"Renk/2", std::to_string(MAVI)},
-      {"Renk/3", "65535"}, {"Renk/4", "65280"}, {"Renk/5", std::to_string(GRI)},
+      {"Isim/1", "Kemso"},      {"Isim/2", "Balno"}, {"Isim/3", "Tirvani"},
+      {"Isim/4", "Ben"},        {"Renk/1", "0"},     {"Renk/2", std::to_string(MAVI)},
+      {"Renk/3", "65535"},      {"Renk/4", "65280"}, {"Renk/5", std::to_string(GRI)},
+      {"Gorunum/Gruplar", "1"},
   };
   EXPECT_EQ(port.yazilanlar, beklenen);
   EXPECT_FALSE(d->kaydetAcik());
@@ -216,6 +217,19 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
   EXPECT_EQ(m.renkler[2], 192);
   d->isimDegisti(4, "Benn");
   EXPECT_TRUE(d->kaydetAcik()) << "a further edit enables it again";
+}
+
+TEST_F(SecenekTest, TheMarksSwitchIsSavedLikeTheOtherControls) {
+  port.ayarlar[{"Gorunum", "Gruplar"}] = "0";
+  ac();
+  EXPECT_FALSE(d->gruplar()) << "the box shows what is stored";
+  EXPECT_FALSE(d->kaydetAcik());
+  d->gruplarDegisti(true);
+  EXPECT_TRUE(d->kaydetAcik());
+  EXPECT_FALSE(m.gruplariGoster) << "the table changes only after the dialog closes";
+  ASSERT_TRUE(d->kaydet());
+  EXPECT_EQ(port.ayarlar.at({"Gorunum", "Gruplar"}), "1");
+  EXPECT_EQ(port.ayarlar.at({"Isim", "1"}), "Kemso") << "the other keys are written as they stand";
 }
 
 TEST_F(SecenekTest, AnEmptyNameRefusesTheWholeSave) {
