@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QTimer>
@@ -16,9 +17,12 @@
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "settings/ayar.h"
+#include "settings/istatistik.h"
 #include "ui/geometri.h"
 #include "ui/gorunum.h"
 #include "ui/hakkinda_dialog.h"
+#include "ui/istatistik_dialog.h"
+#include "ui/raf_isaretleri.h"
 #include "ui/secenek_dialog.h"
 #include "ui/yardimci.h"
 
@@ -26,9 +30,19 @@ namespace kelvora {
 
 namespace {
 
-constexpr const char* MENU_YAZILARI[MENU_SAYISI] = {"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım",
-                                                    "&Hakkında"};
-constexpr const char* MENU_ADLARI[MENU_SAYISI] = {"mnudagit", "mnupuan", "mnusecenek", "mnuhelp", "mnuhak"};
+constexpr const char* MENU_YAZILARI[KOMUT_SAYISI] = {"Dağıt(F2)",   "&Diz",         "&Puan",
+                                                     "İs&tatistik", "&Seçenekler",  "&Yardım",
+                                                     "&Hakkında",   "Seri Diz(F3)", "Çift Diz(F4)"};
+constexpr const char* MENU_ADLARI[KOMUT_SAYISI] = {"mnudagit",      "mnudiz",     "mnupuan",
+                                                   "mnuistatistik", "mnusecenek", "mnuhelp",
+                                                   "mnuhak",        "mnuseri",    "mnucift"};
+/// The menu bar's items a little closer than the style sets them: seven commands fit one
+/// line of the table's width at the smallest scale.
+constexpr const char* MENU_STILI = "QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }";
+/// The score line: in the band of felt above the top seat's name, clear of the discard spots.
+constexpr TwipKutu SKOR_SATIRI{1020, 15, 3420, 225};
+constexpr int SKOR_PIKSEL = 10;
+constexpr int32_t SKOR_RENGI = 0xE0F5E8;  ///< a pale green-white: read at once, quieter than the names
 constexpr const char* YERTAS_IPUCU = "Sıra sizde olunca taş çekmek için çift tıklayın";
 constexpr const char* ATTAS2_IPUCU = "Taş Çekmek İçin Çift Tıklayın";
 constexpr int ISIM_PUNTO = 12;
@@ -101,6 +115,10 @@ int oyunTusu(int qtTusu) {
   switch (qtTusu) {
     case Qt::Key_F2:
       return TUS_F2;
+    case Qt::Key_F3:
+      return TUS_F3;
+    case Qt::Key_F4:
+      return TUS_F4;
     case Qt::Key_Left:
       return TUS_SOL;
     case Qt::Key_Up:
@@ -154,6 +172,7 @@ void Foyun::masayiKur() {
   atilanlariKur();
   isimleriKur();
   rafiKur();
+  isaretleriKur();
   suruklemeyiKur();
 }
 
@@ -261,6 +280,23 @@ void Foyun::rafiKur() {
   }
 }
 
+void Foyun::isaretleriKur() {
+  isaretler_ = new RafIsaretleri(m_, kendi_, masa_);
+  isaretler_->setGeometry(masa_->rect());
+
+  skor_ = new QLabel(masa_);
+  skor_->setObjectName(QStringLiteral("skor"));
+  skor_->setTextFormat(Qt::PlainText);  // names come from a settings file
+  skor_->setAlignment(Qt::AlignCenter);
+  skor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFont f = skor_->font();
+  f.setPixelSize(SKOR_PIKSEL);
+  skor_->setFont(f);
+  zeminVer(skor_, MASA_YESILI);
+  renkVer(skor_, QPalette::WindowText, SKOR_RENGI);
+  skor_->setGeometry(piksel(SKOR_SATIRI));
+}
+
 void Foyun::suruklemeyiKur() {
   hale_ = new KabulHalesi(masa_);
   hale_->setObjectName(QStringLiteral("kabul"));
@@ -284,12 +320,19 @@ void Foyun::baglaRaf(TasWidget* t) {
 
 void Foyun::menuyuKur() {
   menuBar()->setAccessibleName(yazi("Menü"));
-  for (int k = 0; k < MENU_SAYISI; ++k) {
-    QAction* a = menuBar()->addAction(yazi(MENU_YAZILARI[k]));
+  menuBar()->setStyleSheet(QString::fromLatin1(MENU_STILI));
+  auto* diz = new QMenu(yazi(MENU_YAZILARI[static_cast<int>(Menu::Diz)]), this);
+  for (int k = 0; k < KOMUT_SAYISI; ++k) {
+    QAction* a = k == static_cast<int>(Menu::Diz) ? menuBar()->addMenu(diz)
+                 : k < MENU_SAYISI                ? menuBar()->addAction(yazi(MENU_YAZILARI[k]))
+                                                  : diz->addAction(yazi(MENU_YAZILARI[k]));
     a->setObjectName(yazi(MENU_ADLARI[k]));
     menu_[static_cast<size_t>(k)] = a;
   }
   connect(menu(Menu::Dagit), &QAction::triggered, this, [this] { oynat([this] { dagitkomutu(m_); }); });
+  connect(menu(Menu::SeriDiz), &QAction::triggered, this, [this] { tusaBasildi(TUS_F3); });
+  connect(menu(Menu::CiftDiz), &QAction::triggered, this, [this] { tusaBasildi(TUS_F4); });
+  connect(menu(Menu::Istatistik), &QAction::triggered, this, &Foyun::istatistikGoster);
   connect(menu(Menu::Puan), &QAction::triggered, this, [this] {
     puanmenu(m_);
     senkronla();
@@ -311,10 +354,28 @@ void Foyun::menuyuKur() {
 void Foyun::senkronla() {
   setWindowTitle(QString::fromStdString(m_.pencereBasligi));
   menu(Menu::Dagit)->setEnabled(m_.mnudagit);
+  for (const Menu k : {Menu::Diz, Menu::SeriDiz, Menu::CiftDiz}) menu(k)->setEnabled(dizilebilir(m_));
   if (m_.timer1 != timer1_->isActive()) m_.timer1 ? timer1_->start() : timer1_->stop();
   senkronlaTaslar();
   senkronlaIsimler();
   senkronlaBalyalar();
+  const QString skor = QString::fromStdString(kelvora::skorSatiri(m_));
+  if (skor_->text() != skor) {
+    skor_->setText(skor);
+    skor_->setAccessibleName(skor);
+  }
+  isaretler_->setGeometry(masa_->rect());
+  isaretler_->update();
+}
+
+void Foyun::istatistikGoster() {
+  if (kayit_) {
+    istatistikDialogGoster(this, m_, *kayit_);
+  } else {
+    IstatistikKaydi okunan(*m_.port);  // shows what is stored; nothing here counts
+    istatistikDialogGoster(this, m_, okunan);
+  }
+  senkronla();
 }
 
 void Foyun::tazele() {
@@ -365,7 +426,7 @@ void Foyun::tusaBasildi(int tuskodu) {
   if (tuskodu == TUS_F2)
     oynat([&] { tusbasildi(m_, tuskodu); });
   else
-    tusbasildi(m_, tuskodu);  // the arrows never pause, and a held key's repeats must not be lost
+    tusbasildi(m_, tuskodu);  // the rack's keys never pause, and a held key's repeats must not be lost
   // A deal by F2 starts the hand clock afresh: its first tick comes a full second later.
   if (tuskodu == TUS_F2 && dagitAcikti && m_.timer1) timer1_->start();
   senkronla();
@@ -432,6 +493,7 @@ void Foyun::suruklendi(QPoint genel) {
     kopya.arkarenk = m_.renkler[ARTALAN_RENGI];
     yuzen_->goster(kopya, kendi(kaynak_)->accessibleName());
     kendi(kaynak_)->kaldir(true);
+    isaretler_->update();  // a lifted okey takes its star along
     yuzen_->show();
     yuzen_->raise();
   }
@@ -458,6 +520,7 @@ void Foyun::suruklemeyiBitir() {
   yuzen_->hide();
   isaretle(nullptr);
   for (TasWidget* t : kendi_) t->kaldir(false);
+  isaretler_->update();
   kaynak_ = -1;
   surukleniyor_ = false;
 }

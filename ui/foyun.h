@@ -17,9 +17,14 @@ class QTimer;
 
 namespace kelvora {
 
-/// The five menu commands, in their order on the menu bar.
-enum class Menu { Dagit, Puan, Secenek, Yardim, Hakkinda };
-constexpr int MENU_SAYISI = 5;
+class IstatistikKaydi;
+class RafIsaretleri;
+
+/// The menu commands: those of the menu bar in their order, then the two of the menu "Diz"
+/// (the bar has no room for them side by side at the smallest scale).
+enum class Menu { Dagit, Diz, Puan, Istatistik, Secenek, Yardim, Hakkinda, SeriDiz, CiftDiz };
+constexpr int MENU_SAYISI = 7;   ///< on the menu bar
+constexpr int KOMUT_SAYISI = 9;  ///< with the menu "Diz"'s own
 
 constexpr int SAAT_ARALIGI_MS = 1000;  ///< Timer1, the hand clock
 
@@ -39,6 +44,8 @@ class Foyun : public QMainWindow {
   void oynat(const std::function<void()>& is);
   /// Whether an object is this window or one of its widgets (a message box is a window of its own).
   bool buPencereye(QObject* nesne) const;
+  /// The record the menu "İstatistik" shows; without one it shows what the store holds.
+  void istatistigiBagla(IstatistikKaydi* kayit) { kayit_ = kayit; }
 
   // The controls, for the tests and the screenshot.
   TasWidget* kendi(int s) const { return kendi_[static_cast<size_t>(s)]; }
@@ -52,6 +59,8 @@ class Foyun : public QMainWindow {
   QWidget* ceryertas() const { return ceryertas_; }
   QGroupBox* frame1() const { return frame1_; }
   QAction* menu(Menu k) const { return menu_[static_cast<size_t>(k)]; }
+  QLabel* skorSatiri() const { return skor_; }
+  RafIsaretleri* rafIsaretleri() const { return isaretler_; }
   QTimer* timer1() const { return timer1_; }
 
  protected:
@@ -69,6 +78,7 @@ class Foyun : public QMainWindow {
   void atilanlariKur();   ///< the four discard spots
   void isimleriKur();     ///< the four seat names
   void rafiKur();         ///< the wooden rack and its slots
+  void isaretleriKur();   ///< the group and okey marks over the rack, and the score line
   void suruklemeyiKur();  ///< the drop glow and the dragged copy, both hidden
   void menuyuKur();
   TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
@@ -76,6 +86,7 @@ class Foyun : public QMainWindow {
   void senkronlaTaslar();
   void senkronlaIsimler();
   void senkronlaBalyalar();
+  void istatistikGoster();
 
   void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);
   void suruklendi(QPoint genel);
@@ -97,7 +108,10 @@ class Foyun : public QMainWindow {
   QWidget* hale_ = nullptr;     ///< the glow around a place that would take it
   std::array<QLabel*, 5> isim_{};
   std::array<QLabel*, 10> balya_{};
-  std::array<QAction*, MENU_SAYISI> menu_{};
+  std::array<QAction*, KOMUT_SAYISI> menu_{};
+  QLabel* skor_ = nullptr;              ///< the score line on the felt
+  RafIsaretleri* isaretler_ = nullptr;  ///< the group and okey marks
+  IstatistikKaydi* kayit_ = nullptr;    ///< the record of the games, when one is kept
   QTimer* timer1_ = nullptr;
   int oynuyor_ = 0;  ///< above 0 while a core action that may pause runs: input is dropped
 

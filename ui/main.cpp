@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "flow/akis.h"
+#include "settings/istatistik.h"
 #include "table/masa.h"
 #include "table/tas.h"
 #include "ui/foyun.h"
@@ -123,6 +124,13 @@ int main(int argc, char** argv) {
   m.port = &port;
   kelvora::Foyun w(m);
   port.pencereyiBagla(&w);
+  // The record counts the player's own games: a watched game and a screenshot count nothing.
+  std::optional<kelvora::IstatistikKaydi> kayit;
+  if (!k->izle && k->ekranGoruntusu.isEmpty()) {
+    kayit.emplace(port);
+    m.olay = &*kayit;
+    w.istatistigiBagla(&*kayit);
+  }
   kelvora::formyukle(m);
   if (k->raf)
     for (int s = 0; s < kelvora::RAF_YUVASI; ++s)

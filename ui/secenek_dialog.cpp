@@ -72,6 +72,10 @@ constexpr int KURAL_SOLU = 105, KURAL_GENISLIK = 1770, KURAL_SATIRI = 300;
 constexpr int KURAL_KUTUSU_SOLU = 1470, KURAL_KUTUSU = 375, KURAL_KUTUSU_BOYU = 315;
 constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below its box's top
 
+// "Grupları Göster", below the specified controls: the dialog grows by its row.
+constexpr TwipKutu GRUPLAR{105, 4995, 5235, 300};
+constexpr int GRUPLAR_SATIRI = 390;
+
 constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
 constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};
 
@@ -112,7 +116,7 @@ Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
     : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(m), model_(m) {
   setObjectName(QStringLiteral("fsecenek"));
   setWindowTitle(yazi("Seçenekler"));
-  setFixedSize(twip(FSECENEK_GENISLIK), twip(FSECENEK_YUKSEKLIK));
+  setFixedSize(twip(FSECENEK_GENISLIK), twip(FSECENEK_YUKSEKLIK + GRUPLAR_SATIRI));
   zeminVer(this, ACIK_GRI);
   for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     renkVer(this, QPalette::Disabled, rol, SOLUK_YAZI);
@@ -128,6 +132,20 @@ void Fsecenek::kur() {
   renkleriKur();
   kurallariKur();
   dugmeleriKur();
+  gruplariKur();
+}
+
+void Fsecenek::gruplariKur() {
+  gruplar_ = new QCheckBox(yazi("Grupları Göster"), this);
+  gruplar_->setObjectName(QStringLiteral("gruplarch"));
+  gruplar_->setToolTip(yazi("Raftaki grupların altında çizgi, okeylerin üstünde yıldız"));
+  gruplar_->setChecked(model_.gruplar());
+  gruplar_->setGeometry(piksel(GRUPLAR));
+  // Only the user's clicks count; setting the box at load is no change.
+  connect(gruplar_, &QCheckBox::clicked, this, [this](bool acik) {
+    model_.gruplarDegisti(acik);
+    goster();
+  });
 }
 
 void Fsecenek::isimleriKur() {

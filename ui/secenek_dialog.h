@@ -9,6 +9,7 @@
 #include "settings/secenek.h"
 #include "table/masa.h"
 
+class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +49,7 @@ class Fsecenek : public QDialog {
   QPushButton* kapat() const { return kapat_; }
   QPushButton* sifirla() const { return sifirla_; }
   QGroupBox* kurallar() const { return kurallar_; }
+  QCheckBox* gruplar() const { return gruplar_; }
 
  private:
   void kur();
@@ -55,6 +57,7 @@ class Fsecenek : public QDialog {
   void renkleriKur();
   void kurallariKur();
   void dugmeleriKur();
+  void gruplariKur();
   /// The swatches and "Kaydet" from the model (the name boxes hold their own text).
   void goster();
 
@@ -66,6 +69,7 @@ class Fsecenek : public QDialog {
   QPushButton* kapat_ = nullptr;
   QPushButton* sifirla_ = nullptr;
   QGroupBox* kurallar_ = nullptr;
+  QCheckBox* gruplar_ = nullptr;
 };
 
 /// Shows the options dialog modally on `sahip`. The main window calls it from

@@ -123,7 +123,7 @@ class TestDialogs : public QObject {
     QVERIFY(d);
     QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));
     tikla(d->kaydet());
-    QCOMPARE(port->yazilanlar.size(), size_t{9});
+    QCOMPARE(port->yazilanlar.size(), size_t{10});  // names, colours and the marks switch
     QCOMPARE(port->ayarlar.at({"Isim", "1"}), std::string("Kemsoa"));
     QVERIFY(!d->kaydet()->isEnabled());
     QVERIFY(d->isVisible());

@@ -160,14 +160,26 @@ class TestMainWindow : public QObject {
     port.reset();
   }
 
-  void menuBarHasTheFiveCommands() {
+  void menuBarHoldsItsCommandsOnOneLine() {
     QStringList yazilar;
+    const QRect ilk = w->menuBar()->actionGeometry(w->menuBar()->actions().first());
     for (QAction* a : w->menuBar()->actions()) {
       yazilar << a->text();
-      QVERIFY2(a->menu() == nullptr, "the commands are top-level, without submenus");
+      QVERIFY2(a->menu() == nullptr || a == w->menu(Menu::Diz), "only Diz holds commands of its own");
+      // The smallest scale: every command on the bar's one line, none pushed into its overflow.
+      const QRect r = w->menuBar()->actionGeometry(a);
+      QCOMPARE(r.top(), ilk.top());
+      QVERIFY2(r.right() < w->width(), qPrintable(a->text()));
     }
-    QCOMPARE(yazilar, (QStringList{"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım", "&Hakkında"}));
+    QCOMPARE(yazilar, (QStringList{"Dağıt(F2)", "&Diz", "&Puan", "İs&tatistik", "&Seçenekler", "&Yardım",
+                                   "&Hakkında"}));
+    QStringList dizler;
+    for (QAction* a : w->menu(Menu::Diz)->menu()->actions()) dizler << a->text();
+    QCOMPARE(dizler, (QStringList{"Seri Diz(F3)", "Çift Diz(F4)"}));
     QVERIFY(w->menu(Menu::Dagit)->isEnabled());
+    QVERIFY2(!w->menu(Menu::SeriDiz)->isEnabled() && !w->menu(Menu::CiftDiz)->isEnabled(), "no hand in play");
+    dagit(3);
+    QVERIFY(w->menu(Menu::SeriDiz)->isEnabled() && w->menu(Menu::CiftDiz)->isEnabled());
   }
 
   void windowIsTheGreenTableOfFixedSize() {
@@ -904,7 +916,7 @@ class TestMainWindow : public QObject {
     const auto raf = m->kendi;
     uzerineGel(w->kendi(14));
     QTest::keyClick(w.get(), Qt::Key_Home);
-    QTest::keyClick(w.get(), Qt::Key_F3);
+    QTest::keyClick(w.get(), Qt::Key_F5);
     for (int s = 0; s < RAF_YUVASI; ++s)
       QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
   }

@@ -40,6 +40,7 @@
 #include "table/masa.h"
 #include "ui/foyun.h"
 #include "ui/hakkinda_dialog.h"
+#include "ui/istatistik_dialog.h"
 #include "ui/qt_platform.h"
 #include "ui/renk_dialog.h"
 #include "ui/secenek_dialog.h"
@@ -70,11 +71,11 @@ enum class Eylem { Gez, Surukle, CiftTik, Tik, Ok, F2, BaskaTus, Menu };
 constexpr std::pair<Eylem, int> EYLEMLER[] = {
     {Eylem::Gez, 12}, {Eylem::Surukle, 34}, {Eylem::CiftTik, 20}, {Eylem::Tik, 5},
     {Eylem::Ok, 14},  {Eylem::F2, 6},       {Eylem::BaskaTus, 3}, {Eylem::Menu, 6}};
-constexpr std::pair<Menu, int> MENULER[] = {
-    {Menu::Dagit, 25}, {Menu::Puan, 25}, {Menu::Secenek, 25}, {Menu::Yardim, 10}, {Menu::Hakkinda, 15}};
+constexpr std::pair<Menu, int> MENULER[] = {{Menu::Dagit, 25},   {Menu::Puan, 20},   {Menu::Istatistik, 5},
+                                            {Menu::Secenek, 25}, {Menu::Yardim, 10}, {Menu::Hakkinda, 15}};
 constexpr Qt::Key OKLAR[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
 constexpr Qt::Key BASKA_TUSLAR[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Home,
-                                    Qt::Key_F3,     Qt::Key_A,      Qt::Key_Tab};
+                                    Qt::Key_F3,     Qt::Key_F4,     Qt::Key_A,     Qt::Key_Tab};
 /// What a name box may be given: plain letters, and the marks a label could misread.
 constexpr const char* ISIM_HARFLERI = "KemsoBalnTirvSe *&<>";
 constexpr int BOZMA_ONCESI = 40;    ///< actions played before a fault is put in
@@ -446,6 +447,8 @@ class RastgeleOyuncu : public QObject {
       renkSec(r);
     else if (auto* h = qobject_cast<Frmhak*>(d))
       hakkindaKapat(h);
+    else if (auto* i = qobject_cast<IstatistikDialog*>(d))
+      istatistikKapat(i);
     if (d->isVisible()) {
       bekci_.bildir("the dialog \"" + d->windowTitle().toStdString() + "\" stayed open");
       d->done(QDialog::Rejected);
@@ -557,6 +560,16 @@ class RastgeleOyuncu : public QObject {
         QTest::mouseClick(r->tamam(), Qt::LeftButton);
         break;
     }
+  }
+
+  void istatistikKapat(IstatistikDialog* i) {
+    const int yol = zar(3);
+    static const char* const yollar[] = {"Kapat", "Enter", "Escape"};
+    kaydet(QStringLiteral("  record: %1").arg(QLatin1String(yollar[yol])));
+    if (yol == 0)
+      QTest::mouseClick(i->kapat(), Qt::LeftButton);
+    else
+      QTest::keyClick(i, yol == 1 ? Qt::Key_Return : Qt::Key_Escape);
   }
 
   void hakkindaKapat(Frmhak* h) {
