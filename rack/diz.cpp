@@ -254,7 +254,8 @@ std::vector<Kod> gevsekler(El e, const std::vector<Grup>& gruplar, const Kod& ok
 }
 
 /// Groups one after another from slot 0, one empty slot between them where the row has
-/// room (with `arali`), a group never across the row break; then the loose tiles.
+/// room (with `arali`), a group never across the row break; then the loose tiles, on a row
+/// of their own when the top row has no room left for them.
 std::optional<std::array<Kod, RAF_YUVASI>> yerlestir(const std::vector<std::vector<Kod>>& gruplar,
                                                      const std::vector<Kod>& gevsek, bool arali) {
   std::array<Kod, RAF_YUVASI> dizi{};
@@ -274,8 +275,12 @@ std::optional<std::array<Kod, RAF_YUVASI>> yerlestir(const std::vector<std::vect
     for (int i = 0; i < boy; ++i) dizi[static_cast<size_t>(bas + i)] = g[static_cast<size_t>(i)];
     s = bas + boy;
   }
-  if (arali && s != 0 && s != SIRA_YUVASI && !gevsek.empty()) ++s;
-  if (s + static_cast<int>(gevsek.size()) > RAF_YUVASI) return std::nullopt;
+  const int gevsekSayisi = static_cast<int>(gevsek.size());
+  if (arali && s != 0 && s != SIRA_YUVASI && gevsekSayisi > 0) ++s;
+  // Loose tiles that would run over the row break start the bottom row instead.
+  if (arali && s > 0 && s < SIRA_YUVASI && s + gevsekSayisi > SIRA_YUVASI && gevsekSayisi <= SIRA_YUVASI)
+    s = SIRA_YUVASI;
+  if (s + gevsekSayisi > RAF_YUVASI) return std::nullopt;
   for (const Kod& k : gevsek) dizi[static_cast<size_t>(s++)] = k;
   return dizi;
 }
