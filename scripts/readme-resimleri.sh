@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Draws the README's two pictures of the table again, under Xvfb on a 1600x1000 screen:
-# docs/masa.png, the table after a deal at the scale the game chooses there, and
+# Draws the README's pictures of the table again, under Xvfb on a 1600x1000 screen:
+# docs/masa.png, the table after a deal at the scale the game chooses there,
 # docs/surukleme.png, a real drag (xdotool) of a rack tile held over the discard spot at
-# --scale 1.5. Needs a build in build/, xvfb-run, xdotool and ImageMagick's import.
+# --scale 1.5, and docs/seri-diz.png, the rack of a deal after F3 with its group marks.
+# Needs a build in build/, xvfb-run, xdotool and ImageMagick's import.
 #
 #   scripts/readme-resimleri.sh
 set -euo pipefail
@@ -19,17 +20,26 @@ export XDG_CONFIG_HOME="$ayarlar"  # the default names and colours
 
 "$program" --seed 1 --pause-ms 0 --screenshot "$kok/docs/masa.png" --deal
 
-"$program" --seed 1 --scale 1.5 --pause-ms 0 &
-pid=$!
-for _ in $(seq 50); do
-  pencere=$(xdotool search --onlyvisible --name '^Kelvora' 2>/dev/null | head -1) && [[ -n "$pencere" ]] && break
-  sleep 0.1
-done
-eval "$(xdotool getwindowgeometry --shell "$pencere")"
-xdotool windowfocus --sync "$pencere"
-menu=$(python3 -c "print(round($HEIGHT - 4935 / 15 * 1.5))")
+# baslat SEED: the program at --scale 1.5, its window found: X, Y, WIDTH, HEIGHT, menu.
+baslat() {
+  "$program" --seed "$1" --scale 1.5 --pause-ms 0 &
+  pid=$!
+  for _ in $(seq 50); do
+    pencere=$(xdotool search --onlyvisible --name '^Kelvora' 2>/dev/null | head -1) && [[ -n "$pencere" ]] && break
+    sleep 0.1
+  done
+  eval "$(xdotool getwindowgeometry --shell "$pencere")"
+  xdotool windowfocus --sync "$pencere"
+  menu=$(python3 -c "print(round($HEIGHT - 4935 / 15 * 1.5))")
+}
+bitir() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
 # A point of the table in logical pixels (twips / 15), on the screen.
 ekran() { python3 -c "print(round($X + $1 * 1.5), round($Y + $menu + $2 * 1.5))"; }
+
+baslat 1
 
 xdotool mousemove $(ekran 200 20) key F2
 sleep 1.5
@@ -46,5 +56,15 @@ sleep 0.6
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$kok/docs/surukleme.png"
 xdotool mouseup 1
 sleep 0.5
-kill "$pid"
-wait "$pid" 2>/dev/null || true
+bitir
+
+# Seed 3 deals two groups, an okey and a false joker; the rack alone, wood and all.
+baslat 3
+xdotool mousemove 1 1 key F2
+sleep 1.5
+xdotool key F3
+sleep 0.5
+read -r rx ry < <(ekran 3 249)  # the rack's wood, RAF_ZEMINI
+import -window root -crop "$(python3 -c "print(round(397 * 1.5), 'x', round(76 * 1.5), sep='')")+$rx+$ry" +repage \
+  "$kok/docs/seri-diz.png"
+bitir

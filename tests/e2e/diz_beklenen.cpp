@@ -3,7 +3,7 @@
 // same rack; the end-to-end test compares its screenshots with these lines.
 //
 // usage: kelvora-diz-beklenen SEED
-// prints deal=, seri=, seri_groups=, cift=, cift_groups= (28 slots, "." for an empty one;
+// prints deal=, deal_groups=, seri=, seri_groups=, cift=, cift_groups= (28 slots, "." for an empty one;
 // groups as first:length), okey= and hand_over=.
 
 #include <cstdio>
@@ -21,13 +21,15 @@ namespace {
 
 std::string yaz(const std::array<Kod, RAF_YUVASI>& raf) {
   std::string s;
-  for (int i = 0; i < RAF_YUVASI; ++i) s += (i ? " " : "") + (raf[i].empty() ? std::string(".") : raf[i].str());
+  for (int i = 0; i < RAF_YUVASI; ++i)
+    s += (i ? " " : "") + (raf[i].empty() ? std::string(".") : raf[i].str());
   return s;
 }
 
 std::string yaz(const std::vector<RafGrubu>& gruplar) {
   std::string s;
-  for (const auto& g : gruplar) s += (s.empty() ? "" : ",") + std::to_string(g.bas) + ":" + std::to_string(g.boy);
+  for (const auto& g : gruplar)
+    s += (s.empty() ? "" : ",") + std::to_string(g.bas) + ":" + std::to_string(g.boy);
   return s;
 }
 
@@ -48,8 +50,10 @@ int main(int argc, char** argv) {
   for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gosterilen(m, m.kendi[s]);
   const auto seri = seriDizilis(raf, m.okeytas);
   const auto cift = ciftDizilis(raf, m.okeytas);
-  std::printf("deal=%s\nseri=%s\nseri_groups=%s\ncift=%s\ncift_groups=%s\nokey=%s\nhand_over=%d\n", yaz(raf).c_str(),
-              yaz(seri).c_str(), yaz(rafGruplari(seri, m.okeytas)).c_str(), yaz(cift).c_str(),
-              yaz(rafGruplari(cift, m.okeytas)).c_str(), m.okeytas.str().c_str(), m.oyunda ? 0 : 1);
+  std::printf(
+      "deal=%s\ndeal_groups=%s\nseri=%s\nseri_groups=%s\ncift=%s\ncift_groups=%s\nokey=%s\nhand_over=%d\n",
+      yaz(raf).c_str(), yaz(rafGruplari(raf, m.okeytas)).c_str(), yaz(seri).c_str(),
+      yaz(rafGruplari(seri, m.okeytas)).c_str(), yaz(cift).c_str(), yaz(rafGruplari(cift, m.okeytas)).c_str(),
+      m.okeytas.str().c_str(), m.oyunda ? 0 : 1);
   return 0;
 }

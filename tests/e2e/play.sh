@@ -7,13 +7,8 @@
 # Runs itself under xvfb-run; keeps the screenshots in OUTDIR for a look after a failure.
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  for tool in xvfb-run xauth xdotool xprop import; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-  done
-  [ $# -eq 3 ] || { echo "usage: $0 KELVORA SHOTCHECK OUTDIR"; exit 64; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@"
-fi
+source "$(dirname "$0")/xvfb_ortami.sh"
+xvfb_altinda 3 "KELVORA SHOTCHECK OUTDIR" "xvfb-run xauth xdotool xprop import" "$@"
 shift
 KELVORA=$1 SHOTCHECK=$2 OUT=$3
 
@@ -25,29 +20,12 @@ STEP_WAIT=20           # seconds any one step may take
 rm -rf "$OUT" && mkdir -p "$OUT"
 source "$(dirname "$0")/masa_ortami.sh"
 
-fail() {
-  echo "FAIL: $*"
-  [ -f "$OUT/last.txt" ] && sed 's/^/  /' "$OUT/last.txt"
-  echo "  screenshots: $OUT"
-  exit 1
-}
-now() { date +%s; }
-
 # --- the program and its window --------------------------------------------------------
 
 "$KELVORA" --seed "$SEED" --pause-ms 0 --scale "$SCALE" >"$OUT/program.log" 2>&1 &
 PID=$!
 
-WIN=""
-deadline=$(( $(now) + STEP_WAIT ))
-while [ -z "$WIN" ]; do
-  kill -0 "$PID" 2>/dev/null || fail "the program exited at start: $(cat "$OUT/program.log")"
-  [ "$(now)" -lt "$deadline" ] || fail "no window titled Kelvora appeared"
-  WIN=$(xdotool search --all --onlyvisible --pid "$PID" --name '^Kelvora' 2>/dev/null | head -n1 || true)
-  [ -n "$WIN" ] || sleep 0.1
-done
-eval "$(xdotool getwindowgeometry --shell "$WIN")"   # X Y WIDTH HEIGHT
-GEOM="$X $Y $WIDTH $HEIGHT"
+find_window
 
 alive() { kill -0 "$PID" 2>/dev/null || fail "the program is no longer running"; }
 title() { xdotool getwindowname "$WIN" 2>/dev/null || true; }
@@ -62,36 +40,6 @@ shot() {
   "$SHOTCHECK" "$file" $GEOM "$SCALE" >"$OUT/last.txt" || fail "$1: the table is not in the window"
   cp "$OUT/last.txt" "$OUT/$1.txt"
   eval "$(sed -n 's/^\([a-z0-9_]*\)=\(.*\)$/\1="\2"/p' "$OUT/last.txt")"
-}
-
-# Visible message boxes of the program: its dialogs other than the main window.
-boxes() {
-  local w
-  for w in $(xdotool search --all --onlyvisible --pid "$PID" --name '.' 2>/dev/null || true); do
-    [ "$w" = "$WIN" ] && continue
-    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG || continue
-    xprop -id "$w" _NET_WM_NAME WM_NAME 2>/dev/null | grep -Eq '= "(Kelvora|Tovrek_)' || continue
-    echo "$w"
-  done
-}
-
-# Answers every message box with Return, as a player reads and closes them.
-BOXES_SEEN=0
-close_boxes() {
-  local w closed=0
-  for w in $(boxes); do
-    echo "box: $(xdotool getwindowname "$w" 2>/dev/null)" >>"$OUT/boxes.log"
-    xdotool windowfocus --sync "$w" 2>/dev/null || true
-    xdotool key Return
-    # A box that kept its focus elsewhere gets the key sent to it directly.
-    sleep 0.1
-    if xdotool search --onlyvisible --pid "$PID" --name '.' 2>/dev/null | grep -qx "$w"; then
-      xdotool key --window "$w" Return 2>/dev/null || true
-    fi
-    closed=1
-    BOXES_SEEN=$((BOXES_SEEN + 1))
-  done
-  return $(( closed ? 0 : 1 ))
 }
 
 # settle NAME RACK: closes message boxes until the chain of computer turns has returned:

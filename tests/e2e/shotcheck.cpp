@@ -5,10 +5,18 @@
 // taken from the program, so a misplaced control shows up as a failed check.
 //
 // usage: kelvora-shotcheck SHOT.png WIN_X WIN_Y WIN_W WIN_H SCALE
+//          [--expect RACK [--groups GROUPS] [--ref REF.png REF_RACK]]
 // prints key=value lines; exits 2 when the table cannot be found in the window.
+//
+// With --expect, it also judges the rack against a layout of 28 codes ("." for an empty
+// slot): which slots hold a tile, and which tiles are the same tile, told apart by their
+// captions' ink alone (two slots show the same tile exactly when the layout names the same
+// code there; with --ref, across both screenshots, the reference at the same place and scale).
+// GROUPS (first:length,...) are the stretches that must carry a group bar; no other tile may.
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +24,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,11 +173,143 @@ Box rackSlot(int slot) {
   return {RACK_COLS[col], RACK_ROWS[slot / 14], col == 3 ? 435 : TILE_W, TILE_H};
 }
 
+/// A caption's ink: the pixels inside a tile that differ from its face, cut to their box,
+/// and their mean colour.
+struct Ink {
+  int w = 0, h = 0;
+  std::vector<bool> mask;
+  QColor colour;
+};
+
+Ink inkOf(const Shot& s, const Box& b) {
+  std::map<QRgb, int> count;
+  const int x0 = s.ox + s.px(b.x + TILE_INSET), x1 = s.ox + s.px(b.x + b.w - TILE_INSET);
+  const int y0 = s.oy + s.px(b.y + TILE_INSET), y1 = s.oy + s.px(b.y + b.h - TILE_INSET);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) ++count[s.pixelAt(x, y).rgb()];
+  QRgb face = 0;
+  int best = -1;
+  for (const auto& [rgb, n] : count)
+    if (n > best) best = n, face = rgb;
+  int l = x1, r = x0 - 1, t = y1, bo = y0 - 1;
+  const auto ink = [&](int x, int y) { return distance(s.pixelAt(x, y), QColor(face)) > 90; };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (ink(x, y)) l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), bo = std::max(bo, y);
+  Ink i;
+  if (r < l) return i;
+  i.w = r - l + 1, i.h = bo - t + 1;
+  long sr = 0, sg = 0, sb = 0, n = 0;
+  for (int y = t; y <= bo; ++y)
+    for (int x = l; x <= r; ++x) {
+      const bool k = ink(x, y);
+      i.mask.push_back(k);
+      if (k) {
+        const QColor c = s.pixelAt(x, y);
+        sr += c.red(), sg += c.green(), sb += c.blue(), ++n;
+      }
+    }
+  i.colour = QColor(static_cast<int>(sr / n), static_cast<int>(sg / n), static_cast<int>(sb / n));
+  return i;
+}
+
+/// Two captions are one tile's when their ink has the same colour and nearly the same shape.
+bool sameTile(const Ink& a, const Ink& b) {
+  if (a.mask.empty() || b.mask.empty()) return false;
+  if (std::abs(a.w - b.w) > 2 || std::abs(a.h - b.h) > 2 || distance(a.colour, b.colour) > 90) return false;
+  int ayni = 0, birlesim = 0;
+  for (int y = 0; y < std::max(a.h, b.h); ++y)
+    for (int x = 0; x < std::max(a.w, b.w); ++x) {
+      const bool ka = x < a.w && y < a.h && a.mask[static_cast<size_t>(y * a.w + x)];
+      const bool kb = x < b.w && y < b.h && b.mask[static_cast<size_t>(y * b.w + x)];
+      ayni += ka && kb, birlesim += ka || kb;
+    }
+  if (std::getenv("SHOTCHECK_DEBUG"))
+    std::fprintf(stderr, "overlap %d%%\n", ayni * 100 / std::max(birlesim, 1));
+  return ayni * 100 >= birlesim * 92;
+}
+
+std::vector<std::string> words(const char* text) {
+  std::vector<std::string> v;
+  for (const QString& w : QString::fromLocal8Bit(text).split(u' ', Qt::SkipEmptyParts))
+    v.push_back(w.toStdString());
+  return v;
+}
+
+/// The bar of a group under slot `slot`: in the seam below the top row, or the wood below the bottom row.
+bool barUnder(const Shot& s, int slot) {
+  const Box b = rackSlot(slot);
+  const int x = s.ox + s.px(b.x + b.w / 2);
+  const int y0 = slot < 14 ? s.oy + s.px(RACK_ROWS[1]) - s.px(60) : s.oy + s.px(RACK_ROWS[1] + TILE_H);
+  const int y1 = slot < 14 ? s.oy + s.px(RACK_ROWS[1]) + s.px(60) : y0 + s.px(105);
+  for (int y = y0; y <= y1; ++y)
+    if (distance(s.pixelAt(x, y), QColor(0xF4, 0xD2, 0x7A)) < 60) return true;
+  return false;
+}
+
+/// Judges the rack of `s` against a layout; prints expect_* lines. False when a check fails.
+bool judge(const Shot& s, const std::vector<std::string>& rack, const char* groups, const Shot* ref,
+           const std::vector<std::string>& refRack) {
+  bool ok = true;
+  std::string want, got;
+  for (int i = 0; i < 28; ++i) {
+    want += rack[i] == "." ? '0' : '1';
+    got += showsCaption(s, rackSlot(i)) ? '1' : '0';
+  }
+  std::printf("expect_slots=%s\n", want == got ? "ok" : ("want " + want + " got " + got).c_str());
+  ok = ok && want == got;
+
+  struct Place {
+    const Shot* shot;
+    int slot;
+    std::string code;
+    Ink ink;
+  };
+  std::vector<Place> places;
+  for (int i = 0; i < 28; ++i)
+    if (rack[i] != ".") places.push_back({&s, i, rack[i], inkOf(s, rackSlot(i))});
+  if (ref)
+    for (int i = 0; i < 28; ++i)
+      if (refRack[i] != ".") places.push_back({ref, i, refRack[i], inkOf(*ref, rackSlot(i))});
+  std::string tiles = "ok";
+  for (size_t a = 0; a < places.size() && tiles == "ok"; ++a)
+    for (size_t b = a + 1; b < places.size() && tiles == "ok"; ++b) {
+      const bool ayni = sameTile(places[a].ink, places[b].ink);
+      if (ayni == (places[a].code == places[b].code)) continue;
+      const auto where = [&](const Place& p) {
+        return std::string(p.shot == &s ? "slot " : "reference slot ") + std::to_string(p.slot) + " (" +
+               p.code + ")";
+      };
+      tiles = where(places[a]) + (ayni ? " looks like " : " differs from ") + where(places[b]);
+    }
+  std::printf("expect_tiles=%s\n", tiles.c_str());
+  ok = ok && tiles == "ok";
+
+  std::array<bool, 28> grouped{};
+  for (const QString& g : QString::fromLocal8Bit(groups).split(u',', Qt::SkipEmptyParts)) {
+    const int bas = g.section(u':', 0, 0).toInt(), boy = g.section(u':', 1, 1).toInt();
+    for (int i = bas; i < bas + boy && i < 28; ++i) grouped[static_cast<size_t>(i)] = true;
+  }
+  std::string marks = "ok";
+  for (int i = 0; i < 28 && marks == "ok"; ++i) {
+    if (rack[i] == "." && !grouped[static_cast<size_t>(i)]) continue;
+    if (barUnder(s, i) != grouped[static_cast<size_t>(i)])
+      marks = "slot " + std::to_string(i) +
+              (grouped[static_cast<size_t>(i)] ? " has no group bar" : " has a bar");
+  }
+  std::printf("expect_marks=%s\n", marks.c_str());
+  return ok && marks == "ok";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: %s SHOT.png WIN_X WIN_Y WIN_W WIN_H SCALE\n", argv[0]);
+  const bool expect = argc >= 9 && std::string(argv[7]) == "--expect";
+  if (argc != 7 && !expect) {
+    std::fprintf(stderr,
+                 "usage: %s SHOT.png WIN_X WIN_Y WIN_W WIN_H SCALE [--expect RACK [--groups G] [--ref "
+                 "REF.png REF_RACK]]\n",
+                 argv[0]);
     return 64;
   }
   Shot s{QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32), std::atof(argv[6])};
@@ -214,5 +355,24 @@ int main(int argc, char** argv) {
     if (n > most) most = n, marker = p;
   }
   std::printf("marker=%d\n", marker);
-  return 0;
+  if (!expect) return 0;
+
+  const auto layout = words(argv[8]);
+  const char* groups = "";
+  std::optional<Shot> ref;
+  std::vector<std::string> refRack;
+  for (int i = 9; i + 1 < argc; i += 2) {
+    if (std::string(argv[i]) == "--groups") groups = argv[i + 1];
+    if (std::string(argv[i]) == "--ref" && i + 2 < argc) {
+      ref = Shot{QImage(QString::fromLocal8Bit(argv[i + 1])).convertToFormat(QImage::Format_RGB32), s.scale,
+                 s.ox, s.oy};
+      refRack = words(argv[i + 2]);
+      ++i;
+    }
+  }
+  if (layout.size() != 28 || (ref && (ref->img.isNull() || refRack.size() != 28))) {
+    std::fprintf(stderr, "a rack is 28 codes, \".\" for an empty slot\n");
+    return 64;
+  }
+  return judge(s, layout, groups, ref ? &*ref : nullptr, refRack) ? 0 : 3;
 }

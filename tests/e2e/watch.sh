@@ -6,13 +6,8 @@
 # Runs itself under xvfb-run; keeps the screenshots in OUTDIR for a look after a failure.
 set -euo pipefail
 
-if [ "${1:-}" != --inside ]; then
-  for tool in xvfb-run xauth xdotool import compare; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/setup.sh installs it)"; exit 1; }
-  done
-  [ $# -eq 2 ] || { echo "usage: $0 KELVORA OUTDIR"; exit 64; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$@"
-fi
+source "$(dirname "$0")/xvfb_ortami.sh"
+xvfb_altinda 2 "KELVORA OUTDIR" "xvfb-run xauth xdotool import compare" "$@"
 shift
 KELVORA=$1 OUT=$2
 STEP_WAIT=20  # seconds any one step may take
