@@ -47,6 +47,7 @@ QTableWidget* tabloKur(int satir, int sutun, const QString& ad, QWidget* sahip) 
   t->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
   t->setFocusPolicy(Qt::StrongFocus);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->horizontalHeader()->setStretchLastSection(true);
   t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
