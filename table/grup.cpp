@@ -35,24 +35,28 @@ Yuz yuzu(int no, int okeyNo) {
   return no >= 1 && no <= KOD_ADEDI ? YUZLER[static_cast<size_t>(no)] : Yuz{};
 }
 
-/// Places along a run: 1..13 for the numbers, and place 14 for the 1 after 13.
+/// Places along a run as bits: 1..13 for the numbers, and place 14 for the 1 after 13.
 constexpr int SON_YER = SAYI_ADEDI + 1;
-constexpr int yerinSayisi(int yer) {
-  return yer == SON_YER ? 1 : yer;
+constexpr uint16_t HER_YER = ((1u << (SON_YER + 1)) - 1) & ~1u;  ///< places 1..14
+/// The places a tile of number 1..13 may stand on: its number, and 14 too for a 1.
+constexpr uint16_t yerleri(int sayi) {
+  return static_cast<uint16_t>((1u << sayi) | (sayi == 1 ? 1u << SON_YER : 0u));
 }
 
 /// A stretch grown one tile at a time from its first: whether it can still be a set, and
-/// where it can still stand as a run. Every stretch of three tiles or more that begins a
-/// run or a set is a run or a set itself, so what the stretch may still be is all there is
-/// to know, and a stretch that can be neither ends every longer one.
+/// the places its next tile may stand on as a run going up and as a run going down. Every
+/// stretch of three tiles or more that begins a run or a set is a run or a set itself, so
+/// this is all there is to know, and a stretch that can be neither ends every longer one.
+/// Thirteen tiles at most never reach from place 1 to place 14: a 1 stands below 2 or after
+/// 13, never both.
 class Uzatma {
  public:
   /// Adds the next tile; false once the stretch can be neither a run nor a set.
   bool ekle(const Yuz& t) {
-    const int k = n_++;
+    ++n_;
     if (!t.joker && t.renk == 0) per_ = kosu_ = false;  // no tile
     per_ = per_ && n_ <= EN_BUYUK_PER && pereUyar(t);
-    kosu_ = kosu_ && n_ <= EN_UZUN_KOSU && kosuyaUyar(t, k);
+    kosu_ = kosu_ && n_ <= EN_UZUN_KOSU && kosuyaUyar(t);
     return per_ || kosu_;
   }
   /// The stretch so far is a real group.
@@ -61,12 +65,10 @@ class Uzatma {
  private:
   int n_ = 0;
   bool per_ = true, kosu_ = true;
-  unsigned renkler_ = 0;  ///< the set's colours so far, as bits
-  int sayi_ = 0;          ///< the set's number, 0 while only wild tiles stand
-  int renk_ = 0;          ///< the run's colour, 0 while only wild tiles stand
-  /// Where the run may stand: the place of its first tile and its way (+1 up, -1 down).
-  std::array<int8_t, 4> bas_{}, yon_{};
-  int aday_ = 0;
+  unsigned renkler_ = 0;                         ///< the set's colours so far, as bits
+  int sayi_ = 0;                                 ///< the set's number, 0 while only wild tiles stand
+  int renk_ = 0;                                 ///< the run's colour, 0 while only wild tiles stand
+  uint16_t yukari_ = HER_YER, asagi_ = HER_YER;  ///< where the next tile may stand, up and down
 
   bool pereUyar(const Yuz& t) {
     if (t.joker) return true;
@@ -77,32 +79,17 @@ class Uzatma {
     return true;
   }
 
-  // The first tile that is not wild fixes the run's ways: its number is its place (a 1 may
-  // be place 1 or 14), and the run goes up or down from there by one a tile; the wild tiles
-  // before it stand on the places between. Thirteen tiles never reach from place 1 to 14.
-  bool kosuyaUyar(const Yuz& t, int k) {
-    if (renk_ == 0) {
-      if (t.joker) return true;
+  // A wild tile stands on any place the run offers; the others on their number's places.
+  bool kosuyaUyar(const Yuz& t) {
+    if (!t.joker) {
+      if (renk_ != 0 && t.renk != renk_) return false;
       renk_ = t.renk;
-      for (const int yon : {1, -1})
-        for (const int yer : {int{t.sayi}, t.sayi == 1 ? SON_YER : 0}) {
-          const int bas = yer - yon * k;
-          if (yer == 0 || bas < 1 || bas > SON_YER) continue;
-          bas_[static_cast<size_t>(aday_)] = static_cast<int8_t>(bas);
-          yon_[static_cast<size_t>(aday_++)] = static_cast<int8_t>(yon);
-        }
-      return aday_ > 0;
     }
-    if (!t.joker && t.renk != renk_) return false;
-    int kalan = 0;
-    for (int a = 0; a < aday_; ++a) {
-      const int yer = bas_[static_cast<size_t>(a)] + yon_[static_cast<size_t>(a)] * k;
-      if (yer < 1 || yer > SON_YER || (!t.joker && t.sayi != yerinSayisi(yer))) continue;
-      bas_[static_cast<size_t>(kalan)] = bas_[static_cast<size_t>(a)];
-      yon_[static_cast<size_t>(kalan++)] = yon_[static_cast<size_t>(a)];
-    }
-    aday_ = kalan;
-    return aday_ > 0;
+    const uint16_t yer = t.joker ? HER_YER : yerleri(t.sayi);
+    const unsigned yukari = yukari_ & yer, asagi = asagi_ & yer;
+    yukari_ = static_cast<uint16_t>((yukari << 1) & HER_YER);
+    asagi_ = static_cast<uint16_t>((asagi >> 1) & HER_YER);
+    return (yukari | asagi) != 0;
   }
 };
 
