@@ -1,5 +1,5 @@
 // Fuzzes the human's finish check on any rack: any codes in any slots, any dropped slot.
-// It must return, and a finish must be one the rules know: 4 "Bittim", 8 "Okey Attlm"
+// It must return, and a finish must be one the rules know: 4 "Bittim", 8 "Okey Attım"
 // when the okey is laid down, 8 or 16 " Çift Bittim !" for seven pairs, with fifteen
 // tiles on the rack and a real tile dropped.
 
@@ -38,13 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
 
   FUZZ_YASA(!raf[dusen].empty() && tas == 15);
   const bool okeyAtti = raf[dusen] == okeytas;
+  // The kind decides; the title word must be the kind's own.
   const std::string_view baslik = sonuc.baslik;
-  if (baslik == " Çift Bittim !") {
-    FUZZ_YASA(sonuc.miktar == (okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI));
-  } else if (baslik == "Okey Attlm") {
-    FUZZ_YASA(okeyAtti && sonuc.miktar == OKEY_BITIS_PUANI);
-  } else {
-    FUZZ_YASA(baslik == "Bittim" && !okeyAtti && sonuc.miktar == BITIS_PUANI);
+  switch (sonuc.tur) {
+    case BitisTuru::Cift:
+      FUZZ_YASA(baslik == " Çift Bittim !" &&
+                sonuc.miktar == (okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI));
+      break;
+    case BitisTuru::Okey:
+      FUZZ_YASA(baslik == "Okey Attım" && okeyAtti && sonuc.miktar == OKEY_BITIS_PUANI);
+      break;
+    case BitisTuru::Normal:
+      FUZZ_YASA(baslik == "Bittim" && !okeyAtti && sonuc.miktar == BITIS_PUANI);
+      break;
   }
   return 0;
 }
