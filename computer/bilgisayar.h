@@ -22,9 +22,9 @@ constexpr int SARMAL_BEKLENEN = 11;  ///< a wrapped run always waits for the 11 
 /// Draws of the discard lottery before a copy of the tile just taken is accepted.
 constexpr int CEKILIS_SINIRI = 64;
 
-constexpr std::string_view OKEY_ATILDI = "Okey Atlldl :)))";
+constexpr std::string_view OKEY_ATILDI = "Okey Atıldı :)))";
 constexpr std::string_view BITTI_SOZU = " Bitti !";
-constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
+constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attı !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 /// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.

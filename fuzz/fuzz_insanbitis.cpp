@@ -1,5 +1,5 @@
 // Fuzzes the human's finish check on any rack: any codes in any slots, any dropped slot.
-// It must return, a finish must be one the rules know (4 "Bittim", 8 "Okey Attlm" when
+// It must return, a finish must be one the rules know (4 "Bittim", 8 "Okey Attım" when
 // the okey is laid down, 8 or 16 " Çift Bittim !" for seven pairs, with fifteen tiles on
 // the rack and a real tile dropped), and the fourteen tiles it keeps must be a finished
 // hand by the simulator's independent rule.
@@ -62,20 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
 
   FUZZ_YASA(!raf[dusen].empty() && tas == 15);
   const bool okeyAtti = raf[dusen] == okeytas;
-  const bool cift = sonuc.tur == BitisTuru::Cift;
-  if (cift) {
-    FUZZ_YASA(sonuc.baslik == " Çift Bittim !");
-    FUZZ_YASA(sonuc.miktar == (okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI));
-  } else if (okeyAtti) {
-    FUZZ_YASA(sonuc.tur == BitisTuru::Okey && sonuc.baslik == "Okey Attlm" &&
-              sonuc.miktar == OKEY_BITIS_PUANI);
-  } else {
-    FUZZ_YASA(sonuc.tur == BitisTuru::Normal && sonuc.baslik == "Bittim" && sonuc.miktar == BITIS_PUANI);
+  // The kind decides; the title word must be the kind's own.
+  const std::string_view baslik = sonuc.baslik;
+  switch (sonuc.tur) {
+    case BitisTuru::Cift:
+      FUZZ_YASA(baslik == " Çift Bittim !" &&
+                sonuc.miktar == (okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI));
+      break;
+    case BitisTuru::Okey:
+      FUZZ_YASA(baslik == "Okey Attım" && okeyAtti && sonuc.miktar == OKEY_BITIS_PUANI);
+      break;
+    case BitisTuru::Normal:
+      FUZZ_YASA(baslik == "Bittim" && !okeyAtti && sonuc.miktar == BITIS_PUANI);
+      break;
   }
   // The fourteen kept tiles: groups by the independent rule, pairs only for seven pairs.
   std::vector<std::string> kalan;
   for (int s = 0; s < RAF_YUVASI; ++s)
     if (s != dusen && !raf[s].empty()) kalan.push_back(raf[s].str());
-  FUZZ_YASA(kelvora::sim::bitmisMi(kalan, okeytas.str(), cift));
+  FUZZ_YASA(kelvora::sim::bitmisMi(kalan, okeytas.str(), sonuc.tur == BitisTuru::Cift));
   return 0;
 }

@@ -15,10 +15,10 @@ static_assert(2 * SIRA_YUVASI == RAF_YUVASI);
 
 // Title words of the finish, as puandus shows them after "Tovrek_Okey -> ".
 constexpr std::string_view BITTIM = "Bittim";
-constexpr std::string_view OKEY_ATTIM = "Okey Attlm";
+constexpr std::string_view OKEY_ATTIM = "Okey Attım";
 constexpr std::string_view CIFT_BITTIM = " Çift Bittim !";
 
-constexpr std::string_view HATALI_DIZIM = "Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln";
+constexpr std::string_view HATALI_DIZIM = "Hatalı Dizim Yada El Bitmedi, Dizim Kuralları için Yardıma bakın";
 
 /// The row start (0 or 14) and row end (13 or 27) of slot s.
 constexpr int siraBasi(int s) {

@@ -15,7 +15,7 @@ using test::kodlar;
 using test::MasaTest;
 using Raf = std::array<Kod, RAF_YUVASI>;
 
-const std::string HATA = "Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln";
+const std::string HATA = "Hatalı Dizim Yada El Bitmedi, Dizim Kuralları için Yardıma bakın";
 const std::string CIFT = " Çift Bittim !";
 
 /// A rack from its top row (from slot 0) and bottom row (from slot 14); "." leaves a slot
@@ -120,7 +120,7 @@ const Bitis BITISLER[] = {
      "b2 S r5 . r11 b13 g1 y4", "r5", 0, ""},
     // amounts
     {"groups with the okey laid down", "b3 b4 b5 . . r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *r5", "r5", 8,
-     "Okey Attlm"},
+     "Okey Attım"},
 };
 
 TEST(InsanBitis, FinishCases) {
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bitisler, DusBasariTest,
     ::testing::Values(Basari{"groups", BITMIS_UST, BITMIS_ALT, "normal", 4, "Bittim", false},
                       Basari{"groups_okey_laid_down", "b3 b4 b5 r7 y7 g7 *r5", BITMIS_ALT, "okey", 8,
-                             "Okey Attlm", false},
+                             "Okey Attım", false},
                       Basari{"pairs", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8", "b2 S r5 y4 r11 b13 g1",
                              "pairs", 8, CIFT, false},
                       // 30 - 16 leaves 14, not above 16: the game is won too
