@@ -114,7 +114,7 @@ class Arama {
     const int renk = tasRengi(f), sayi = tasSayisi(f);
     for (const int yer : {sayi, sayi == 1 ? SON_YER : 0}) {
       if (yer == 0) continue;
-      for (int boy = kelvora::EN_KISA_GRUP; boy <= EN_UZUN_KOSU; ++boy)
+      for (int boy = EN_KISA_GRUP; boy <= EN_UZUN_KOSU; ++boy)
         for (int bas = std::max(1, yer - boy + 1); bas <= yer && bas + boy - 1 <= SON_YER; ++bas)
           kosuDene(renk, bas, bas + boy - 1);
     }
@@ -139,7 +139,7 @@ class Arama {
       if (r != renk && adet_[static_cast<size_t>(tasNo(r, sayi))] > 0)
         diger.push_back(static_cast<int8_t>(tasNo(r, sayi)));
     const int n = static_cast<int>(diger.size());
-    for (int boy = kelvora::EN_KISA_GRUP; boy <= EN_BUYUK_PER; ++boy) {
+    for (int boy = EN_KISA_GRUP; boy <= EN_BUYUK_PER; ++boy) {
       const int gercek = std::min(n, boy - 1);
       const int gereken = boy - 1 - gercek;
       if (gereken > okey_) continue;
@@ -179,7 +179,7 @@ class Arama {
     // Of two layouts that group as many tiles, one with a group that stays a group without
     // its last tile is better: fifteen tiles so grouped finish with that tile laid down.
     const bool uzun = std::any_of(gruplar.begin(), gruplar.end(),
-                                  [](const Grup& g) { return g.uyeler.size() > kelvora::EN_KISA_GRUP; });
+                                  [](const Grup& g) { return g.uyeler.size() > EN_KISA_GRUP; });
     if (sayi < enIyiSayi_ || (sayi == enIyiSayi_ && (enIyiUzun_ || !uzun))) return;
     enIyiSayi_ = sayi;
     enIyiUzun_ = uzun;
@@ -331,7 +331,7 @@ std::array<Kod, RAF_YUVASI> seriDizilis(std::span<const Kod> taslar, const Kod& 
   if (n == ONBESINCI && s.sayi == n) {
     // Every tile grouped: a group that stays a group without its last tile goes last.
     const auto uzun = std::find_if(s.gruplar.rbegin(), s.gruplar.rend(),
-                                   [](const Grup& g) { return g.uyeler.size() > kelvora::EN_KISA_GRUP; });
+                                   [](const Grup& g) { return g.uyeler.size() > EN_KISA_GRUP; });
     if (uzun != s.gruplar.rend()) {
       std::rotate(uzun.base() - 1, uzun.base(), s.gruplar.end());
     } else {
@@ -424,7 +424,7 @@ std::vector<RafGrubu> rafGruplari(const std::array<Kod, RAF_YUVASI>& raf, const 
       std::array<int, SIRA_YUVASI + 1> boyu{};
       for (int i = n - 1; i >= 0; --i) {
         enCok[static_cast<size_t>(i)] = enCok[static_cast<size_t>(i + 1)];
-        for (int boy = kelvora::EN_KISA_GRUP; i + boy <= n && boy <= EN_UZUN_KOSU; ++boy) {
+        for (int boy = EN_KISA_GRUP; i + boy <= n && boy <= EN_UZUN_KOSU; ++boy) {
           if (!gercekGrup(std::span<const int8_t>(no.data() + i, static_cast<size_t>(boy)), okeyNo)) continue;
           const int kapsar = boy + enCok[static_cast<size_t>(i + boy)];
           if (kapsar >= enCok[static_cast<size_t>(i)]) {

@@ -1,5 +1,6 @@
 // The group rule: a stretch is a run when its places along the numbers 1..13 (and the 1
 // after 13) follow each other one way, a set when its numbers agree and its colours differ.
+// Both are judged as the stretch grows, so a cut of a list tests each stretch once.
 
 #include "table/grup.h"
 
@@ -18,93 +19,103 @@ struct Yuz {
   bool joker = false;
 };
 
+/// The colour and number of each tile number 1..52; entry 0 and the false joker's are no tile.
+constexpr std::array<Yuz, KOD_ADEDI + 1> YUZLER = [] {
+  std::array<Yuz, KOD_ADEDI + 1> t{};
+  for (int no = 1; no <= TAS_CESIDI; ++no)
+    t[static_cast<size_t>(no)] = {static_cast<int8_t>(tasRengi(no)), static_cast<int8_t>(tasSayisi(no)),
+                                  false};
+  return t;
+}();
+
 Yuz yuzu(int no, int okeyNo) {
   const bool okeyVar = okeyNo >= 1 && okeyNo <= TAS_CESIDI;
   if (okeyVar && no == okeyNo) return {0, 0, true};
   if (no == SAHTE_NO && okeyVar) no = okeyNo;  // the okey's own tile, not wild
-  if (no < 1 || no > TAS_CESIDI) return {};
-  return {static_cast<int8_t>(tasRengi(no)), static_cast<int8_t>(tasSayisi(no)), false};
+  return no >= 1 && no <= KOD_ADEDI ? YUZLER[static_cast<size_t>(no)] : Yuz{};
 }
 
-/// Places along a run: 1..13 for the numbers, and place 14 for the 1 after 13.
+/// Places along a run as bits: 1..13 for the numbers, and place 14 for the 1 after 13.
 constexpr int SON_YER = SAYI_ADEDI + 1;
-constexpr int yerinSayisi(int yer) {
-  return yer == SON_YER ? 1 : yer;
+constexpr uint16_t HER_YER = ((1u << (SON_YER + 1)) - 1) & ~1u;  ///< places 1..14
+/// The places a tile of number 1..13 may stand on: its number, and 14 too for a 1.
+constexpr uint16_t yerleri(int sayi) {
+  return static_cast<uint16_t>((1u << sayi) | (sayi == 1 ? 1u << SON_YER : 0u));
 }
 
-// The first tile that is not wild fixes where the run stands: its number is its place
-// (a 1 may be place 1 or 14), and the run goes up or down from there by one a tile.
-// Thirteen tiles at most never reach from place 1 to place 14.
-bool kosu(const Yuz* t, int n) {
-  int ilk = 0;
-  while (ilk < n && t[ilk].joker) ++ilk;
-  if (ilk == n) return true;
-  for (int i = ilk + 1; i < n; ++i)
-    if (!t[i].joker && t[i].renk != t[ilk].renk) return false;
-  const int sayi = t[ilk].sayi;
-  for (const int yon : {1, -1})
-    for (const int yer : {sayi, sayi == 1 ? SON_YER : 0}) {
-      if (yer == 0) continue;
-      const int bas = yer - yon * ilk;  // the place of the first tile
-      const int son = bas + yon * (n - 1);
-      if (std::min(bas, son) < 1 || std::max(bas, son) > SON_YER) continue;
-      bool tutar = true;
-      for (int i = 0; i < n && tutar; ++i) tutar = t[i].joker || t[i].sayi == yerinSayisi(bas + yon * i);
-      if (tutar) return true;
-    }
-  return false;
-}
-
-bool per(const Yuz* t, int n) {
-  if (n > EN_BUYUK_PER) return false;
-  unsigned renkler = 0;
-  int sayi = 0;
-  for (int i = 0; i < n; ++i) {
-    if (t[i].joker) continue;
-    const unsigned bit = 1u << t[i].renk;
-    if ((sayi != 0 && t[i].sayi != sayi) || (renkler & bit) != 0) return false;
-    sayi = t[i].sayi;
-    renkler |= bit;
+/// A stretch grown one tile at a time from its first: whether it can still be a set, and
+/// the places its next tile may stand on as a run going up and as a run going down. Every
+/// stretch of three tiles or more that begins a run or a set is a run or a set itself, so
+/// this is all there is to know, and a stretch that can be neither ends every longer one.
+/// Thirteen tiles at most never reach from place 1 to place 14: a 1 stands below 2 or after
+/// 13, never both.
+class Uzatma {
+ public:
+  /// Adds the next tile; false once the stretch can be neither a run nor a set.
+  bool ekle(const Yuz& t) {
+    ++n_;
+    if (!t.joker && t.renk == 0) per_ = kosu_ = false;  // no tile
+    per_ = per_ && n_ <= EN_BUYUK_PER && pereUyar(t);
+    kosu_ = kosu_ && n_ <= EN_UZUN_KOSU && kosuyaUyar(t);
+    return per_ || kosu_;
   }
-  return true;
-}
+  /// The stretch so far is a real group.
+  bool grup() const { return n_ >= EN_KISA_GRUP && (per_ || kosu_); }
 
-bool grup(const Yuz* t, int n) {
-  if (n < EN_KISA_GRUP || n > EN_UZUN_KOSU) return false;
-  for (int i = 0; i < n; ++i)
-    if (!t[i].joker && t[i].renk == 0) return false;
-  return kosu(t, n) || per(t, n);
-}
+ private:
+  int n_ = 0;
+  bool per_ = true, kosu_ = true;
+  unsigned renkler_ = 0;                         ///< the set's colours so far, as bits
+  int sayi_ = 0;                                 ///< the set's number, 0 while only wild tiles stand
+  int renk_ = 0;                                 ///< the run's colour, 0 while only wild tiles stand
+  uint16_t yukari_ = HER_YER, asagi_ = HER_YER;  ///< where the next tile may stand, up and down
+
+  bool pereUyar(const Yuz& t) {
+    if (t.joker) return true;
+    const unsigned bit = 1u << t.renk;
+    if ((sayi_ != 0 && t.sayi != sayi_) || (renkler_ & bit) != 0) return false;
+    sayi_ = t.sayi;
+    renkler_ |= bit;
+    return true;
+  }
+
+  // A wild tile stands on any place the run offers; the others on their number's places.
+  bool kosuyaUyar(const Yuz& t) {
+    if (!t.joker) {
+      if (renk_ != 0 && t.renk != renk_) return false;
+      renk_ = t.renk;
+    }
+    const uint16_t yer = t.joker ? HER_YER : yerleri(t.sayi);
+    const unsigned yukari = yukari_ & yer, asagi = asagi_ & yer;
+    yukari_ = static_cast<uint16_t>((yukari << 1) & HER_YER);
+    asagi_ = static_cast<uint16_t>((asagi >> 1) & HER_YER);
+    return (yukari | asagi) != 0;
+  }
+};
 
 }  // namespace
 
 bool gercekGrup(std::span<const int8_t> taslar, int okeyNo) {
-  const int n = static_cast<int>(taslar.size());
-  if (n < EN_KISA_GRUP || n > EN_UZUN_KOSU) return false;
-  std::array<Yuz, EN_UZUN_KOSU> y;
-  for (int i = 0; i < n; ++i) y[static_cast<size_t>(i)] = yuzu(taslar[static_cast<size_t>(i)], okeyNo);
-  return grup(y.data(), n);
+  Uzatma u;
+  for (const int8_t no : taslar)
+    if (!u.ekle(yuzu(no, okeyNo))) return false;
+  return u.grup();
 }
 
-// kesilir[i]: the first i tiles cut into groups. From each such i the stretches are tried
-// longer and longer; a stretch that is no group ends the search from i, as every longer
-// stretch from i begins with it, and the first three tiles or more of a run or a set are
-// a run or a set as well.
+// Bit i of kesilir: the first i tiles cut into groups. From each such i the stretch grows
+// while it can still be a group, and each length at which it is one cuts there.
 bool gruplaraKesilir(std::span<const int8_t> taslar, int okeyNo) {
   const int n = static_cast<int>(taslar.size());
   if (n > EN_UZUN_LISTE) return false;
-  std::array<Yuz, EN_UZUN_LISTE> y;
-  for (int i = 0; i < n; ++i) y[static_cast<size_t>(i)] = yuzu(taslar[static_cast<size_t>(i)], okeyNo);
-  std::array<bool, EN_UZUN_LISTE + 1> kesilir{};
-  kesilir[0] = true;
-  for (int i = 0; i < n; ++i) {
-    if (!kesilir[static_cast<size_t>(i)]) continue;
-    for (int boy = EN_KISA_GRUP; boy <= EN_UZUN_KOSU && i + boy <= n; ++boy) {
-      if (!grup(y.data() + i, boy)) break;
-      kesilir[static_cast<size_t>(i + boy)] = true;
-    }
+  static_assert(EN_UZUN_LISTE < 64);
+  uint64_t kesilir = 1;
+  for (int i = 0; i < n && (kesilir >> i) != 0; ++i) {  // no cut starts past the longest one
+    if (((kesilir >> i) & 1) == 0) continue;
+    Uzatma u;
+    for (int j = i; j < n && u.ekle(yuzu(taslar[static_cast<size_t>(j)], okeyNo)); ++j)
+      if (u.grup()) kesilir |= uint64_t{1} << (j + 1);
   }
-  return kesilir[static_cast<size_t>(n)];
+  return ((kesilir >> n) & 1) != 0;
 }
 
 }  // namespace kelvora

@@ -383,10 +383,8 @@ TEST(SeriDiz, ManyRacksKeepTheirTilesAndGroupTheMost) {
       for (int s = 0; s < sonDolu(raf); ++s)
         if (!raf[s].empty()) kalan.push_back(static_cast<int8_t>(kodNo(raf[s].view())));
       ASSERT_TRUE(gruplaraKesilir(kalan, kodNo(okeytas.view()))) << i << ": " << metni(raf);
-      if (getenv("ESKI")) {
-        ASSERT_TRUE(insanbitis(raf, sonDolu(raf), okeytas).bitti)
-            << i << ": " << metni(raf) << " okey " << okeytas;
-      }
+      ASSERT_TRUE(insanbitis(raf, sonDolu(raf), okeytas).bitti)
+          << i << ": " << metni(raf) << " okey " << okeytas;
     }
     ASSERT_EQ(seriDizilis(raf, okeytas), raf) << "the same tiles give the same layout";
   }
