@@ -36,6 +36,10 @@ constexpr bool gruplarOku(std::string_view metin) {
   return metin == gruplarYazisi(false) ? false : metin == gruplarYazisi(true) ? true : VARSAYILAN_GRUPLAR;
 }
 
+/// The record of the games (settings/istatistik.h). Its keys are made from their parts there,
+/// one place that reads and writes them all.
+constexpr std::string_view BOLUM_ISTATISTIK = "Istatistik";
+
 /// The help page, beside the program.
 constexpr std::string_view YARDIM_BELGESI = "index.html";
 

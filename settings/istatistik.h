@@ -8,13 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "settings/ayar.h"
 #include "table/olaylar.h"
 #include "table/platform.h"
 
 namespace kelvora {
 
-/// The section of the record; its keys are spelled only in settings/istatistik.cpp.
-constexpr std::string_view BOLUM_ISTATISTIK = "Istatistik";
 constexpr int BITIS_TURU = 3;              ///< kinds of finish: BitisTuru::Normal, Okey, Cift
 constexpr int EN_BUYUK_SAYI = 1000000000;  ///< a stored count above this is damaged
 
