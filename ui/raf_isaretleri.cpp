@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "table/tas.h"
@@ -11,10 +12,11 @@ namespace kelvora {
 
 namespace {
 
-constexpr int CUBUK_KALINLIGI = 4;    ///< pixels at scale 1, outline included
-constexpr qreal CUBUK_PAYI = 3.0;     ///< the bar starts and ends this far inside its stretch
-constexpr qreal YILDIZ_ORANI = 0.30;  ///< the star's width against the tile's
-constexpr qreal YILDIZ_PAYI = 0.06;   ///< in from the tile's top right corner, against its width
+constexpr int CUBUK_KALINLIGI = 4;       ///< pixels at least, outline included
+constexpr qreal CUBUK_ORANI = 4.0 / 34;  ///< against the slot's height: 4 pixels on a table at scale 1
+constexpr qreal CUBUK_PAYI = 3.0 / 34;   ///< the bar starts and ends this far inside its stretch
+constexpr qreal YILDIZ_ORANI = 0.30;     ///< the star's width against the tile's
+constexpr qreal YILDIZ_PAYI = 0.06;      ///< in from the tile's top right corner, against its width
 constexpr QRgb KOYU_KENAR = 0x2E1C0C;
 
 /// A five-pointed star inside `kutu`.
@@ -67,15 +69,17 @@ std::vector<int> RafIsaretleri::okeyler() const {
 }
 
 // The upper row stands on the lower one: its bar lies in the seam between them. The lower
-// row's bar lies in the lip of wood below it. Its outline runs along pixel centres.
+// row's bar lies in the lip of wood below it. The bar grows with the tiles; its outline
+// runs along pixel centres.
 QRectF RafIsaretleri::cubuk(const RafGrubu& g) const {
   const QRect ilk = yuvalar_[static_cast<size_t>(g.bas)]->geometry();
   const QRect son = yuvalar_[static_cast<size_t>(g.bas + g.boy - 1)]->geometry();
+  const int kalinlik = std::max(CUBUK_KALINLIGI, qRound(ilk.height() * CUBUK_ORANI));
+  const qreal pay = ilk.height() * CUBUK_PAYI;
   const bool ust = g.bas < RAF_YUVASI / 2;
-  const int alt = yuvalar_[static_cast<size_t>(ust ? g.bas + RAF_YUVASI / 2 : g.bas)]->geometry().top();
-  const qreal y = (ust ? alt - CUBUK_KALINLIGI / 2 : ilk.bottom() + 1) + 0.5;
-  return QRectF(ilk.left() + CUBUK_PAYI + 0.5, y, son.right() + 1 - ilk.left() - 2 * CUBUK_PAYI,
-                CUBUK_KALINLIGI);
+  const int alt = yuvalar_[static_cast<size_t>(g.bas + (ust ? RAF_YUVASI / 2 : 0))]->geometry().top();
+  const qreal y = (ust ? alt - kalinlik / 2 : ilk.bottom() + 1) + 0.5;
+  return QRectF(qRound(ilk.left() + pay) + 0.5, y, qRound(son.right() + 1 - ilk.left() - 2 * pay), kalinlik);
 }
 
 QRectF RafIsaretleri::yildiz(int s) const {
