@@ -81,12 +81,15 @@ void IstatistikKaydi::sifirla() {
 }
 
 void IstatistikKaydi::declared(const Masa&, int player) {
+  if (player < 1 || player > OYUNCU) return;
   artir(s_.gosterge[player]);
   kaydet();
 }
 
 void IstatistikKaydi::finished(const Masa&, int player, BitisTuru kind, int, const Kod&) {
-  artir(s_.bitis[player][static_cast<int>(kind)]);
+  const int sutun = bitisSutunu(kind);
+  if (sutun < 0 || player < 1 || player > OYUNCU) return;
+  artir(s_.bitis[player][sutun]);
   artir(s_.oynanan);
   kaydet();
 }
@@ -98,7 +101,7 @@ void IstatistikKaydi::pileOut(const Masa&) {
 }
 
 void IstatistikKaydi::scored(const Masa&, int, int, int, int, bool over, int winner) {
-  if (!over) return;
+  if (!over || winner < 1 || winner > 2) return;
   artir(s_.kazanilan[winner]);
   if (winner == INSAN_TARAFI) {
     artir(s_.seri);

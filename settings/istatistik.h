@@ -14,12 +14,26 @@
 
 namespace kelvora {
 
-constexpr int BITIS_TURU = 3;              ///< kinds of finish: BitisTuru::Normal, Okey, Cift
+constexpr int BITIS_TURU = 3;  ///< kinds of finish the record counts: normal, okey, pairs
+
+/// The column of a finish kind in the record: 0 normal, 1 okey, 2 pairs; -1 for any other.
+constexpr int bitisSutunu(BitisTuru tur) {
+  switch (tur) {
+    case BitisTuru::Normal:
+      return 0;
+    case BitisTuru::Okey:
+      return 1;
+    case BitisTuru::Cift:
+      return 2;
+    default:
+      return -1;
+  }
+}
 constexpr int EN_BUYUK_SAYI = 1000000000;  ///< a stored count above this is damaged
 
 struct Istatistik {
   int oynanan = 0;                                     ///< hands played to their end
-  std::array<std::array<int, BITIS_TURU>, 5> bitis{};  ///< bitis[p][kind]: hands seat p finished
+  std::array<std::array<int, BITIS_TURU>, 5> bitis{};  ///< bitis[p][bitisSutunu(kind)]: hands seat p finished
   int yerBitti = 0;                                    ///< hands the 48th pile tile ended
   std::array<int, 5> gosterge{};                       ///< declarations of the indicator by seat
   std::array<int, 3> kazanilan{};                      ///< games won by side 1 (players 1, 3) and 2 (2, 4)

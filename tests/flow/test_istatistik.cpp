@@ -60,8 +60,8 @@ TEST_F(IstatistikElTest, CountsFinishesPileEndsDeclarationsGamesAndStreaks) {
 
   const Istatistik& s = kayit.sayilar();
   EXPECT_EQ(s.oynanan, 3);
-  EXPECT_EQ(s.bitis[4][static_cast<int>(BitisTuru::Normal)], 1);
-  EXPECT_EQ(s.bitis[4][static_cast<int>(BitisTuru::Cift)], 1);
+  EXPECT_EQ(s.bitis[4][bitisSutunu(BitisTuru::Normal)], 1);
+  EXPECT_EQ(s.bitis[4][bitisSutunu(BitisTuru::Cift)], 1);
   EXPECT_EQ(s.bitenler(4), 2);
   EXPECT_EQ(s.bitenler(1) + s.bitenler(2) + s.bitenler(3), 0);
   EXPECT_EQ(s.yerBitti, 1);
