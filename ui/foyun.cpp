@@ -36,9 +36,9 @@ constexpr const char* MENU_YAZILARI[KOMUT_SAYISI] = {"Dağıt(F2)",   "&Diz",   
 constexpr const char* MENU_ADLARI[KOMUT_SAYISI] = {"mnudagit",      "mnudiz",     "mnupuan",
                                                    "mnuistatistik", "mnusecenek", "mnuhelp",
                                                    "mnuhak",        "mnuseri",    "mnucift"};
-/// The menu bar's items a little closer than the style sets them: seven commands fit one
-/// line of the table's width at the smallest scale.
-constexpr const char* MENU_STILI = "QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }";
+/// The menu bar's items a little closer than the style sets them, the bar as tall: seven
+/// commands fit one line of the table's width at the smallest scale.
+constexpr const char* MENU_STILI = "QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px 3px 4px; }";
 /// The score line: in the band of felt above the top seat's name, clear of the discard spots.
 constexpr TwipKutu SKOR_SATIRI{1020, 15, 3420, 225};
 constexpr int SKOR_PIKSEL = 10;
