@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "flow/akis.h"
+#include "masa_penceresi.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "settings/istatistik.h"
@@ -47,18 +48,7 @@ class TestDizVeKayit : public QObject {
   std::unique_ptr<Masa> m;
   std::unique_ptr<Foyun> w;
 
-  void ac(const std::map<std::pair<std::string, std::string>, std::string>& ayarlar = {}) {
-    w.reset();
-    port = std::make_unique<RecordingPlatform>(11);
-    port->ayarlar = ayarlar;
-    m = std::make_unique<Masa>();
-    m->port = port.get();
-    w = std::make_unique<Foyun>(*m);
-    formyukle(*m);
-    w->senkronla();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-  }
+  void ac(const test::Ayarlar& ayarlar = {}) { test::pencereAc(port, m, w, ayarlar); }
   /// Dealer 3: the human starts, with fifteen tiles.
   void dagit() {
     m->sira = m->dagitan = 3;

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "flow/akis.h"
+#include "masa_penceresi.h"
 #include "rack/raf.h"
 #include "settings/ayar.h"
 #include "table/masa.h"
@@ -94,18 +95,7 @@ class TestMainWindow : public QObject {
   std::unique_ptr<Foyun> w;
 
   /// A fresh table: settings prepared by `ayarlar`, then the window's load, shown.
-  void ac(const std::map<std::pair<std::string, std::string>, std::string>& ayarlar = {}) {
-    w.reset();
-    port = std::make_unique<Port>();
-    port->ayarlar = ayarlar;
-    m = std::make_unique<Masa>();
-    m->port = port.get();
-    w = std::make_unique<Foyun>(*m);
-    formyukle(*m);
-    w->senkronla();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-  }
+  void ac(const test::Ayarlar& ayarlar = {}) { test::pencereAc(port, m, w, ayarlar); }
 
   /// F2 with the dealer chosen: dealer 3 lets the human start with fifteen tiles,
   /// dealer 2 lets West play one turn first.

@@ -446,9 +446,9 @@ class RastgeleOyuncu : public QObject {
     else if (auto* r = qobject_cast<Frenk*>(d))
       renkSec(r);
     else if (auto* h = qobject_cast<Frmhak*>(d))
-      hakkindaKapat(h);
+      dugmeyleKapat(h, h->cmdOK(), "about box");
     else if (auto* i = qobject_cast<IstatistikDialog*>(d))
-      istatistikKapat(i);
+      dugmeyleKapat(i, i->kapat(), "record");
     if (d->isVisible()) {
       bekci_.bildir("the dialog \"" + d->windowTitle().toStdString() + "\" stayed open");
       d->done(QDialog::Rejected);
@@ -562,24 +562,15 @@ class RastgeleOyuncu : public QObject {
     }
   }
 
-  void istatistikKapat(IstatistikDialog* i) {
+  /// A dialog with one closing button: the button clicked, Enter or Escape.
+  void dugmeyleKapat(QDialog* d, QAbstractButton* dugme, const char* ne) {
     const int yol = zar(3);
-    static const char* const yollar[] = {"Kapat", "Enter", "Escape"};
-    kaydet(QStringLiteral("  record: %1").arg(QLatin1String(yollar[yol])));
+    static const char* const yollar[] = {"button", "Enter", "Escape"};
+    kaydet(QStringLiteral("  %1: %2").arg(QLatin1String(ne), QLatin1String(yollar[yol])));
     if (yol == 0)
-      QTest::mouseClick(i->kapat(), Qt::LeftButton);
+      QTest::mouseClick(dugme, Qt::LeftButton);
     else
-      QTest::keyClick(i, yol == 1 ? Qt::Key_Return : Qt::Key_Escape);
-  }
-
-  void hakkindaKapat(Frmhak* h) {
-    const int yol = zar(3);
-    static const char* const yollar[] = {"OK", "Enter", "Escape"};
-    kaydet(QStringLiteral("  about box: %1").arg(QLatin1String(yollar[yol])));
-    if (yol == 0)
-      QTest::mouseClick(h->cmdOK(), Qt::LeftButton);
-    else
-      QTest::keyClick(h, yol == 1 ? Qt::Key_Return : Qt::Key_Escape);
+      QTest::keyClick(d, yol == 1 ? Qt::Key_Return : Qt::Key_Escape);
   }
 };
 
