@@ -87,6 +87,25 @@ class TestDizVeKayit : public QObject {
     QVERIFY(port->mesajlar().empty() || m->oyunda);
   }
 
+  // While the computer seats play, the window drops input: F3 and F4 move nothing then, and
+  // between hands they move nothing either.
+  void theCommandsDoNothingDuringTheComputerTurnsOrOutsideAHand() {
+    ac();
+    dagit();
+    const auto once = raf();
+    QVERIFY2(seriDizilis(once, m->okeytas) != once, "a deal that F3 would rearrange");
+    w->oynat([&] {
+      QTest::keyClick(w.get(), Qt::Key_F3);
+      QTest::keyClick(w.get(), Qt::Key_F4);
+    });
+    QCOMPARE(raf(), once);
+    m->oyunda = false;
+    w->senkronla();
+    QVERIFY(!w->menu(Menu::SeriDiz)->isEnabled());
+    QTest::keyClick(w.get(), Qt::Key_F3);
+    QCOMPARE(raf(), once);
+  }
+
   void theMarksStandUnderTheGroupsAndOnTheOkeys() {
     ac();
     dagit();
