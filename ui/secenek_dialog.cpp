@@ -72,7 +72,7 @@ constexpr int KURAL_SOLU = 105, KURAL_GENISLIK = 1770, KURAL_SATIRI = 300;
 constexpr int KURAL_KUTUSU_SOLU = 1470, KURAL_KUTUSU = 375, KURAL_KUTUSU_BOYU = 315;
 constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below its box's top
 
-// "Grupları Göster", below the specified controls: the dialog grows by its row.
+// "Grupları Göster", below the dialog's other controls: the dialog grows by its row.
 constexpr TwipKutu GRUPLAR{105, 4995, 5235, 300};
 constexpr int GRUPLAR_SATIRI = 390;
 
