@@ -1,7 +1,7 @@
 // The game's hot paths under Google Benchmark: a computer seat's decision, the hand
-// analysis alone and the human's finish check, each timed over the whole committed input
-// file (one call per input, reported per call), and whole hands with and without the
-// checks of --check.
+// analysis alone, the human's finish check and the rack's two arranging commands, each timed over the whole
+// committed input file (one call per input, reported per call), and whole hands with and without the checks
+// of --check.
 
 #include <benchmark/benchmark.h>
 
@@ -88,6 +88,22 @@ void BM_InsanBitis(benchmark::State& st) {
   cagriBasina(st, ornek.size());
 }
 BENCHMARK(BM_InsanBitis);
+
+// Seri Diz's exact search and Çift Diz on seat 4's racks: a command the player gives by
+// hand, so the first thousand racks of the file say enough.
+constexpr size_t DIZ_RAFI = 1000;
+
+template <auto dizilis>
+void BM_Diz(benchmark::State& st) {
+  const auto& ornek = dosyadakiler().raflar;
+  if (!varMi(st, ornek, RAF_SAYISI)) return;
+  for (auto _ : st)
+    for (size_t i = 0; i < DIZ_RAFI; ++i)
+      benchmark::DoNotOptimize(dizilis(ornek[i].yuvalar, ornek[i].okeytas));
+  cagriBasina(st, DIZ_RAFI);
+}
+BENCHMARK(BM_Diz<seriDizilis>)->Name("BM_SeriDiz")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Diz<ciftDizilis>)->Name("BM_CiftDiz");
 
 // One whole hand without pauses: the deal command, every turn, the end; games run on.
 void BM_BirEl(benchmark::State& st) {
