@@ -44,9 +44,9 @@ int yuzNo(int no, int okeyNo) {
   return yuz;
 }
 
-/// yanYana: whether b may stand right after a inside one group: neither is no tile, and either is
-/// wild, or they are one number in two colours (a set), or one colour on places next to
-/// each other (a run; 13 and 1 are too).
+/// yanYana: whether b may stand right after a inside one group: neither is no tile, and
+/// either is wild, or they are one number in two colours (a set), or one colour on places
+/// next to each other (a run; 13 and 1 are too).
 constexpr bool yanYana(const Yuz& a, const Yuz& b) {
   if ((!a.joker && a.renk == 0) || (!b.joker && b.renk == 0)) return false;
   if (a.joker || b.joker) return true;
