@@ -130,20 +130,17 @@ using Yuzler = std::array<uint8_t, EN_UZUN_LISTE>;
 /// tiles side by side that cannot stand so in one (yanYana), so such places cut every list
 /// that cuts into groups, and each piece between them must hold three tiles or more.
 bool parcalaraAyrilir(std::span<const int8_t> taslar, int okeyNo, Yuzler& yuzler) {
-  size_t onceki = 0;  // no tile: nothing stands after it
-  int parca = 0;      // tiles of the piece so far
+  size_t onceki = 0;         // no tile: nothing stands after it, so the first tile begins a piece
+  int parca = EN_KISA_GRUP;  // tiles of the piece so far; before the first tile none is short
   for (size_t i = 0; i < taslar.size(); ++i) {
     const size_t y = static_cast<size_t>(yuzNo(taslar[i], okeyNo));
     yuzler[i] = static_cast<uint8_t>(y);
-    if (((YANLAR[onceki] >> y) & 1) != 0) {
-      ++parca;
-    } else {
-      if (i > 0 && parca < EN_KISA_GRUP) return false;
-      parca = 1;
-    }
+    const bool yan = ((YANLAR[onceki] >> y) & 1) != 0;
+    if (!yan && parca < EN_KISA_GRUP) return false;  // the piece before this tile is too short
+    parca = yan ? parca + 1 : 1;
     onceki = y;
   }
-  return taslar.empty() || parca >= EN_KISA_GRUP;
+  return parca >= EN_KISA_GRUP;
 }
 
 }  // namespace
