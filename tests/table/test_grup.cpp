@@ -138,7 +138,7 @@ TEST(GruplaraKesilir, RefusesAListLongerThanItCuts) {
 // The rule written plainly, to check the fast code against on many lists.
 namespace duz {
 
-/// The face a tile number shows with the okey okeyNo: its own, or the okey's for the false
+/// yuz: the face a tile number shows with the okey okeyNo: its own, or the okey's for the false
 /// joker; 0 for no tile. `joker` says the tile is wild.
 int yuz(int no, int okeyNo, bool& joker) {
   const bool okeyVar = okeyNo >= 1 && okeyNo <= TAS_CESIDI;
@@ -147,6 +147,8 @@ int yuz(int no, int okeyNo, bool& joker) {
   return no >= 1 && no <= TAS_CESIDI ? no : 0;
 }
 
+/// per: whether t is a set: three or four tiles, the wild ones aside all of one number
+/// and each of another colour.
 bool per(const std::vector<int8_t>& t, int okeyNo) {
   if (t.size() < 3 || t.size() > 4) return false;
   int sayi = 0;
@@ -164,7 +166,8 @@ bool per(const std::vector<int8_t>& t, int okeyNo) {
   return true;
 }
 
-/// A run is its first tile's place (1..14, 14 being the 1 after 13) and a direction: try them all.
+/// kosu: whether t is a run. A run is its first tile's place (1..14, 14 being the 1 after
+/// 13) and a direction: try them all.
 bool kosu(const std::vector<int8_t>& t, int okeyNo) {
   const int n = static_cast<int>(t.size());
   if (n < 3 || n > 13) return false;
@@ -192,11 +195,13 @@ bool kosu(const std::vector<int8_t>& t, int okeyNo) {
   return false;
 }
 
+/// grup: a set or a run.
 bool grup(const std::vector<int8_t>& t, int okeyNo) {
   return per(t, okeyNo) || kosu(t, okeyNo);
 }
 
-/// Every stretch from the start that is a group, and the rest cut the same way.
+/// kesilir: whether t from bas cuts into groups: some stretch from bas is a group
+/// (gercekGrup) and the rest cuts the same way.
 bool kesilir(const std::vector<int8_t>& t, size_t bas, int okeyNo) {
   if (bas == t.size()) return true;
   for (size_t son = bas + 1; son <= t.size(); ++son) {
@@ -209,14 +214,16 @@ bool kesilir(const std::vector<int8_t>& t, size_t bas, int okeyNo) {
 
 }  // namespace duz
 
-/// Lists of tile numbers drawn from a hand's set of 106 tiles (two of each code): plain
-/// random racks, and lists laid out as groups, some of them then spoilt by one change.
+/// Lists of tile numbers: random racks drawn from a hand's set of 106 tiles (two of each
+/// code), and lists laid out as groups, some of them then spoilt by one change.
 class Listeler {
  public:
   explicit Listeler(uint32_t tohum) : rnd_(tohum) {}
 
+  /// sayi: a number from a to b.
   int sayi(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rnd_); }
 
+  /// rastgele: boy tiles drawn at random.
   std::vector<int8_t> rastgele(int boy) {
     std::vector<int8_t> deste;
     for (int no = 1; no <= KOD_ADEDI; ++no) deste.insert(deste.end(), 2, static_cast<int8_t>(no));
@@ -225,7 +232,7 @@ class Listeler {
     return deste;
   }
 
-  /// Runs and sets one after another up to boy tiles, a tile now and then the okey or,
+  /// gruplu: runs and sets one after another up to boy tiles, a tile now and then the okey or,
   /// for the okey's own face, the false joker; then perhaps one tile changed, two swapped
   /// or one taken out.
   std::vector<int8_t> gruplu(int boy, int okeyNo) {
@@ -266,12 +273,14 @@ class Listeler {
  private:
   std::mt19937 rnd_;
 
+  /// tas: tile no, or now and then the okey, or the false joker in the okey's own place.
   int8_t tas(int no, int okeyNo) {
     if (sayi(0, 9) == 0) return static_cast<int8_t>(okeyNo);
     return static_cast<int8_t>(no == okeyNo && sayi(0, 1) == 0 ? SAHTE_NO : no);
   }
 };
 
+/// yazi: the list as codes, for a failure's message.
 std::string yazi(const std::vector<int8_t>& v, int okeyNo) {
   std::string s = "okey " + tasKodu(okeyNo).str() + ":";
   for (const int8_t no : v) s += " " + (no >= 1 && no <= KOD_ADEDI ? tasKodu(no).str() : std::to_string(no));
