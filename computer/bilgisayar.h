@@ -5,9 +5,11 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "table/bitis.h"
 #include "table/masa.h"
 #include "table/tas.h"
 
@@ -120,12 +122,13 @@ bool solalkon(Masa& m, int yu, const Kod& yert);
 /// Reports the arrangement to the observer. Shows nothing but the consistency message.
 Bitis duzenle(Masa& m, int oo);
 
-/// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
-void elkontrol(Masa& m, int oo);
-/// A seat's finish as the computer seats declare it: its hand on the rack, the score
-/// (4 or 8 points), the end of the hand. The simulator's seat 4 falls back on it when no
-/// rack layout of its hand passes the human's check.
-void bilgisayarBitir(Masa& m, int oo, Bitis b);
+/// elkontrol: a computer seat's discard turn. Leaves the discard in eller(oo, 15), or
+/// returns the finish it found for the flow to act on. Nothing for oo = 4.
+std::optional<Bitirme> elkontrol(Masa& m, int oo);
+/// A seat's finish as the computer seats declare it: 4 or 8 points, the seat's name and
+/// its title word, the tile in eller(oo, 15). The simulator's seat 4 falls back on it when
+/// no rack layout of its hand passes the human's check.
+Bitirme bilgisayarBitisi(const Masa& m, int oo, Bitis b);
 
 /// elgoster: show seat mm's hand on the rack
 void elgoster(Masa& m, int mm);

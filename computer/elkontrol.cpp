@@ -7,13 +7,13 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "computer/bilgisayar.h"
-#include "scoring/puan.h"
-#include "table/el.h"
+#include "scoring/miktar.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -396,22 +396,19 @@ Bitis duzenle(Masa& m, int oo) {
   return bitis;
 }
 
-// elkontrol: a computer seat's discard turn, and its finish when the hand is done
-void elkontrol(Masa& m, int oo) {
-  if (oo == INSAN) return;
+// elkontrol: a computer seat's discard turn; a finished hand is declared, not acted on
+std::optional<Bitirme> elkontrol(Masa& m, int oo) {
+  if (oo == INSAN) return std::nullopt;
   const Bitis b = duzenle(m, oo);
-  if (b != Bitis::Yok) bilgisayarBitir(m, oo, b);
+  if (b == Bitis::Yok) return std::nullopt;
+  return bilgisayarBitisi(m, oo, b);
 }
 
-void bilgisayarBitir(Masa& m, int oo, Bitis b) {
+Bitirme bilgisayarBitisi(const Masa& m, int oo, Bitis b) {
   assert(b != Bitis::Yok);
   const bool okey = b == Bitis::Okey;
-  const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
-  elgoster(m, oo);
-  if (m.olay)
-    m.olay->finished(m, oo, okey ? BitisTuru::Okey : BitisTuru::Normal, miktar, m.eller[oo][EL_ADEDI]);
-  puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
-  bitir(m);
+  return {okey ? BitisTuru::Okey : BitisTuru::Normal, okey ? OKEY_BITIS_PUANI : BITIS_PUANI,
+          m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU), m.eller[oo][EL_ADEDI]};
 }
 
 // elgoster: show a seat's hand on the rack (the human's tiles give way to it)

@@ -1,6 +1,8 @@
 // The drops of a rack tile on the table, and the question each of them asks first, in one
 // place: the window's drag feedback asks it while the tile hovers, the drop when it lands.
 
+#include <string>
+
 #include "flow/akis.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
@@ -28,6 +30,19 @@ const Yer& yeri(Hedef hedef) {
 }
 
 }  // namespace
+
+// yertasBirak: the human's finish, judged by the rack's check, ends the hand here
+void yertasBirak(Masa& m) {
+  if (const auto b = yertasDenemesi(m)) bitisiIsle(m, INSAN, *b);
+}
+
+// gostergeBirak: the human shows the indicator's twin, once a hand and before any draw
+void gostergeBirak(Masa& m) {
+  if (!gostergeyeBirakilir(m)) return;
+  if (m.olay) m.olay->declared(m, INSAN);
+  puandus(m, INSAN, GOSTERGE_PUANI, std::string(GOSTERGE_YAPTIM));
+  m.gostergeyapildi = true;
+}
 
 bool birakilabilir(const Masa& m, Hedef hedef, int no) {
   return yeri(hedef).alir(m, no);

@@ -109,7 +109,7 @@ bool Otomatik::duzenleVeBasla() {
   const auto yerlesim = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis);
   if (!yerlesim) {
     if (gozcu_) gozcu_->rafReddi();
-    bilgisayarBitir(m_, INSAN, bitis);
+    bilgisayarBitti(m_, INSAN, bilgisayarBitisi(m_, INSAN, bitis));
     evre_ = Evre::Basla;
     return true;
   }

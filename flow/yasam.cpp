@@ -9,7 +9,6 @@
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "settings/ayar.h"
-#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer/bilgisayar.h"
+#include "flow/akis.h"
 #include "fuzz/fuzz_ortak.h"
 #include "settings/ayar.h"
 #include "sim/bitis_kurali.h"
@@ -171,11 +172,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
 
   // The whole turn: it finishes the hand with one score box, or leaves the hand whole.
   Masa tur = once;
-  elkontrol(tur, oo);
+  const auto bitirme = elkontrol(tur, oo);
+  FUZZ_YASA(tur.oyunda);  // the seat declares; only the flow ends the hand
   if (bitis == Bitis::Yok) {
-    FUZZ_YASA(tur.oyunda);
+    FUZZ_YASA(!bitirme);
     FUZZ_YASA(coklu(&tur.eller[oo][1], 15) == coklu(&el[1], 15));
   } else {
+    FUZZ_YASA(bitirme && bitirme->tas == tur.eller[oo][15]);
+    bilgisayarBitti(tur, oo, *bitirme);
     FUZZ_YASA(!tur.oyunda);
     int kutular = 0;
     for (const auto& [yazi, sayi] : port.mesajSayisi) kutular += sayi;

@@ -5,13 +5,13 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
-#include "scoring/puan.h"
-#include "table/el.h"
+#include "scoring/miktar.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -170,9 +170,9 @@ bool yertasaBirakilir(const Masa& m) {
   return !m.kendi[birakilanyuva(m)].yazi.empty();
 }
 
-// yertasBirak: the drop on the pile, the human's finish
-void yertasBirak(Masa& m) {
-  if (!yertasaBirakilir(m)) return;
+// yertasDenemesi: the drop on the pile judged; the flow ends the hand on a finish
+std::optional<Bitirme> yertasDenemesi(Masa& m) {
+  if (!yertasaBirakilir(m)) return std::nullopt;
   const int dusen = birakilanyuva(m);
   std::array<Kod, RAF_YUVASI> raf;
   for (int s = 0; s < RAF_YUVASI; ++s) {
@@ -182,11 +182,9 @@ void yertasBirak(Masa& m) {
   const InsanBitis b = insanbitis(raf, dusen, m.okeytas);
   if (!b.bitti) {
     m.port->messageBox(std::string(HATALI_DIZIM), SIMGE_HATA, std::string(OKEY_BASLIGI));
-    return;
+    return std::nullopt;
   }
-  if (m.olay) m.olay->finished(m, INSAN, b.tur, b.miktar, raf[dusen]);
-  puandus(m, INSAN, b.miktar, b.baslik);
-  bitir(m);
+  return Bitirme{b.tur, b.miktar, b.baslik, raf[dusen]};
 }
 
 }  // namespace kelvora

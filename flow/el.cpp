@@ -1,15 +1,20 @@
-// The turn marker, the hand clock's reset and the end of a hand.
-
-#include "table/el.h"
+// The turn marker, the hand clock's reset and the end of a hand, the one place a hand
+// ends.
 
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "computer/bilgisayar.h"
+#include "flow/akis.h"
+#include "flow/akis_ic.h"
+#include "scoring/puan.h"
 #include "table/tas.h"
 
 namespace kelvora {
+
+using namespace akis;
 
 void saatiSifirla(Masa& m) {
   m.saat = m.dakika = m.saniye = 0;
@@ -93,6 +98,19 @@ void bitir(Masa& m) {
   m.tascekildi = false;
   m.gostergebende = false;
   m.gostergeyapildi = false;
+}
+
+// bitisiIsle: the rules declared a finish; the observer hears it before the score box
+void bitisiIsle(Masa& m, int oyuncu, const Bitirme& b) {
+  if (m.olay) m.olay->finished(m, oyuncu, b.tur, b.miktar, b.tas);
+  puandus(m, oyuncu, b.miktar, b.baslik);
+  bitir(m);
+}
+
+// bilgisayarBitti: the winning hand stays on the rack while the score box is open
+void bilgisayarBitti(Masa& m, int oyuncu, const Bitirme& b) {
+  elgoster(m, oyuncu);
+  bitisiIsle(m, oyuncu, b);
 }
 
 }  // namespace kelvora
