@@ -11,8 +11,9 @@ set(KATMANLAR
     settings 1 scoring 1
     computer 2 rack 2
     flow 3
-    ui 4 sim 4
-    bench 5 fuzz 5)
+    oto 4
+    ui 5 sim 5
+    bench 6 fuzz 6)
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P katmanlar.cmake")

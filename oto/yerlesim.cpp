@@ -1,7 +1,7 @@
 // The layout search for seat 4's finish: the analysis's groups, put one after another in
 // an order in which the human's greedy reading finds exactly those groups.
 
-#include "flow/yerlesim.h"
+#include "oto/yerlesim.h"
 
 #include "rack/raf.h"
 #include "scoring/puan.h"

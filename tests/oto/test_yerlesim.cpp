@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/yerlesim.h"
+#include "oto/yerlesim.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 

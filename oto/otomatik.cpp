@@ -1,7 +1,7 @@
 // The computer rules on seat 4, one human action a call. The order of the calls into the
 // game is the simulator's, so a seed plays the same game at full speed and in the window.
 
-#include "flow/otomatik.h"
+#include "oto/otomatik.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "flow/akis.h"
-#include "flow/yerlesim.h"
+#include "oto/yerlesim.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "table/tas.h"
