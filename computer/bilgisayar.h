@@ -16,8 +16,6 @@
 namespace kelvora {
 
 constexpr int EL_ADEDI = ONBESINCI;  ///< tiles a seat holds at its discard
-constexpr int KOSU_SINIRI = 5;       ///< runs one colour can hold: fifteen tiles make at most five
-constexpr int KISA_KOSU = 3;         ///< the shortest run
 constexpr int UZUN_KOSU = 5;         ///< a run this long may lend an end tile to a pair
 constexpr int ODUNC_TURU = 3;        ///< passes of the lending step
 constexpr int SARMAL_BEKLENEN = 11;  ///< a wrapped run always waits for the 11 of its colour
@@ -45,6 +43,9 @@ struct Haneler {
   bool bos() const { return n == 0; }
   bool tutar(int renk) const { return (maske >> renk) & 1u; }
   int rakam(int i) const { return h[i] - '0'; }  ///< the colour of digit i (0-based)
+  /// The colour of position i (0-based) of a set in the arranged hand: its first two
+  /// digits, its last, then, in a set of four, its third.
+  int dizilisRengi(int i) const { return rakam(i < 2 ? i : i == 2 ? n - 1 : 2); }
   std::string_view yazi() const { return {h.data(), static_cast<size_t>(n)}; }
 };
 static_assert(sizeof(Haneler) == 8, "an entry is written as one word");
@@ -95,11 +96,11 @@ struct Cozumleme {
   /// than it holds tiles.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   /// Runs of each colour in the order found.
-  std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular;
+  std::array<std::array<Kosu, EN_COK_GRUP + 1>, RENK_ADEDI + 1> kosular;
   /// The runs of all colours in the order found, colour by colour, as places in kosular: the
   /// arrangement walks them in one loop. Fifteen tiles make at most five runs.
   int8_t kosuToplami = 0;
-  std::array<KosuSirasi, KOSU_SINIRI> siradakiKosular;
+  std::array<KosuSirasi, EN_COK_GRUP> siradakiKosular;
   /// Loose lists: numbers of the tiles in no group, packed. A number stands for its
   /// decimal text, so "holds the text x" is "holds the number x".
   std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki;
@@ -111,16 +112,13 @@ struct Cozumleme {
 /// the waited-for list. Pure. A slot that holds no tile code is counted nowhere.
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 
-/// What an arrangement found.
-enum class Bitis { Yok, Normal, Okey };
-
 /// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
 bool solalkon(Masa& m, int yu, const Kod& yert);
 
 /// The arrangement of a discard turn for seat oo (any seat 1..4): analysis, dizilis,
 /// consistency check, discard choice into eller(oo, 15), bostaslar, write-back.
 /// Reports the arrangement to the observer. Shows nothing but the consistency message.
-Bitis duzenle(Masa& m, int oo);
+BitisTuru duzenle(Masa& m, int oo);
 
 /// elkontrol: a computer seat's discard turn. Leaves the discard in eller(oo, 15), or
 /// returns the finish it found for the flow to act on. Nothing for oo = 4.
@@ -128,7 +126,7 @@ std::optional<Bitirme> elkontrol(Masa& m, int oo);
 /// A seat's finish as the computer seats declare it: 4 or 8 points, the seat's name and
 /// its title word, the tile in eller(oo, 15). The simulator's seat 4 falls back on it when
 /// no rack layout of its hand passes the human's check.
-Bitirme bilgisayarBitisi(const Masa& m, int oo, Bitis b);
+Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b);
 
 /// elgoster: show seat mm's hand on the rack
 void elgoster(Masa& m, int mm);

@@ -88,7 +88,7 @@ constexpr Tablolar TABLOLAR = [] {
       unsigned m = 0;  // bit col - 1 for colour col
       for (int col = 1; col <= RENK_ADEDI; ++col) m |= ((alanlar >> (RENK_ADEDI - col)) & 1u) << (col - 1);
       const int renkler = std::popcount(m);
-      if (renkler >= KISA_KOSU) t.per[b][i] = RENK_HANELERI[m];
+      if (renkler >= EN_KISA_GRUP) t.per[b][i] = RENK_HANELERI[m];
       if (renkler == 2) t.cift[b][i] = RENK_HANELERI[m];
     }
   return t;
@@ -114,7 +114,7 @@ constexpr BekleyenTablo BEKLEYENLER = [] {
         if ((alanlar >> (RENK_ADEDI - col)) & 1u) continue;
         const auto no = static_cast<unsigned>(tasNo(col, static_cast<int>(i)));
         if (renkler == 2) t.cift[b] |= no << (8 * t.ciftAdedi[b]++);
-        if (renkler == KISA_KOSU) t.per[b] = static_cast<uint16_t>(t.per[b] | no << (8 * t.perAdedi[b]++));
+        if (renkler == EN_KISA_GRUP) t.per[b] = static_cast<uint16_t>(t.per[b] | no << (8 * t.perAdedi[b]++));
       }
     }
   return t;
@@ -352,7 +352,7 @@ struct KosuBulucu {
     const KosuYeri& y = KOSU_YERLERI[static_cast<size_t>(ust)];
     kosuda &= (uint64_t{1} << (ust - d + 1)) - 1;
     const int kayma = 8 * y.renk;
-    assert(((sayac >> kayma) & 0xFFu) < KOSU_SINIRI && toplam < KOSU_SINIRI);
+    assert(((sayac >> kayma) & 0xFFu) < EN_COK_GRUP && toplam < EN_COK_GRUP);
     const auto sira = static_cast<int8_t>(((sayac >> kayma) & 0xFFu) + 1);
     Kosu& k = c.kosular[static_cast<size_t>(y.renk)][static_cast<size_t>(sira)];
     c.siradakiKosular[static_cast<size_t>(toplam++)] = {y.renk, sira};
@@ -386,7 +386,7 @@ bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   std::memcpy(&c.kosuSayisi[1], &sayilar, sizeof sayilar);
   c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
   c.kosuToplami = static_cast<int8_t>(b.toplam);
-  static_assert(UZUN_KOSU == KISA_KOSU + 2, "a long run ends three in a row twice, two apart");
+  static_assert(UZUN_KOSU == EN_KISA_GRUP + 2, "a long run ends three in a row twice, two apart");
   return (ucSonu & ucSonu << 2) != 0;
 }
 
@@ -463,7 +463,7 @@ void ucuVer(Kosu& k, int n) {
   } else if (k.sayi(k.uzunluk) == n) {
     --k.uzunluk;
   }
-  assert(k.uzunluk >= KISA_KOSU);
+  assert(k.uzunluk >= EN_KISA_GRUP);
 }
 
 // A long run lends the end tile that turns a pair into a set. Only end colours the pair
@@ -517,7 +517,7 @@ void ciftVePerBekle(Cozumleme& c) {
   sayilarla(c.perSayilari, [&](int n) {
     const unsigned eksik = ~(c.perler[n].maske >> 1) & 0xFu;
     c.beklenen[s + 1] = static_cast<int8_t>(tasNo(std::countr_zero(eksik | 0x10u) + 1, n));
-    s += c.perler[n].n == KISA_KOSU;
+    s += c.perler[n].n == EN_KISA_GRUP;
   });
   c.beklenen[s + 1] = 0;
   c.beklenenSayisi = static_cast<int8_t>(s);

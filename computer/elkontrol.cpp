@@ -20,8 +20,6 @@ namespace kelvora {
 
 namespace {
 
-constexpr int BES_UCLU = 5;  ///< five groups of three fill a hand and finish nothing
-
 /// The arranged hand as tile numbers (0 = empty slot, OKEY_YERI = the okey's own code).
 struct Dizim {
   static constexpr int8_t OKEY_YERI = TAS_CESIDI + 1;
@@ -63,12 +61,11 @@ constexpr std::array<int8_t, TAS_CESIDI + 2 * (EL_ADEDI + 1)> INIS = [] {
   return a;
 }();
 
-/// A set's order on the rack: its first two digits, its last, then the others.
+/// A set of number n, in its order in the arranged hand.
 void perDiz(Dizim& d, const Haneler& per, int n) {
-  const int son = per.n - 1;
   const std::array<int8_t, EL_ADEDI + 1> t = {
-      static_cast<int8_t>(tasNo(per.rakam(0), n)), static_cast<int8_t>(tasNo(per.rakam(1), n)),
-      static_cast<int8_t>(tasNo(per.rakam(son), n)), static_cast<int8_t>(tasNo(per.rakam(2), n))};
+      static_cast<int8_t>(tasNo(per.dizilisRengi(0), n)), static_cast<int8_t>(tasNo(per.dizilisRengi(1), n)),
+      static_cast<int8_t>(tasNo(per.dizilisRengi(2), n)), static_cast<int8_t>(tasNo(per.dizilisRengi(3), n))};
   d.yaz(t.data(), per.n);
 }
 
@@ -117,7 +114,7 @@ constexpr size_t yakinlik(int fark) {
 }
 constexpr int DN_SINIFI = 4, DP_SINIFI = 5;  ///< class 0 is "of another colour or none"
 constexpr int SERBEST_ADIMI = DN_SINIFI * DP_SINIFI;
-constexpr int KOSU_ADIMI = 2 * SERBEST_ADIMI;
+constexpr int ADET_ADIMI = 2 * SERBEST_ADIMI;
 constexpr int sonrakiSinifi(int dn) {
   return dn <= -UZAK ? 0 : dn <= 0 ? 1 : dn == 1 ? 2 : 3;
 }
@@ -134,15 +131,17 @@ constexpr auto ONCEKI_SINIFI = [] {
   for (int f = -128; f < 128; ++f) t[yakinlik(f)] = static_cast<uint8_t>(oncekiSinifi(f));
   return t;
 }();
-/// The rows for a colour of k loose tiles: the rule tells 1, 2 and more apart.
+/// The rule tells a colour's one, two and more loose tiles apart.
+constexpr int ADET_SINIFI = 3;
+/// The rows for a colour of k loose tiles.
 constexpr int kuralTabani(int k) {
-  return (std::clamp(k, 1, KISA_KOSU) - 1) * KOSU_ADIMI;
+  return (std::clamp(k, 1, ADET_SINIFI) - 1) * ADET_ADIMI;
 }
-constexpr std::array<bool, KISA_KOSU* KOSU_ADIMI> KURAL = [] {
+constexpr std::array<bool, ADET_SINIFI* ADET_ADIMI> KURAL = [] {
   constexpr std::array<int, DN_SINIFI> dnOrnegi = {0, 0, 1, 2};       // 0 for "none": not read then
   constexpr std::array<int, DP_SINIFI> dpOrnegi = {-1, -1, 0, 1, 2};  // -1 for "none": not read then
-  std::array<bool, KISA_KOSU * KOSU_ADIMI> t{};
-  for (int k = 1; k <= KISA_KOSU; ++k)
+  std::array<bool, ADET_SINIFI * ADET_ADIMI> t{};
+  for (int k = 1; k <= ADET_SINIFI; ++k)
     for (int serbest = 0; serbest < 2; ++serbest)
       for (int dn = 0; dn < DN_SINIFI; ++dn)
         for (int dp = 0; dp < DP_SINIFI; ++dp)
@@ -165,12 +164,12 @@ Dizim diz(const Cozumleme& c) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
     const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
     kosuDiz(d, k, s.renk);
-    uzunSon = std::max(uzunSon, (k.uzunluk > KISA_KOSU) * d.dolu);
+    uzunSon = std::max(uzunSon, (k.uzunluk > EN_KISA_GRUP) * d.dolu);
   }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
     const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
-    uzunSon = std::max(uzunSon, (c.perler[n].n > KISA_KOSU) * d.dolu);
+    uzunSon = std::max(uzunSon, (c.perler[n].n > EN_KISA_GRUP) * d.dolu);
   }
   d.uzunSon = uzunSon;
   d.gruplu = d.dolu;
@@ -221,7 +220,7 @@ void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
   for (int k = 1; k <= EL_ADEDI; ++k) metin += std::to_string(k) + "-" + m.dizilis[k] + "<>";
   metin += "..";
   for (int n = 1; n <= SAYI_ADEDI; ++n)
-    if (c.perler[n].n >= KISA_KOSU) metin += std::to_string(n) + std::string(c.perler[n].yazi()) + " ";
+    if (c.perler[n].n >= EN_KISA_GRUP) metin += std::to_string(n) + std::string(c.perler[n].yazi()) + " ";
   m.port->messageBox(metin, SIMGE_YOK, "");
   m.kendi = raf;
   if (m.oyunda) m.port->repaintNow();
@@ -259,18 +258,18 @@ void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
 
 // At most one loose tile finishes, unless the hand is five groups of three; an
 // okey in hand finishes only with nothing loose.
-Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
-  if (d.bosta > 1) return Bitis::Yok;
+BitisTuru bitisVar(const Cozumleme& c, const Dizim& d) {
+  if (d.bosta > 1) return BitisTuru::Yok;
   int uclu = 0;
   for (int i = 0; i < c.kosuToplami; ++i) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
-    uclu += c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)].uzunluk == KISA_KOSU;
+    uclu += c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)].uzunluk == EN_KISA_GRUP;
   }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)))
-    uclu += c.perler[std::countr_zero(s)].n == KISA_KOSU;
-  if (uclu == BES_UCLU) return Bitis::Yok;
-  if (d.okeyler == 0) return Bitis::Normal;
-  return d.bosta == 0 ? Bitis::Okey : Bitis::Yok;
+    uclu += c.perler[std::countr_zero(s)].n == EN_KISA_GRUP;
+  if (uclu == EN_COK_GRUP) return BitisTuru::Yok;
+  if (d.okeyler == 0) return BitisTuru::Normal;
+  return d.bosta == 0 ? BitisTuru::Okey : BitisTuru::Yok;
 }
 
 // A random candidate, but not the tile just taken from the left. When every
@@ -354,11 +353,11 @@ void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.
-Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
+BitisTuru atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   Adaylar a;
   bostaAdaylari(c, d, a);
-  const Bitis bitis = bitisVar(c, d);
-  if (bitis == Bitis::Normal && d.bosta == 0) {
+  const BitisTuru bitis = bitisVar(c, d);
+  if (bitis == BitisTuru::Normal && d.bosta == 0) {
     // Nothing is loose, and slot 15 ends a group: lay down the end of a long group
     // instead (a run's end tile or a tile of a four-tile set), so the other fourteen
     // stay grouped. A hand of fifteen grouped tiles that finishes always holds one.
@@ -371,12 +370,12 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   return bitis;
 }
 
-Bitis duzenleIc(Masa& m, int oo) {
+BitisTuru duzenleIc(Masa& m, int oo) {
   const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
   beklenenYaz(m, oo, c);
   Dizim d = diz(c);
   const bool tam = d.dolu == EL_ADEDI;
-  Bitis bitis = Bitis::Yok;
+  BitisTuru bitis = BitisTuru::Yok;
   if (tam) bitis = atilacagiSec(m, oo, c, d);
   geriYaz(m, oo, c, d, tam);
   return bitis;
@@ -387,11 +386,11 @@ Bitis duzenleIc(Masa& m, int oo) {
 // duzenle: the arrangement and discard choice of seat oo. An arrangement that misses
 // tiles is reported and then left unused: the hand keeps its order and its fifteen tiles,
 // the tile in slot 15 is discarded, and such a hand never finishes.
-Bitis duzenle(Masa& m, int oo) {
+BitisTuru duzenle(Masa& m, int oo) {
   assert(oo >= 1 && oo <= INSAN);
   if (!m.olay) return duzenleIc(m, oo);
   const std::array<Kod, 16> once = m.eller[oo];
-  const Bitis bitis = duzenleIc(m, oo);
+  const BitisTuru bitis = duzenleIc(m, oo);
   m.olay->arranged(m, oo, once);
   return bitis;
 }
@@ -399,15 +398,15 @@ Bitis duzenle(Masa& m, int oo) {
 // elkontrol: a computer seat's discard turn; a finished hand is declared, not acted on
 std::optional<Bitirme> elkontrol(Masa& m, int oo) {
   if (oo == INSAN) return std::nullopt;
-  const Bitis b = duzenle(m, oo);
-  if (b == Bitis::Yok) return std::nullopt;
+  const BitisTuru b = duzenle(m, oo);
+  if (b == BitisTuru::Yok) return std::nullopt;
   return bilgisayarBitisi(m, oo, b);
 }
 
-Bitirme bilgisayarBitisi(const Masa& m, int oo, Bitis b) {
-  assert(b != Bitis::Yok);
-  const bool okey = b == Bitis::Okey;
-  return {okey ? BitisTuru::Okey : BitisTuru::Normal, okey ? OKEY_BITIS_PUANI : BITIS_PUANI,
+Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b) {
+  assert(b == BitisTuru::Normal || b == BitisTuru::Okey);
+  const bool okey = b == BitisTuru::Okey;
+  return {b, okey ? OKEY_BITIS_PUANI : BITIS_PUANI,
           m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU), m.eller[oo][EL_ADEDI]};
 }
 

@@ -15,6 +15,8 @@ void tusbasildi(Masa& m, int tuskodu);
 void dagitkomutu(Masa& m);
 /// One tick of Timer1: the hand clock in the window caption.
 void saattik(Masa& m);
+/// yardimac: menu "&Yardım", the help page in the desktop's viewer
+void yardimac(Masa& m);
 
 /// saatiSifirla: the hand clock back to 0:00:00.
 void saatiSifirla(Masa& m);

@@ -98,8 +98,8 @@ bool Otomatik::tasAl() {
 // laid out on the rack by drags and dropped on the pile, where the human's check judges it;
 // when no layout passes that check, seat 4 finishes as a computer seat does.
 bool Otomatik::duzenleVeBasla() {
-  const Bitis bitis = duzenle(m_, INSAN);
-  if (bitis == Bitis::Yok) {
+  const BitisTuru bitis = duzenle(m_, INSAN);
+  if (bitis == BitisTuru::Yok) {
     secilen_ = m_.eller[INSAN][ONBESINCI];
     reddedilmeli_ = !m_.alinan[INSAN].empty() && secilen_ == m_.alinan[INSAN];
     sec(secilen_);

@@ -11,7 +11,6 @@ namespace kelvora {
 
 namespace {
 
-constexpr int GRUP_SINIRI = 5;      ///< fifteen tiles make at most five groups of three
 constexpr int DENEME_SINIRI = 512;  ///< full layouts tried per dropped tile before giving up
 
 struct Grup {
@@ -26,7 +25,7 @@ struct Grup {
 };
 
 struct Eller {
-  std::array<Grup, GRUP_SINIRI> grup{};
+  std::array<Grup, EN_COK_GRUP> grup{};
   int grupSayisi = 0;
   std::array<Kod, RAF_YUVASI> bos{};  ///< loose tiles
   int bosSayisi = 0;
@@ -45,14 +44,14 @@ Eller gruplar(const std::array<Kod, 16>& el, const Kod& okeytas) {
   Eller e;
   e.okey = c.okey;
   for (int col = 1; col <= RENK_ADEDI; ++col)
-    for (int r = 1; r <= c.kosuSayisi[col] && e.grupSayisi < GRUP_SINIRI; ++r) {
+    for (int r = 1; r <= c.kosuSayisi[col] && e.grupSayisi < EN_COK_GRUP; ++r) {
       Grup& g = e.grup[e.grupSayisi++];
       g.kosu = true;
       for (int p = 1; p <= c.kosular[col][r].uzunluk; ++p)
         g.ekle(tasKod(col, c.kosular[col][r].sayi(p), okeytas));
     }
   for (int n = 1; n <= SAYI_ADEDI; ++n)
-    if (c.perler[n].n >= KISA_KOSU && e.grupSayisi < GRUP_SINIRI) {
+    if (c.perler[n].n >= EN_KISA_GRUP && e.grupSayisi < EN_COK_GRUP) {
       Grup& g = e.grup[e.grupSayisi++];
       for (int i = 0; i < c.perler[n].n; ++i) g.ekle(tasKod(c.perler[n].rakam(i), n, okeytas));
     }
@@ -66,7 +65,7 @@ Eller gruplar(const std::array<Kod, 16>& el, const Kod& okeytas) {
 /// The searcher: groups fixed, it tries orders, directions and rotations.
 class Arama {
  public:
-  Arama(const Eller& e, const Kod& okeytas, const Kod& dusen, Bitis bitis)
+  Arama(const Eller& e, const Kod& okeytas, const Kod& dusen, BitisTuru bitis)
       : e_(e), okeytas_(okeytas), dusen_(dusen), bitis_(bitis) {}
 
   std::optional<Yerlesim> bul() {
@@ -89,7 +88,7 @@ class Arama {
   const Eller& e_;
   const Kod& okeytas_;
   Kod dusen_;
-  Bitis bitis_;
+  BitisTuru bitis_;
   Yerlesim raf_{};
   int n_ = 0;                ///< slots filled
   unsigned kullanildi_ = 0;  ///< groups placed, as bits
@@ -116,7 +115,7 @@ class Arama {
     // Seven pairs pay 8 for a tile and 16 for the okey dropped, so the amount alone tells
     // groups from pairs.
     const InsanBitis b = insanbitis(r, DUSEN_YUVA, okeytas_);
-    return b.bitti && b.miktar == (bitis_ == Bitis::Okey ? OKEY_BITIS_PUANI : BITIS_PUANI);
+    return b.bitti && b.miktar == (bitis_ == BitisTuru::Okey ? OKEY_BITIS_PUANI : BITIS_PUANI);
   }
 
   /// Places the remaining groups after the group that starts at slot `onceki` (-1: none).
@@ -142,7 +141,7 @@ class Arama {
   }
 };
 
-std::optional<Yerlesim> ara(Eller e, const Kod& okeytas, const Kod& dusen, Bitis bitis) {
+std::optional<Yerlesim> ara(Eller e, const Kod& okeytas, const Kod& dusen, BitisTuru bitis) {
   return Arama(e, okeytas, dusen, bitis).bul();
 }
 
@@ -151,7 +150,7 @@ std::optional<Yerlesim> ara(Eller e, const Kod& okeytas, const Kod& dusen, Bitis
 /// can only trail (a trailing okey is left out), so it goes to either end and the run is
 /// read the way that puts it last.
 std::optional<Yerlesim> okeyBitisi(const Eller& e, const Kod& okeytas) {
-  if (e.okey == 1) return ara(e, okeytas, okeytas, Bitis::Okey);
+  if (e.okey == 1) return ara(e, okeytas, okeytas, BitisTuru::Okey);
   for (int i = 0; i < e.grupSayisi; ++i) {
     const Grup& g = e.grup[i];
     for (const int p : g.kosu ? std::array<int, 2>{0, g.n} : std::array<int, 2>{1, 1}) {
@@ -160,7 +159,7 @@ std::optional<Yerlesim> okeyBitisi(const Eller& e, const Kod& okeytas) {
       for (int j = h.n; j > p; --j) h.t[j] = h.t[j - 1];
       h.t[p] = okeytas;
       ++h.n;
-      if (auto y = ara(d, okeytas, okeytas, Bitis::Okey)) return y;
+      if (auto y = ara(d, okeytas, okeytas, BitisTuru::Okey)) return y;
       if (!g.kosu) break;
     }
   }
@@ -170,15 +169,15 @@ std::optional<Yerlesim> okeyBitisi(const Eller& e, const Kod& okeytas) {
 /// The normal finish: the loose tile is dropped, or with none an end of a long run or a
 /// tile of a set of four.
 std::optional<Yerlesim> normalBitis(const Eller& e, const Kod& okeytas) {
-  if (e.bosSayisi == 1) return ara(e, okeytas, e.bos[0], Bitis::Normal);
+  if (e.bosSayisi == 1) return ara(e, okeytas, e.bos[0], BitisTuru::Normal);
   for (int i = 0; i < e.grupSayisi; ++i) {
     const Grup& g = e.grup[i];
-    if (g.n <= KISA_KOSU) continue;
+    if (g.n <= EN_KISA_GRUP) continue;
     for (int j = 0; j < g.n; ++j) {
       if (g.kosu && j != 0 && j != g.n - 1) continue;
       Eller d = e;
       d.grup[i].sil(j);
-      if (auto y = ara(d, okeytas, g.t[j], Bitis::Normal)) return y;
+      if (auto y = ara(d, okeytas, g.t[j], BitisTuru::Normal)) return y;
     }
   }
   return std::nullopt;
@@ -186,13 +185,13 @@ std::optional<Yerlesim> normalBitis(const Eller& e, const Kod& okeytas) {
 
 }  // namespace
 
-std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis) {
+std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, BitisTuru bitis) {
   const Eller e = gruplar(el, okeytas);
   int tas = e.okey + e.bosSayisi;
   for (int i = 0; i < e.grupSayisi; ++i) tas += e.grup[i].n;
   if (tas != EL_ADEDI) return std::nullopt;
-  if (bitis == Bitis::Okey && e.okey >= 1 && e.okey <= 2 && e.bosSayisi == 0) return okeyBitisi(e, okeytas);
-  if (bitis == Bitis::Normal && e.okey == 0 && e.bosSayisi <= 1) return normalBitis(e, okeytas);
+  if (bitis == BitisTuru::Okey && e.okey >= 1 && e.okey <= 2 && e.bosSayisi == 0) return okeyBitisi(e, okeytas);
+  if (bitis == BitisTuru::Normal && e.okey == 0 && e.bosSayisi <= 1) return normalBitis(e, okeytas);
   return std::nullopt;
 }
 

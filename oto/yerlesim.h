@@ -21,6 +21,6 @@ using Yerlesim = std::array<Kod, RAF_YUVASI>;
 /// groups with 4 points for a normal finish, groups with the okey dropped and 8 points for
 /// an okey finish. The groups are the computer analysis's; their order, their direction
 /// and where a second okey stands are searched. nullopt when no layout passes.
-std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis);
+std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, BitisTuru bitis);
 
 }  // namespace kelvora

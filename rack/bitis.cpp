@@ -76,7 +76,7 @@ bool grupla(const Liste& l, Grup* gruplar, int& grupSayisi) {
     int ek = devam(l, p, true);
     if (ek < EN_KISA_GRUP - 1) ek = devam(l, p, false);
     if (ek < EN_KISA_GRUP - 1) return false;
-    assert(grupSayisi < EN_COK_GRUP);
+    assert(grupSayisi < LISTEDEKI_GRUP);
     gruplar[grupSayisi++] = {p, ek + 1};
     p += ek + 1;
   }
@@ -154,7 +154,7 @@ InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const K
   const bool okeyAtti = raf[dusen] == okeytas;
   if (yediCift(raf, dusen, okeytas))
     return sonuc(okeyAtti ? CIFT_OKEY_BITIS_PUANI : CIFT_BITIS_PUANI, CIFT_BITTIM, BitisTuru::Cift);
-  Grup gruplar[EN_COK_GRUP];
+  Grup gruplar[LISTEDEKI_GRUP];
   int grupSayisi = 0;
   if (!grupla(liste, gruplar, grupSayisi)) return {};
   for (int k = 0; k < grupSayisi; ++k)

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "table/masa.h"
+#include "table/tas.h"
 
 namespace kelvora::raf {
 
 constexpr int SIRA_YUVASI = 14;         ///< slots in one row; column k holds slots k and k + 14
 constexpr int CIFT_SUTUNU = 7;          ///< the seven pairs stand in columns 0..6
 constexpr int BITIS_LISTESI = EL_TASI;  ///< tiles left to group besides the dropped one
-constexpr int EN_KISA_GRUP = 3;         ///< a run or a set has three tiles or more
-constexpr int EN_COK_GRUP = BITIS_LISTESI / EN_KISA_GRUP;  ///< four groups at most
+constexpr int LISTEDEKI_GRUP = BITIS_LISTESI / EN_KISA_GRUP;  ///< four groups at most
 
 static_assert(2 * SIRA_YUVASI == RAF_YUVASI);
 

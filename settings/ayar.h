@@ -23,9 +23,6 @@ constexpr int HARF_RENGI_SAYISI = 4;         ///< palette entries 1..4 belong to
 constexpr int ARTALAN_RENGI = 5;             ///< palette entry 5: the face colour of every tile view
 constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;  ///< colours are 24-bit
 
-/// The help page, beside the program.
-constexpr std::string_view YARDIM_BELGESI = "index.html";
-
 /// ayaryukle: load names and palette from the settings store (defaults where missing or bad)
 void ayaryukle(Masa& m);
 /// labrenk: repaint every tile view of the table from the palette and the recorded indexes
@@ -37,8 +34,5 @@ int paletGirdisi(std::string_view kod);
 /// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
 /// (diyalogGoster shows it modally), then reloads the store and repaints the table.
 void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster);
-
-/// yardimac: menu "&Yardım", the help page in the desktop's viewer
-void yardimac(Masa& m);
 
 }  // namespace kelvora

@@ -178,7 +178,8 @@ const char* adimAdi(Denetci::Adim adim) {
 /// Steps at which the seat concerned holds its fifteenth tile.
 bool onbesTutar(Denetci::Adim adim) {
   using A = Denetci::Adim;
-  return adim == A::Alma || adim == A::Cekme || adim == A::Dizilis || adim == A::Bitis || adim == A::YerBitti;
+  return adim == A::Alma || adim == A::Cekme || adim == A::Dizilis || adim == A::BitisTuru ||
+         adim == A::YerBitti;
 }
 
 }  // namespace
@@ -615,8 +616,8 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
 }
 
 void Denetci::finished(const Masa& m, int p, BitisTuru, int, const Kod& tas) {
-  if (auto h = bitisHatasi(m, p, tas); !h.empty()) hata(Adim::Bitis, p, h);
-  denetle(m, Adim::Bitis, p);
+  if (auto h = bitisHatasi(m, p, tas); !h.empty()) hata(Adim::BitisTuru, p, h);
+  denetle(m, Adim::BitisTuru, p);
 }
 
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {

@@ -9,12 +9,15 @@
 
 namespace kelvora {
 
-/// The kind of a finish: runs and sets, the okey laid down, or the human's seven pairs.
-enum class BitisTuru { Normal, Okey, Cift };
+/// The kind of a finish: none, runs and sets, the okey laid down, or the human's seven
+/// pairs. The computer seats declare Normal and Okey only.
+enum class BitisTuru { Yok, Normal, Okey, Cift };
 
 /// The word of a finish kind in the simulator's trace: "normal", "okey", "pairs".
 constexpr std::string_view bitisAdi(BitisTuru tur) {
   switch (tur) {
+    case BitisTuru::Yok:
+      return "none";
     case BitisTuru::Okey:
       return "okey";
     case BitisTuru::Cift:

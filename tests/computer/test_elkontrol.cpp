@@ -261,7 +261,7 @@ TEST_F(ElkontrolTest, TheHumansSeatIsLeftAlone) {
 // Seat 4 is arranged the same way when asked directly (the simulator plays it so).
 TEST_F(ElkontrolTest, DuzenleArrangesAnySeatAndFinishesNothing) {
   elVer(4, "g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "g6");
-  EXPECT_EQ(duzenle(m, 4), Bitis::Normal);
+  EXPECT_EQ(duzenle(m, 4), BitisTuru::Normal);
   EXPECT_EQ(listeYazisi(m.eller[4]), "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2");
   EXPECT_TRUE(m.oyunda);
   EXPECT_TRUE(port.log.empty());
@@ -319,8 +319,8 @@ TEST_F(ElkontrolTest, AnIncompleteArrangementKeepsTheHand) {
 
 TEST_F(ElkontrolTest, TheReportListsTheSets) {
   elVer(OO, "b1 b2 b3 r4 r5 r6 y9 y10 y11 g7 g8 b13 r13 g13 x5", "r1");
-  const Bitis b = duzenle(m, OO);
-  EXPECT_EQ(b, Bitis::Yok);
+  const BitisTuru b = duzenle(m, OO);
+  EXPECT_EQ(b, BitisTuru::Yok);
   const auto msj = mesajlar();
   ASSERT_EQ(msj.size(), 1u);
   EXPECT_EQ(

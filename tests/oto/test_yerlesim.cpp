@@ -26,7 +26,7 @@ struct Durum {
   const char* ad;
   const char* el;  ///< fifteen codes
   const char* okey;
-  Bitis bitis;
+  BitisTuru bitis;
   bool dizilir;  ///< a layout passes the human's check
 };
 
@@ -34,22 +34,22 @@ struct Durum {
 // direction in which the human's greedy reading takes exactly those groups.
 const Durum DURUMLAR[] = {
     {"runs of one colour and a set led by it kept apart, the loose tile dropped",
-     "b1 b2 b3 b7 b8 b9 b5 r5 y5 y9 y10 y11 y12 y13 g9", "g13", Bitis::Normal, true},
+     "b1 b2 b3 b7 b8 b9 b5 r5 y5 y9 y10 y11 y12 y13 g9", "g13", BitisTuru::Normal, true},
     {"nothing loose: an end of a run of four is dropped", "b1 b2 b3 b4 r1 r2 r3 r4 y1 y2 y3 y4 g1 g2 g3",
-     "g13", Bitis::Normal, true},
+     "g13", BitisTuru::Normal, true},
     {"nothing loose: a run's end or a tile of a set of four is dropped",
-     "b1 b2 b3 b4 r4 r5 r6 y7 y8 y9 y10 b13 r13 y13 g13", "g12", Bitis::Normal, true},
-    {"one okey, dropped", "r5 b1 b2 b3 y6 y7 y8 g9 g10 g11 g12 b13 r13 y13 g13", "r5", Bitis::Okey, true},
+     "b1 b2 b3 b4 r4 r5 r6 y7 y8 y9 y10 b13 r13 y13 g13", "g12", BitisTuru::Normal, true},
+    {"one okey, dropped", "r5 b1 b2 b3 y6 y7 y8 g9 g10 g11 g12 b13 r13 y13 g13", "r5", BitisTuru::Okey, true},
     {"two okeys: one dropped, one wild in a group", "r5 r5 b1 b2 b3 y6 y7 y8 g9 g10 g11 g12 b13 r13 y13",
-     "r5", Bitis::Okey, true},
+     "r5", BitisTuru::Okey, true},
     {"a false joker at a run's low end saved by the second okey trailing it",
-     "r7 r7 r8 r9 r10 S b1 b2 b3 y4 y5 y6 g9 g10 g11", "r7", Bitis::Okey, true},
+     "r7 r7 r8 r9 r10 S b1 b2 b3 y4 y5 y6 g9 g10 g11", "r7", BitisTuru::Okey, true},
     {"a false joker at a run's high end: the run is read upwards to let the okey trail",
-     "r11 r11 r8 r9 r10 S b1 b2 b3 y4 y5 y6 g9 g10 g11", "r11", Bitis::Okey, true},
-    {"a false joker inside a run", "r3 r4 S r6 b7 b8 b9 y10 y11 y12 g1 g2 g3 b13 y13", "r5", Bitis::Normal,
-     true},
+     "r11 r11 r8 r9 r10 S b1 b2 b3 y4 y5 y6 g9 g10 g11", "r11", BitisTuru::Okey, true},
+    {"a false joker inside a run", "r3 r4 S r6 b7 b8 b9 y10 y11 y12 g1 g2 g3 b13 y13", "r5",
+     BitisTuru::Normal, true},
     {"a false joker at a run's end reads as a set, which fails",
-     "r8 r9 r10 S b1 b2 b3 y4 y5 y6 g7 g8 g9 g10 b12", "r7", Bitis::Normal, false},
+     "r8 r9 r10 S b1 b2 b3 y4 y5 y6 g7 g8 g9 g10 b12", "r7", BitisTuru::Normal, false},
 };
 
 TEST(Yerlesim, LaysFinishesOutAsTheHumansCheckReadsThem) {
@@ -75,8 +75,8 @@ TEST(Yerlesim, LaysFinishesOutAsTheHumansCheckReadsThem) {
     EXPECT_EQ(raftakiler, eldekiler) << "the rack holds the hand's tiles";
     const InsanBitis b = insanbitis(*y, DUSEN_YUVA, d.okey);
     EXPECT_TRUE(b.bitti);
-    EXPECT_EQ(b.miktar, d.bitis == Bitis::Okey ? OKEY_BITIS_PUANI : BITIS_PUANI);
-    if (d.bitis == Bitis::Okey) {
+    EXPECT_EQ(b.miktar, d.bitis == BitisTuru::Okey ? OKEY_BITIS_PUANI : BITIS_PUANI);
+    if (d.bitis == BitisTuru::Okey) {
       EXPECT_EQ((*y)[DUSEN_YUVA], Kod(d.okey));
     }
   }
