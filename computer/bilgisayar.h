@@ -112,21 +112,46 @@ struct Cozumleme {
 /// the waited-for list. Pure. A slot that holds no tile code is counted nowhere.
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 
-/// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
-bool solalkon(Masa& m, int yu, const Kod& yert);
+// --- Decisions: they read the table, write the seat's lists and draw from the numbers
+// given, but call no Platform and show nothing, so a test or a search calls them freely.
 
-/// The arrangement of a discard turn for seat oo (any seat 1..4): analysis, dizilis,
-/// consistency check, discard choice into eller(oo, 15), bostaslar, write-back.
-/// Reports the arrangement to the observer. Shows nothing but the consistency message.
-BitisTuru duzenle(Masa& m, int oo);
+/// soldanAlir: does computer seat yu take yert, the tile its left neighbour discarded?
+/// Reads okeytas, beklenen(yu) and bostaslar(yu); changes nothing.
+bool soldanAlir(const Masa& m, int yu, const Kod& yert);
 
-/// elkontrol: a computer seat's discard turn. Leaves the discard in eller(oo, 15), or
-/// returns the finish it found for the flow to act on. Nothing for oo = 4.
-std::optional<Bitirme> elkontrol(Masa& m, int oo);
+/// Karar: what a seat decided at its discard. bitis Yok: discard eller(oo, 15). dizilen:
+/// the tiles the arrangement placed; fewer than fifteen leave the hand in its order.
+struct Karar {
+  BitisTuru bitis = BitisTuru::Yok;
+  int dizilen = EL_ADEDI;
+};
+
+/// A seat's decision at its discard (the computer seats' is bilgisayarKarari): it leaves
+/// the discard in eller(oo, 15) and may write the seat's lists, drawing from `kura`.
+using KararVerici = Karar (*)(Masa& m, int oo, RandomSource& kura);
+
+/// bilgisayarKarari: the computer seats' arrangement of seat oo (any seat 1..4):
+/// analysis, dizilis, the discard drawn from the candidates into eller(oo, 15), bostaslar
+/// and beklenen, the hand's new order, and whether it finishes.
+Karar bilgisayarKarari(Masa& m, int oo, RandomSource& kura);
+
 /// A seat's finish as the computer seats declare it: 4 or 8 points, the seat's name and
 /// its title word, the tile in eller(oo, 15). The simulator's seat 4 falls back on it when
 /// no rack layout of its hand passes the human's check.
 Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b);
+
+// --- The turn at the table: a decision with the port's numbers, and what it shows.
+
+/// solalkon: soldanAlir, with the okey offered announced in a message box.
+bool solalkon(Masa& m, int yu, const Kod& yert);
+
+/// duzenle: seat oo's decision at its discard (any seat 1..4) with the port's numbers; an
+/// arrangement that lost tiles is reported in a message box, and the observer is told.
+BitisTuru duzenle(Masa& m, int oo, KararVerici karar = bilgisayarKarari);
+
+/// elkontrol: a computer seat's discard turn. Leaves the discard in eller(oo, 15), or
+/// returns the finish it found for the flow to act on. Nothing for oo = 4.
+std::optional<Bitirme> elkontrol(Masa& m, int oo, KararVerici karar = bilgisayarKarari);
 
 /// elgoster: show seat mm's hand on the rack
 void elgoster(Masa& m, int mm);

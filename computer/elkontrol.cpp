@@ -1,13 +1,14 @@
-// A computer seat's discard turn: the arrangement of its fifteen tiles (okeys, runs,
-// sets, loose tiles), the check that it holds the whole hand, the choice of the discard,
-// the loose tiles kept for the next decision, the write-back and the finish.
+// A computer seat's decision at its discard: the arrangement of its fifteen tiles (okeys,
+// runs, sets, loose tiles), the check that it holds the whole hand, the choice of the
+// discard, the loose tiles kept for the next decision, the write-back and the finish.
+// It shows nothing and calls no Platform: the discard lottery draws from the numbers it is
+// given (computer/goster.cpp runs it at the table).
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -211,21 +212,6 @@ void kelimeleriYaz(Kod* hedef, const uint64_t* kaynak, size_t n) {
 /// string store, whose start-up costs more than the stores.
 constexpr std::array<uint64_t, BEKLENEN_KAPASITE> BOS_KELIMELER{};
 
-// The report of an arrangement that does not hold fifteen tiles. The seat's hand
-// is shown on the rack while the box is open; the human's own rack comes back after it.
-void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
-  const auto raf = m.kendi;
-  elgoster(m, oo);
-  std::string metin = m.isimler[oo] + " " + std::to_string(t) + "! adet : ";
-  for (int k = 1; k <= EL_ADEDI; ++k) metin += std::to_string(k) + "-" + m.dizilis[k] + "<>";
-  metin += "..";
-  for (int n = 1; n <= SAYI_ADEDI; ++n)
-    if (c.perler[n].n >= EN_KISA_GRUP) metin += std::to_string(n) + std::string(c.perler[n].yazi()) + " ";
-  m.port->messageBox(metin, SIMGE_YOK, "");
-  m.kendi = raf;
-  if (m.oyunda) m.port->repaintNow();
-}
-
 // The loose tiles worth throwing away. The loose slots of all colours are walked in one
 // pass (a pass per colour mispredicts each exit), each judged by a lookup, and the list
 // grows by a conditional count: which tiles go depends on the hand, so branches mispredict.
@@ -275,14 +261,13 @@ BitisTuru bitisVar(const Cozumleme& c, const Dizim& d) {
 // A random candidate, but not the tile just taken from the left. When every
 // candidate is a copy of it the lottery would never end: after CEKILIS_SINIRI draws the
 // first candidate that differs is taken, and a copy only when none differs.
-int adaySec(Masa& m, int oo, const Adaylar& a) {
+int adaySec(RandomSource& kura, const Kod& alinan, const Adaylar& a) {
   if (a.n <= 1) return a.n;
-  const Kod& alinan = m.alinan[oo];
   const auto cek = [&] {
-    const int s = static_cast<int>(m.port->random() * a.n) + 1;
+    const int s = static_cast<int>(kura.random() * a.n) + 1;
     return s < 1 || s > a.n ? a.n : s;
   };
-  m.port->reseed();
+  kura.reseed();
   int secilen = cek();
   if (tasKodu(a.no[secilen]) != alinan) return secilen;
   // The first draw is a copy: only now is the first candidate that differs looked for
@@ -346,14 +331,13 @@ void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
     kelimeleriYaz(&m.dizilis[k], &w, 1);
     y[k] = no == sahteNo ? sahte : w;
   }
-  if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
   std::memcpy(y.data() + EL_ADEDI + 1, BOS_KELIMELER.data(), EL_ADEDI * sizeof(Kod));
   kelimeleriYaz(m.bostaslar[oo].data() + 1, y.data() + d.gruplu + 1, BOSTAS_KAPASITE);
   if (tam) kelimeleriYaz(m.eller[oo].data() + 1, y.data() + 1, EL_ADEDI);
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.
-BitisTuru atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
+BitisTuru atilacagiSec(RandomSource& kura, const Kod& alinan, const Cozumleme& c, Dizim& d) {
   Adaylar a;
   bostaAdaylari(c, d, a);
   const BitisTuru bitis = bitisVar(c, d);
@@ -366,41 +350,25 @@ BitisTuru atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
     return bitis;
   }
   if (d.bosta >= 2 && a.n == 0) yedekAdaylar(c, d, a);
-  if (const int s = adaySec(m, oo, a); s != 0) atilacagiKoy(d, a.no[s]);
-  return bitis;
-}
-
-BitisTuru duzenleIc(Masa& m, int oo) {
-  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
-  beklenenYaz(m, oo, c);
-  Dizim d = diz(c);
-  const bool tam = d.dolu == EL_ADEDI;
-  BitisTuru bitis = BitisTuru::Yok;
-  if (tam) bitis = atilacagiSec(m, oo, c, d);
-  geriYaz(m, oo, c, d, tam);
+  if (const int s = adaySec(kura, alinan, a); s != 0) atilacagiKoy(d, a.no[s]);
   return bitis;
 }
 
 }  // namespace
 
-// duzenle: the arrangement and discard choice of seat oo. An arrangement that misses
-// tiles is reported and then left unused: the hand keeps its order and its fifteen tiles,
-// the tile in slot 15 is discarded, and such a hand never finishes.
-BitisTuru duzenle(Masa& m, int oo) {
+// bilgisayarKarari: the arrangement and discard choice of seat oo. An arrangement that
+// misses tiles is left unused: the hand keeps its order and its fifteen tiles, the tile in
+// slot 15 is discarded, and such a hand never finishes.
+Karar bilgisayarKarari(Masa& m, int oo, RandomSource& kura) {
   assert(oo >= 1 && oo <= INSAN);
-  if (!m.olay) return duzenleIc(m, oo);
-  const std::array<Kod, 16> once = m.eller[oo];
-  const BitisTuru bitis = duzenleIc(m, oo);
-  m.olay->arranged(m, oo, once);
-  return bitis;
-}
-
-// elkontrol: a computer seat's discard turn; a finished hand is declared, not acted on
-std::optional<Bitirme> elkontrol(Masa& m, int oo) {
-  if (oo == INSAN) return std::nullopt;
-  const BitisTuru b = duzenle(m, oo);
-  if (b == BitisTuru::Yok) return std::nullopt;
-  return bilgisayarBitisi(m, oo, b);
+  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
+  beklenenYaz(m, oo, c);
+  Dizim d = diz(c);
+  const bool tam = d.dolu == EL_ADEDI;
+  BitisTuru bitis = BitisTuru::Yok;
+  if (tam) bitis = atilacagiSec(kura, m.alinan[oo], c, d);
+  geriYaz(m, oo, c, d, tam);
+  return {bitis, d.dolu};
 }
 
 Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b) {
@@ -408,15 +376,6 @@ Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b) {
   const bool okey = b == BitisTuru::Okey;
   return {b, okey ? OKEY_BITIS_PUANI : BITIS_PUANI,
           m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU), m.eller[oo][EL_ADEDI]};
-}
-
-// elgoster: show a seat's hand on the rack (the human's tiles give way to it)
-void elgoster(Masa& m, int mm) {
-  rafiBosalt(m);
-  for (int v = 0; v < EL_ADEDI; ++v) {
-    m.kendi[v].yazi.clear();
-    if (!m.eller[mm][v + 1].empty()) taskoy(m, m.kendi[v], m.eller[mm][v + 1]);
-  }
 }
 
 }  // namespace kelvora

@@ -58,13 +58,10 @@ bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
 
 }  // namespace
 
-// solalkon: take the left neighbour's discard (True) or draw from the pile (False)
-bool solalkon(Masa& m, int yu, const Kod& yert) {
+// soldanAlir: take the left neighbour's discard (True) or draw from the pile (False)
+bool soldanAlir(const Masa& m, int yu, const Kod& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
-  if (yert == m.okeytas) {
-    m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(OKEY_BASLIGI));
-    return true;
-  }
+  if (yert == m.okeytas) return true;
   const Kod& yuzu = yuz(yert, m.okeytas);
   const int no = kodunNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use

@@ -278,6 +278,60 @@ TEST_F(ElkontrolTest, TheDiscardLotteryIsBounded) {
   EXPECT_EQ(port.rastgeleler.size(), 100u - CEKILIS_SINIRI);
 }
 
+/// Scripted numbers, and how often the decision asked for them.
+struct SayiKaynagi : RandomSource {
+  std::vector<double> sayilar;
+  int cekilen = 0, tazelenen = 0;
+  double random() override { return sayilar.at(static_cast<size_t>(cekilen++)); }
+  void reseed() override { ++tazelenen; }
+};
+
+// The decision runs on a table without a Platform or an observer: it draws its numbers from
+// the source it is given and shows nothing, and gives what the turn at the table gives.
+TEST_F(ElkontrolTest, TheDecisionNeedsNoPlatform) {
+  struct Satir {
+    const char* el;
+    const char* alinan;
+    std::initializer_list<double> sayilar;
+    BitisTuru bitis;
+    const char* atilan;
+  };
+  // The candidates are b11 b7 b3, drawn as 1 + Int(3 x number).
+  const Satir satirlar[] = {
+      {"r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "", {0.4}, BitisTuru::Yok, "b7"},
+      {"r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "b3", {0.7, 0.0}, BitisTuru::Yok, "b11"},
+      {"g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "", {}, BitisTuru::Normal, "g2"},
+  };
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.el);
+    Masa yalin;  // no port, no observer
+    yalin.okeytas = "g6";
+    yalin.eller[OO] = elYap(s.el);
+    yalin.alinan[OO] = s.alinan;
+    SayiKaynagi kura;
+    kura.sayilar.assign(s.sayilar.begin(), s.sayilar.end());
+    const Karar k = bilgisayarKarari(yalin, OO, kura);
+    EXPECT_EQ(k.bitis, s.bitis);
+    EXPECT_EQ(k.dizilen, 15);
+    EXPECT_EQ(yalin.eller[OO][15].view(), s.atilan);
+    EXPECT_EQ(kura.cekilen, static_cast<int>(s.sayilar.size()));
+    EXPECT_EQ(kura.tazelenen, k.bitis == BitisTuru::Yok ? 1 : 0) << "a finish draws nothing";
+
+    // The same turn at the table, with the port's scripted numbers.
+    port.temizle();
+    oyna(s.el, "g6", s.alinan, s.sayilar);
+    EXPECT_EQ(m.eller[OO], yalin.eller[OO]);
+    EXPECT_EQ(m.bostaslar[OO], yalin.bostaslar[OO]);
+    EXPECT_EQ(m.beklenen[OO], yalin.beklenen[OO]);
+    EXPECT_EQ(bitis.has_value(), s.bitis != BitisTuru::Yok);
+  }
+  // The take-from-left rule likewise: the okey is taken, and only solalkon announces it.
+  Masa yalin;
+  yalin.okeytas = "g6";
+  EXPECT_TRUE(soldanAlir(yalin, OO, "g6"));
+  EXPECT_FALSE(soldanAlir(yalin, OO, ""));
+}
+
 /// Sees the rack while a message box is open.
 struct RafGoren : RecordingPlatform {
   Masa* m = nullptr;
