@@ -28,12 +28,10 @@ constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 /// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.
-/// Left uninitialised unless value-initialised (`Haneler{}` is empty): the analysis writes
-/// every entry of its tables, and clearing them first cost a string store.
 struct Haneler {
-  std::array<char, 6> h;
-  uint8_t maske;  ///< bit c set when colour c is among the digits
-  int8_t n;       ///< small counters keep the analysis, cleared on every turn, compact
+  std::array<char, 6> h{};
+  uint8_t maske = 0;  ///< bit c set when colour c is among the digits
+  int8_t n = 0;       ///< the number of digits
   constexpr void ekle(int renk) {
     if (n == static_cast<int>(h.size())) return;
     h[n++] = static_cast<char>('0' + renk);
@@ -56,12 +54,10 @@ Haneler renkHaneleri(unsigned renkler);
 
 /// A run: consecutive numbers falling from the top, or a wrapped run that starts with its
 /// 1 and goes on from 13 down. Held as its first number and length; sayi(p) reads position p.
-/// Left uninitialised unless value-initialised, like Haneler: the analysis writes a run's
-/// every field when it finds the run.
 struct Kosu {
-  int8_t bas;  ///< the number in position 1 (1 for a wrapped run)
-  int8_t uzunluk;
-  bool sarmal;  ///< wrapped: 1, 13, 12, ...
+  int8_t bas = 0;  ///< the number in position 1 (1 for a wrapped run)
+  int8_t uzunluk = 0;
+  bool sarmal = false;  ///< wrapped: 1, 13, 12, ...
   /// The number in position p (1..uzunluk), in stored order.
   int sayi(int p) const {
     assert(p >= 1 && p <= uzunluk);
@@ -72,17 +68,17 @@ struct Kosu {
 
 /// Where a run is kept: its colour and its place among that colour's runs.
 struct KosuSirasi {
-  int8_t renk;
-  int8_t sira;
+  int8_t renk = 0;
+  int8_t sira = 0;
 };
 
 /// Room after a loose list's last entry: the list is written eight entries at a time.
 constexpr int BOSTAKI_PAYI = 8;
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
-/// Runs hold what their counts say; entries after the counts are unspecified (they are
-/// not cleared, as every turn fills the lists afresh). A loose list's row is cleared
-/// before it is written, and its entries after the count are unspecified too.
+/// Every entry starts empty. Runs and loose lists hold what their counts say; a loose
+/// list is written eight entries at a time, so entries after its count may hold leftovers
+/// of those writes, which are never counted.
 struct Cozumleme {
   int8_t okey = 0;   ///< tiles whose code is the okey's
   int8_t sahte = 0;  ///< false jokers, analysed as the okey's own tile
@@ -96,16 +92,16 @@ struct Cozumleme {
   /// than it holds tiles.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   /// Runs of each colour in the order found.
-  std::array<std::array<Kosu, EN_COK_GRUP + 1>, RENK_ADEDI + 1> kosular;
+  std::array<std::array<Kosu, EN_COK_GRUP + 1>, RENK_ADEDI + 1> kosular{};
   /// The runs of all colours in the order found, colour by colour, as places in kosular: the
   /// arrangement walks them in one loop. Fifteen tiles make at most five runs.
   int8_t kosuToplami = 0;
-  std::array<KosuSirasi, EN_COK_GRUP> siradakiKosular;
+  std::array<KosuSirasi, EN_COK_GRUP> siradakiKosular{};
   /// Loose lists: numbers of the tiles in no group, packed. A number stands for its
   /// decimal text, so "holds the text x" is "holds the number x".
-  std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki;
-  std::array<Haneler, SAYI_ADEDI + 1> perler;   ///< set table: three or four digits make a set; all written
-  std::array<Haneler, SAYI_ADEDI + 1> ciftler;  ///< pair table: two colours wait for a third; all written
+  std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki{};
+  std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set; all written
+  std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third; all written
 };
 
 /// The hand analysis of eller(p, 1..15) with the okey `okeytas`: groups, loose tiles and

@@ -164,12 +164,12 @@ static_assert(sayiSayi(uint64_t{1} << yer(2, 7)) == uint64_t{1} << (4 * 7 + 2));
 /// place as read, before the okeys leave and the false jokers take their face.
 struct Eldeki {
   uint64_t tutulan = 0;
-  uint64_t tekrar = 0;                   ///< held twice or more
-  uint64_t ucKez = 0;                    ///< held three times or more
-  std::array<int8_t, EL_ADEDI + 1> yer;  ///< the place slot k's code has, 0 for none
-  uint64_t sayilmaz = 0;                 ///< the places read that hold no tile of the analysis
-  uint64_t okunanTekrar = 0;             ///< the repeats as places read
-  unsigned sahteYuzu = 0;                ///< the place a false joker takes, 0 when it is placed nowhere
+  uint64_t tekrar = 0;                     ///< held twice or more
+  uint64_t ucKez = 0;                      ///< held three times or more
+  std::array<int8_t, EL_ADEDI + 1> yer{};  ///< the place slot k's code has, 0 for none
+  uint64_t sayilmaz = 0;                   ///< the places read that hold no tile of the analysis
+  uint64_t okunanTekrar = 0;               ///< the repeats as places read
+  unsigned sahteYuzu = 0;                  ///< the place a false joker takes, 0 when it is placed nowhere
 };
 
 /// The loose tiles while the analysis runs, as words. A colour's loose list is its
@@ -177,10 +177,10 @@ struct Eldeki {
 /// stretches left loose, from high to low; both parts are kept as masks, the repeats'
 /// order beside them.
 struct Gevsek {
-  uint64_t dizi = 0;                           ///< left loose by the stretches
-  uint64_t tekrar = 0;                         ///< repeats still loose
-  uint64_t silinenTekrar = 0;                  ///< repeats whose entry was blanked
-  std::array<int8_t, EL_ADEDI + 1> tekrarlar;  ///< the repeats in order, as places read
+  uint64_t dizi = 0;                             ///< left loose by the stretches
+  uint64_t tekrar = 0;                           ///< repeats still loose
+  uint64_t silinenTekrar = 0;                    ///< repeats whose entry was blanked
+  std::array<int8_t, EL_ADEDI + 1> tekrarlar{};  ///< the repeats in order, as places read
   int tekrarSayisi = 0;
   unsigned sahteYuzu = 0;  ///< where a repeat read as "S" goes
 
@@ -197,7 +197,6 @@ struct Gevsek {
   void yaz(Cozumleme& c) const {
     std::array<int, RENK_ADEDI + 1> u{};
     uint64_t atlanan = 0;
-    for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
     for (int i = 0; i < tekrarSayisi; ++i) {
       const int okunan = tekrarlar[i];
       const int p = okunan == SAHTE_YERI ? static_cast<int>(sahteYuzu) : okunan, col = yerRengi(p);
@@ -340,7 +339,7 @@ constexpr std::array<KosuYeri, 64> KOSU_YERLERI = [] {
 /// The runs as they are found, with their counts per colour as the bytes of a word.
 struct KosuBulucu {
   Cozumleme& c;
-  uint64_t kosuda;  ///< the runs' numbers not taken yet
+  uint64_t kosuda = 0;  ///< the runs' numbers not taken yet
   uint64_t sayac = 0;
   int beklenen = 0;
   int toplam = 0;  ///< runs of all colours
@@ -415,8 +414,8 @@ uint64_t perleriBul(Cozumleme& c, Gevsek& g) {
   const uint64_t renkler = sayiSayi(g.dizi | g.tekrar);
   for (int x = 0; x <= SAYI_ADEDI; x += 2) {
     const unsigned m = (renkler >> (4 * x)) & 0xFFu;
-    std::memcpy(&c.perler[x], &TABLOLAR.per[m], sizeof TABLOLAR.per[m]);
-    std::memcpy(&c.ciftler[x], &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
+    std::memcpy(static_cast<void*>(&c.perler[x]), &TABLOLAR.per[m], sizeof TABLOLAR.per[m]);
+    std::memcpy(static_cast<void*>(&c.ciftler[x]), &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
   }
   g.sil(c.perSayilari);
   return renkler;
@@ -424,9 +423,9 @@ uint64_t perleriBul(Cozumleme& c, Gevsek& g) {
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
-  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                           ///< end colours, as bits
-  uint16_t uclar = 0;                                                   ///< numbers with an end colour
-  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;  ///< the run of each colour bit
+  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                             ///< end colours, as bits
+  uint16_t uclar = 0;                                                     ///< numbers with an end colour
+  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu{};  ///< the run of each colour bit
   int uzunlar = 0;
 
   void ekle(int n, int col, int r) {

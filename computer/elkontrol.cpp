@@ -34,11 +34,11 @@ struct Dizim {
   int bosta = 0;                                  ///< loose tiles placed in all
   /// Beside each loose slot: its number 1..13 plus RENK_ARALIGI per colour before its own,
   /// so the loose tiles of all colours are judged in one pass and the neighbour of another
-  /// colour is far off (see yakinlik). Written from slot gruplu (a far value) to sixteen
-  /// past it; not cleared first, as clearing the whole struct compiles to a string store.
-  std::array<int8_t, 2 * (EL_ADEDI + 1)> sayi;
+  /// colour is far off (see yakinlik). Read from slot gruplu (a far value) to the slot
+  /// after the last loose one (another far value).
+  std::array<int8_t, 2 * (EL_ADEDI + 1)> sayi{};
   /// Per colour (0-based), the rows of the discard rule's table for its count of loose tiles.
-  std::array<uint8_t, RENK_ADEDI> kuralTabani;
+  std::array<uint8_t, RENK_ADEDI> kuralTabani{};
 
   /// Sixteen entries from `kaynak` after the filled slots; `adet` of them count.
   void yaz(const int8_t* kaynak, int adet) {
@@ -154,7 +154,7 @@ constexpr std::array<bool, ADET_SINIFI* ADET_ADIMI> KURAL = [] {
 // The arranged hand: okeys, runs, sets, then the loose tiles while slots are left.
 Dizim diz(const Cozumleme& c) {
   Dizim d;
-  std::array<int8_t, EL_ADEDI + 1> okeyler;
+  std::array<int8_t, EL_ADEDI + 1> okeyler{};
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
@@ -179,7 +179,7 @@ Dizim diz(const Cozumleme& c) {
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     const int adet = std::min(static_cast<int>(c.bostakiUzunlugu[col]), EL_ADEDI - d.dolu);
     const auto& b = c.bostaki[col];
-    std::array<int8_t, EL_ADEDI + 1> no, sayi;
+    std::array<int8_t, EL_ADEDI + 1> no{}, sayi{};
     for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(b[i + 1] + tasNo(col, 0));
     for (int i = 0; i <= EL_ADEDI; ++i) sayi[i] = static_cast<int8_t>(b[i + 1] + (col - 1) * RENK_ARALIGI);
     std::memcpy(d.sayi.data() + d.dolu + 1, sayi.data(), EL_ADEDI + 1);
@@ -314,7 +314,7 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 // take-from-left decision; then, for a whole arrangement, the new order of the hand. A
 // false joker, kept under the okey's code, is "S" again in the hand and the loose slots.
 void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
-  Kelimeler y;
+  Kelimeler y{};
   const uint64_t okey = kelime(m.okeytas), sahte = kelime(SAHTE_KODU);
   const int okeyNo = kodunNo(m.okeytas);
   // The okeys' slots hold OKEY_YERI, so only a false joker's slot holds the okey's number.

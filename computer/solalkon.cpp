@@ -71,7 +71,7 @@ bool soldanAlir(const Masa& m, int yu, const Kod& yert) {
   const int taban = no - sayi;  // a tile of the same colour is taban + 1 .. taban + 13
   // The loose tiles of that colour, gathered by a conditional count: whether a tile is of
   // that colour depends on the hand, and a branch on it mispredicts.
-  std::array<int, BOSTAS_KAPASITE> a;
+  std::array<int, BOSTAS_KAPASITE> a{};
   int n = 0;
   bool ayniVar = false;
   const uint64_t sahte = kelime(SAHTE_KODU), okey = kelime(m.okeytas);

@@ -20,13 +20,12 @@ using namespace raf;
 
 namespace {
 
-/// The tile list, each code decoded once into what the finish sees in it. One array per
-/// field, filled in place: no zeroing and no small structs to copy.
+/// The tile list, each code decoded once into what the finish sees in it, one array per field.
 struct Liste {
-  char harf[BITIS_LISTESI];       ///< first character as stored: "S" for a false joker
-  char yuzHarf[BITIS_LISTESI];    ///< letter of the face (the okey's for "S")
-  int8_t yuzSayi[BITIS_LISTESI];  ///< number of the face, 0 when it has none
-  bool okey[BITIS_LISTESI];       ///< the code equals okeytas: wild
+  char harf[BITIS_LISTESI]{};       ///< first character as stored: "S" for a false joker
+  char yuzHarf[BITIS_LISTESI]{};    ///< letter of the face (the okey's for "S")
+  int8_t yuzSayi[BITIS_LISTESI]{};  ///< number of the face, 0 when it has none
+  bool okey[BITIS_LISTESI]{};       ///< the code equals okeytas: wild
 };
 
 struct Grup {
@@ -118,7 +117,7 @@ static_assert(std::endian::native == std::endian::little, "a code's first charac
 /// Reads the fourteen tiles besides the dropped one, in slot order. False unless there
 /// are exactly fourteen, so a rack that drops nothing cannot finish.
 bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas, Liste& l) {
-  uint64_t kalan[RAF_YUVASI];  // the codes as words; only the first n are read
+  uint64_t kalan[RAF_YUVASI]{};  // the codes as words; only the first n are read
   int n = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
     kalan[n] = kelime(raf[s]);
@@ -174,7 +173,7 @@ bool yertasaBirakilir(const Masa& m) {
 std::optional<Bitirme> yertasDenemesi(Masa& m) {
   if (!yertasaBirakilir(m)) return std::nullopt;
   const int dusen = birakilanyuva(m);
-  std::array<Kod, RAF_YUVASI> raf;
+  std::array<Kod, RAF_YUVASI> raf{};
   for (int s = 0; s < RAF_YUVASI; ++s) {
     TasGorunum& v = m.kendi[s];
     if (!v.yazi.empty()) raf[s] = tasbul(m, v, v.yazi);
