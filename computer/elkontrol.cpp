@@ -158,8 +158,8 @@ Dizim diz(const Cozumleme& c) {
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
-  // One loop over the runs of all colours: a loop per colour mispredicts each exit. The
-  // slots filled only grow, so the last long group's end is a maximum, kept without a branch.
+  // The runs of all colours in the order found; the last group of four or more is
+  // remembered by the slot it ends on, the one laid down at a finish with nothing loose.
   int uzunSon = 0;
   for (int i = 0; i < c.kosuToplami; ++i) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
@@ -208,24 +208,22 @@ void kelimeleriYaz(Kod* hedef, const uint64_t* kaynak, size_t n) {
   std::memcpy(static_cast<void*>(hedef), kaynak, n * sizeof(Kod));
 }
 
-/// Empty entries, copied over a list's tail: a plain loop of empty stores compiles to a
-/// string store, whose start-up costs more than the stores.
+/// Empty entries, copied over a list's tail.
 constexpr std::array<uint64_t, BEKLENEN_KAPASITE> BOS_KELIMELER{};
 
-// The loose tiles worth throwing away. The loose slots of all colours are walked in one
-// pass (a pass per colour mispredicts each exit), each judged by a lookup, and the list
-// grows by a conditional count: which tiles go depends on the hand, so branches mispredict.
+// The loose tiles worth throwing away: every loose slot, colour by colour, judged by the
+// rule's table from its colour's count, whether it is free, and its neighbours.
 void bostaAdaylari(const Cozumleme& c, const Dizim& d, Adaylar& a) {
   int n = 0;
   for (int s = d.gruplu + 1; s <= d.gruplu + d.bosta; ++s) {
     const int x = d.sayi[s];
     const auto u = static_cast<unsigned>(x);  // the colour and number, by a mask whatever x holds
     const unsigned serbest = ((c.ciftSayilari >> (u % RENK_ARALIGI)) & 1u) ^ 1u;
-    const int yer = d.kuralTabani[(u / RENK_ARALIGI) % RENK_ADEDI] +
-                    static_cast<int>(serbest) * SERBEST_ADIMI + SONRAKI_SINIFI[yakinlik(x - d.sayi[s + 1])] +
-                    ONCEKI_SINIFI[yakinlik(d.sayi[s - 1] - x)];
+    const int satir =
+        d.kuralTabani[(u / RENK_ARALIGI) % RENK_ADEDI] + static_cast<int>(serbest) * SERBEST_ADIMI +
+        SONRAKI_SINIFI[yakinlik(x - d.sayi[s + 1])] + ONCEKI_SINIFI[yakinlik(d.sayi[s - 1] - x)];
     a.no[n + 1] = d.tas[s];
-    n += KURAL[static_cast<size_t>(yer)];
+    n += KURAL[static_cast<size_t>(satir)];
   }
   a.n = n;
 }
@@ -321,9 +319,8 @@ void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
   assert(c.sahte == 0 || okeyNo != Dizim::OKEY_YERI);
   const int sahteNo = okeyNo != 0 && c.sahte > 0 ? okeyNo : -1;
   const uint64_t okeyFarki = okey ^ sahte;
-  // dizilis is stored word by word, not copied from y: a wide copy of words just stored
-  // one by one stalls. Both picks are conditional moves (every word is read first), as
-  // which slots hold okeys or false jokers depends on the hand.
+  // The okeys' slots get the okey's code; a false joker, arranged under the okey's code,
+  // is written back to the hand and the loose slots as "S".
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
     // The okey's slot reads the false joker's word (OKEY_YERI is SAHTE_NO) turned into the okey's.

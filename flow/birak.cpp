@@ -12,21 +12,21 @@ namespace kelvora {
 namespace {
 
 /// One place: its question and its drop, with the slot or spot `no` and the dragged slot.
-struct Yer {
+struct BirakmaYeri {
   bool (*alir)(const Masa& m, int no);
   void (*birakir)(Masa& m, int no, int kaynak);
 };
 
 /// By Hedef, in its order.
-constexpr Yer YERLER[] = {
+constexpr BirakmaYeri BIRAKMA_YERLERI[] = {
     {kendiyeBirakilir, [](Masa& m, int no, int kaynak) { kendiBirak(m, no, kaynak); }},
     {attasaBirakilir, [](Masa& m, int no, int) { attasBirak(m, no); }},
     {[](const Masa& m, int) { return yertasaBirakilir(m); }, [](Masa& m, int, int) { yertasBirak(m); }},
     {[](const Masa& m, int) { return gostergeyeBirakilir(m); }, [](Masa& m, int, int) { gostergeBirak(m); }},
 };
 
-const Yer& yeri(Hedef hedef) {
-  return YERLER[static_cast<int>(hedef)];
+const BirakmaYeri& birakmaYeri(Hedef hedef) {
+  return BIRAKMA_YERLERI[static_cast<int>(hedef)];
 }
 
 }  // namespace
@@ -45,11 +45,11 @@ void gostergeBirak(Masa& m) {
 }
 
 bool birakilabilir(const Masa& m, Hedef hedef, int no) {
-  return yeri(hedef).alir(m, no);
+  return birakmaYeri(hedef).alir(m, no);
 }
 
 void birak(Masa& m, Hedef hedef, int no, int kaynak) {
-  yeri(hedef).birakir(m, no, kaynak);
+  birakmaYeri(hedef).birakir(m, no, kaynak);
 }
 
 }  // namespace kelvora

@@ -212,8 +212,7 @@ Kod Otomatik::yedekTas() const {
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Otomatik::sec(const Kod& kod) {
   // A slot shows the code only if its caption is the code's number text (or, read without
-  // a colour, the code itself): the cheap test first, the reading only on a match. The
-  // test compares short keys, as comparing texts branches on their lengths.
+  // a colour, the code itself): that test first, the reading of the slot only on a match.
   const uint32_t sayi =
       kisaYazi(kod.size() <= 1 ? kod.data() : kod.data() + 1, kod.size() - (kod.size() > 1));
   const uint32_t tam = kisaYazi(kod.data(), kod.size());
