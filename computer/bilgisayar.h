@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "table/bitis.h"
+#include "table/grup.h"
 #include "table/masa.h"
 #include "table/tas.h"
 
@@ -22,9 +23,9 @@ constexpr int SARMAL_BEKLENEN = 11;  ///< a wrapped run always waits for the 11 
 /// Draws of the discard lottery before a copy of the tile just taken is accepted.
 constexpr int CEKILIS_SINIRI = 64;
 
-constexpr std::string_view OKEY_ATILDI = "Okey Atlldl :)))";
+constexpr std::string_view OKEY_ATILDI = "Okey Atıldı :)))";
 constexpr std::string_view BITTI_SOZU = " Bitti !";
-constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
+constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attı !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 /// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.
@@ -41,9 +42,6 @@ struct Haneler {
   bool bos() const { return n == 0; }
   bool tutar(int renk) const { return (maske >> renk) & 1u; }
   int rakam(int i) const { return h[i] - '0'; }  ///< the colour of digit i (0-based)
-  /// The colour of position i (0-based) of a set in the arranged hand: its first two
-  /// digits, its last, then, in a set of four, its third.
-  int dizilisRengi(int i) const { return rakam(i < 2 ? i : i == 2 ? n - 1 : 2); }
   std::string_view yazi() const { return {h.data(), static_cast<size_t>(n)}; }
 };
 static_assert(sizeof(Haneler) == 8, "an entry is written as one word");
@@ -111,6 +109,25 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 // --- Decisions: they read the table, write the seat's lists and draw from the numbers
 // given, but call no Platform and show nothing, so a test or a search calls them freely.
 
+/// The colour of a set's tile at place i (0-based) as the arrangement lays the set out:
+/// its first two digits, its last, then its third.
+inline int perRengi(const Haneler& per, int i) {
+  return per.rakam(i < 2 ? i : i == 2 ? per.n - 1 : 2);
+}
+
+/// Where the tile laid down at a normal finish with nothing loose stands.
+struct BitisTasi {
+  int grup = -1;  ///< its group, counted from 0 in the arrangement's order
+  int yuva = 0;   ///< its slot in the arranged hand, 1..15
+  int no = 0;     ///< its tile number (the okey's own number for a false joker)
+};
+/// bosuzBitisTasi: the tile laid down at a normal finish with nothing loose: the last tile
+/// of the last group of four or more in the arrangement's order (the okeys, then the runs
+/// as found colour by colour, each from its position 1 on, then the sets by number, each as
+/// perRengi lays it), so the other fourteen stay grouped. A fifteen-tile hand of groups
+/// that finishes always holds such a group; without one, grup is -1.
+BitisTasi bosuzBitisTasi(const Cozumleme& c);
+
 /// soldanAlir: does computer seat yu take yert, the tile its left neighbour discarded?
 /// Reads okeytas, beklenen(yu) and bostaslar(yu); changes nothing.
 bool soldanAlir(const Masa& m, int yu, const Kod& yert);
@@ -132,8 +149,7 @@ using KararVerici = Karar (*)(Masa& m, int oo, RandomSource& kura);
 Karar bilgisayarKarari(Masa& m, int oo, RandomSource& kura);
 
 /// A seat's finish as the computer seats declare it: 4 or 8 points, the seat's name and
-/// its title word, the tile in eller(oo, 15). The simulator's seat 4 falls back on it when
-/// no rack layout of its hand passes the human's check.
+/// its title word, the tile in eller(oo, 15).
 Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b);
 
 // --- The turn at the table: a decision with the port's numbers, and what it shows.

@@ -33,7 +33,7 @@ constexpr int DAR_BALYA_ENI = 180;
 constexpr std::string_view YARDIM_BELGESI = "index.html";
 
 /// The window caption between two hands.
-constexpr std::string_view ARA_BASLIGI_EKI = " <> F2 ile Yeni Ele Baslayabilirsin";
+constexpr std::string_view ARA_BASLIGI_EKI = " <> F2 ile Yeni Ele Başlayabilirsin";
 /// The window caption while the hand clock runs, before the time.
 constexpr std::string_view SAAT_BASLIGI_EKI = " <> Geçen El Süresi -> ";
 

@@ -33,7 +33,7 @@ std::string skorYazisi(const Masa& m) {
 }
 
 std::string kazananYazisi(const Masa& m, int t) {
-  return birlestir({m.isimler[t], "  ve ", m.isimler[t + 2], " Oyunu Kazandl "});
+  return birlestir({m.isimler[t], "  ve ", m.isimler[t + 2], " Oyunu Kazandı "});
 }
 
 }  // namespace

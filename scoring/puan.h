@@ -17,6 +17,6 @@ void puanmenu(Masa& m);
 /// indicator's twin, dealt to the human, not yet declared and no tile drawn this hand.
 bool gostergeyeBirakilir(const Masa& m);
 /// The end of the score box's title after the human's declaration.
-constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptlm !";
+constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptım !";
 
 }  // namespace kelvora

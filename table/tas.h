@@ -24,9 +24,6 @@ constexpr int SAYI_ADEDI = 13;                       ///< tile numbers 1..13
 constexpr int TAS_CESIDI = RENK_ADEDI * SAYI_ADEDI;  ///< 52 ordinary codes
 constexpr int SAHTE_NO = TAS_CESIDI + 1;             ///< the number of the false joker "S"
 constexpr int KOD_ADEDI = SAHTE_NO;                  ///< codes a tile can have, numbered 1..53
-constexpr int EN_KISA_GRUP = 3;                      ///< a run or a set holds three tiles or more
-/// Groups fifteen tiles can hold: five of three. A hand of five groups of three finishes nothing.
-constexpr int EN_COK_GRUP = ONBESINCI / EN_KISA_GRUP;
 
 static_assert(TAS_SAYISI == 2 * KOD_ADEDI, "a hand's set holds every code twice");
 
