@@ -36,15 +36,16 @@ bool yediCift(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
 /// (the top row left to right, then the bottom row): empty slots and the row break separate
 /// nothing. False unless there are exactly fourteen, so a rack that drops nothing cannot finish.
 bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, std::array<int8_t, BITIS_LISTESI>& liste) {
-  std::array<uint64_t, RAF_YUVASI> kalan{};  // the codes as words; only the first n are read
+  std::array<uint8_t, RAF_YUVASI> kalan{};  // the slots of the kept tiles; only the first n are read
   int n = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    kalan[static_cast<size_t>(n)] = kelime(raf[s]);
+    kalan[static_cast<size_t>(n)] = static_cast<uint8_t>(s);
     n += s != dusen && !raf[s].empty();
   }
   if (n != BITIS_LISTESI) return false;
   for (int i = 0; i < BITIS_LISTESI; ++i)
-    liste[static_cast<size_t>(i)] = static_cast<int8_t>(kelimeNumarasi(kalan[static_cast<size_t>(i)]));
+    liste[static_cast<size_t>(i)] =
+        static_cast<int8_t>(kelimeNumarasi(kelime(raf[kalan[static_cast<size_t>(i)]])));
   return true;
 }
 
