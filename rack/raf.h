@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "table/bitis.h"
 #include "table/masa.h"
 
 namespace kelvora {
@@ -29,7 +30,7 @@ struct InsanBitis {
   bool bitti = false;
   int miktar = 0;      ///< 4, 8 or 16
   std::string baslik;  ///< the title word
-  BitisTuru tur = BitisTuru::Normal;
+  BitisTuru tur = BitisTuru::Yok;
 };
 
 /// The human's finish check on rack codes (slot order), with slot `dusen` as the dropped tile.
@@ -45,8 +46,10 @@ bool yertasaBirakilir(const Masa& m);
 /// more than 28 entries or an entry that is no tile code.
 std::optional<std::array<Kod, RAF_YUVASI>> rafOku(std::string_view metin);
 
-/// Drop on the pile yertas: the human's finish.
-void yertasBirak(Masa& m);
+/// The drop on the pile yertas judged as the human's finish: nothing when the drop does not
+/// try one (yertasaBirakilir), the message box of a refused rack, or the finish for the
+/// flow to act on. Changes nothing on the table.
+std::optional<Bitirme> yertasDenemesi(Masa& m);
 
 /// seriDizilis: the tiles laid out so that as many as possible stand in real groups (an
 /// exact search; the same tiles always give the same layout). Groups stand one after

@@ -40,9 +40,6 @@ constexpr bool gruplarOku(std::string_view metin) {
 /// one place that reads and writes them all.
 constexpr std::string_view BOLUM_ISTATISTIK = "Istatistik";
 
-/// The help page, beside the program.
-constexpr std::string_view YARDIM_BELGESI = "index.html";
-
 /// ayaryukle: load names, palette and the marks switch from the settings store (defaults where missing or
 /// bad)
 void ayaryukle(Masa& m);
@@ -55,8 +52,5 @@ int paletGirdisi(std::string_view kod);
 /// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
 /// (diyalogGoster shows it modally), then reloads the store and repaints the table.
 void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster);
-
-/// yardimac: menu "&Yardım", the help page in the desktop's viewer
-void yardimac(Masa& m);
 
 }  // namespace kelvora
