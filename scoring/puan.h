@@ -24,4 +24,9 @@ bool gostergeyeBirakilir(const Masa& m);
 /// Drop on the indicator view: the human declares the indicator.
 void gostergeBirak(Masa& m);
 
+/// The body a box of puandus is shown with: the words of its title after "Tovrek_Okey -> "
+/// (who did what) as its first line, then its text; many desktops cut a title short or do not
+/// show it. Any other box keeps its text as it is.
+std::string kutuGovdesi(const std::string& baslik, const std::string& metin);
+
 }  // namespace kelvora

@@ -49,6 +49,44 @@ TEST_F(ZincirTest, ATakeFromTheLeftIsAnnounced) {
   EXPECT_LE(m.cekilen, cekilen + 2) << "East did not draw";
 }
 
+/// A window that shows notices on the table: it records them apart from the boxes.
+struct MasadaPlatform : RecordingPlatform {
+  std::vector<std::pair<std::string, std::string>> bildirimler;  ///< (text, tile code)
+  void notice(const std::string& text, std::string_view kod) override { bildirimler.emplace_back(text, kod); }
+};
+
+// The take goes through the port's notice, with the tile's code for its colour; a port that
+// shows notices its own way gets no box for it.
+TEST_F(ZincirTest, ATakeFromTheLeftIsANoticeWithItsTile) {
+  test::Dizi ilk = sakinIlk();
+  ilk[14] = "r13";
+  m.sira = m.dagitan = 3;
+  dagitimYaz(test::diziKur(SAKIN_G, "r12", ilk, sakinDigerleri()), SAKIN_D1, SAKIN_D2);
+  MasadaPlatform masada;
+  masada.rastgeleler = port.rastgeleler;
+  m.port = &masada;
+  dagit(m);
+  at(0);
+  yertasCiftTik(m);
+  masada.temizle();
+  at(14);
+  ASSERT_GE(masada.bildirimler.size(), 1u);
+  EXPECT_EQ(masada.bildirimler[0].first, "Kemso sol taraflndan 13 aldi ! ");
+  EXPECT_EQ(masada.bildirimler[0].second, "r13");
+  for (const auto& [metin, kod] : masada.bildirimler)
+    EXPECT_NE(metin.find(" " + (kod == "S" ? kod : kod.substr(1)) + " "), std::string::npos)
+        << "the tile beside the text is the one it names: " << metin << " / " << kod;
+  for (const auto& k : masada.mesajlar()) EXPECT_EQ(k.metin.find("sol taraf"), std::string::npos) << k.metin;
+  EXPECT_EQ(m.alinan[1], "r13") << "the game goes on as with the box";
+  m.port = &port;
+}
+
+/// Notes, at each score box, whose hand the rack shows.
+struct AcilanElGozcusu : Olaylar {
+  std::vector<int> acilan;
+  void scored(const Masa& m, int, int, int, int, bool, int) override { acilan.push_back(m.acilanEl); }
+};
+
 // East, first to play, is dealt a finished hand: it finishes inside the deal.
 TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
   const test::Dizi ilk = kodlar("b1 b2 b3 b4 r1 r2 r3 r4 y1 y2 y3 g1 g2 g3 g9");
@@ -57,8 +95,13 @@ TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
                                                kodlar("b6 b8 b10 b12 r6 r8 r10 y6 y8 y10 y12 g6 g8 g10")};
   m.sira = m.dagitan = 4;
   dagitimYaz(test::diziKur(SAKIN_G, "r12", ilk, digerleri), SAKIN_D1, SAKIN_D2);
+  AcilanElGozcusu gozcu;
+  m.olay = &gozcu;
   tusbasildi(m, TUS_F2);
+  m.olay = &sayim;
 
+  EXPECT_EQ(gozcu.acilan, std::vector<int>{1}) << "the rack shows East's hand while its score box is open";
+  EXPECT_EQ(m.acilanEl, 0) << "and the human's own rack after the hand";
   EXPECT_FALSE(m.oyunda);
   EXPECT_EQ(m.atsayi[1], 0) << "no discard is recorded for the finisher";
   EXPECT_EQ(m.attas[2].yazi, "");
