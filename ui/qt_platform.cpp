@@ -7,15 +7,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <thread>
 
+#include "scoring/puan.h"
 #include "settings/ayar.h"
+#include "table/tas.h"
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
 #include "ui/yardim_penceresi.h"
@@ -53,12 +58,67 @@ std::optional<QString> metniOku(const QSettings& ayarlar, const QString& anahtar
   return deger.toString();
 }
 
+/// The per-user settings file's path, found without opening it: QSettings reads its file as
+/// soon as it is made, so it is asked about a neighbour that does not exist.
+QString ayarDosyasiYolu() {
+  const QString ad = metin(std::string(AYAR_UYGULAMA));
+  const QSettings yoklama(QSettings::IniFormat, QSettings::UserScope, ad + QStringLiteral(".yoklama"));
+  return QFileInfo(yoklama.fileName()).dir().filePath(ad + QStringLiteral(".ini"));
+}
+
+/// Nothing, or a regular file, stands at the path.
+bool okunabilirYer(const QString& yol) {
+  std::error_code hata;
+  const auto tur = std::filesystem::status(yol.toStdString(), hata).type();
+  return tur == std::filesystem::file_type::not_found || tur == std::filesystem::file_type::regular;
+}
+
+/// A tile view showing code `kod` in the palette, as taskoy would show it, without its pause.
+TasGorunum tasGorunumu(const Masa& m, std::string_view kod) {
+  TasGorunum v;
+  v.arkarenk = m.renkler[ARTALAN_RENGI];
+  if (kod.empty()) return v;
+  const bool sahte = kod.size() == 1;
+  v.yazi = sahte ? std::string("S") : std::string(kod.substr(1));
+  v.onrenk = m.renkler[sahte ? 1 : renkNo(kod[0])];
+  return v;
+}
+
+/// Where a box stands: beside the window when the screen has room there, else over the upper
+/// part of the table, clear of the indicator where it can be and always of the rack.
+QPoint kutuYeri(const QRect& pencere, const QRect& gosterge, const QRect& raf, const QSize& kutu,
+                const QRect& ekran) {
+  constexpr int ARA = 8;
+  const int ust =
+      std::clamp(pencere.top(), ekran.top(), std::max(ekran.top(), ekran.bottom() - kutu.height()));
+  if (pencere.right() + ARA + kutu.width() <= ekran.right()) return {pencere.right() + ARA, ust};
+  if (pencere.left() - ARA - kutu.width() >= ekran.left()) return {pencere.left() - ARA - kutu.width(), ust};
+  int x = std::max(gosterge.right() + ARA, pencere.center().x() - kutu.width() / 2);
+  x = std::max(ekran.left(), std::min(x, ekran.right() - kutu.width()));
+  int y = pencere.top() + pencere.height() / 4 - kutu.height() / 2;
+  y = std::min(y, raf.top() - ARA - kutu.height());
+  y = std::max(ekran.top(), std::min(y, ekran.bottom() - kutu.height()));
+  return {x, y};
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QtPlatformAyari ayar)
-    : ayar_(ayar),
-      uretec_(ayar.tohum.value_or(saatTohumu())),
-      ayarlar_(QSettings::IniFormat, QSettings::UserScope, metin(std::string(AYAR_UYGULAMA))) {}
+    : ayar_(ayar), uretec_(ayar.tohum.value_or(saatTohumu())), ayarDosyasi_(ayarDosyasiYolu()) {
+  if (ayarlar()) return;
+  std::fprintf(stderr, "kelvora: %s is not a regular file; the settings are not read and cannot be saved.\n",
+               qPrintable(QDir::toNativeSeparators(ayarDosyasi_)));
+}
+
+// Asked at every use: a file put right while the game runs is used from then on, and one
+// replaced by a FIFO is never opened.
+QSettings* QtPlatform::ayarlar() {
+  if (!okunabilirYer(ayarDosyasi_)) return nullptr;
+  if (!ayarlar_)
+    ayarlar_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                           metin(std::string(AYAR_UYGULAMA)));
+  return ayarlar_.get();
+}
 
 void QtPlatform::messageBox(const std::string& text, Simge icon, const std::string& title) {
   // The table behind the box shows what led to it.
@@ -68,13 +128,35 @@ void QtPlatform::messageBox(const std::string& text, Simge icon, const std::stri
     std::fprintf(stderr, "[%s] %s\n", baslik.toLocal8Bit().constData(), text.c_str());
     return;
   }
-  QMessageBox kutu(simgesi(icon), baslik, metin(text), QMessageBox::Ok, pencere_);
+  // Many desktops cut a title short: a score box says who did what in its body too.
+  QMessageBox kutu(simgesi(icon), baslik, metin(kutuGovdesi(title, text)), QMessageBox::Ok, pencere_);
   kutu.setTextFormat(Qt::PlainText);
   if (ayar_.mesajlariKapat) QTimer::singleShot(ayar_.bekleMs, &kutu, &QMessageBox::accept);
+  // Placed once it has its size, before the first event of its loop is handled.
+  if (pencere_)
+    QTimer::singleShot(0, &kutu, [this, &kutu] {
+      const QScreen* ekran = pencere_->screen();
+      if (!ekran) return;
+      const auto genel = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+      QRect raf = genel(pencere_->kendi(0));
+      for (int s = 1; s < RAF_YUVASI; ++s) raf |= genel(pencere_->kendi(s));
+      kutu.move(kutuYeri(pencere_->frameGeometry(), genel(pencere_->gosterge()), raf,
+                         kutu.frameGeometry().size(), ekran->availableGeometry()));
+    });
   kutu.exec();
   // The box's own loop has run until now; one more round without input lets the window
   // repaint the area the box covered before the game goes on in a pause.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtPlatform::notice(const std::string& text, std::string_view kod) {
+  if (!pencere_ || bildirimOku(*this) != Bildirim::Masada) {
+    Platform::notice(text, kod);
+    return;
+  }
+  pencere_->bildirimGoster(metin(text), tasGorunumu(pencere_->masa(), kod));
+  pencere_->tazele();
+  pause();
 }
 
 void QtPlatform::repaintNow() {
@@ -103,14 +185,18 @@ void QtPlatform::reseed() {
 }
 
 std::optional<std::string> QtPlatform::readSetting(const std::string& section, const std::string& key) {
-  const auto deger = metniOku(ayarlar_, anahtarAdi(section, key));
+  QSettings* a = ayarlar();
+  if (!a) return std::nullopt;
+  const auto deger = metniOku(*a, anahtarAdi(section, key));
   if (!deger) return std::nullopt;
   return deger->toStdString();
 }
 
 void QtPlatform::writeSetting(const std::string& section, const std::string& key, const std::string& value) {
+  QSettings* a = ayarlar();
+  if (!a) return;
   const QString anahtar = anahtarAdi(section, key);
-  ayarlar_.setValue(anahtar, metin(value));
+  a->setValue(anahtar, metin(value));
   bekleyenler_[anahtar] = metin(value);
 }
 
@@ -118,10 +204,15 @@ void QtPlatform::writeSetting(const std::string& section, const std::string& key
 // file hides every later AccessError, and one failed save would mark all later ones failed.
 // Its status cannot judge a save; the file itself can.
 bool QtPlatform::flushSettings(std::string& error) {
-  ayarlar_.sync();
-  const bool yazildi = ayarlar_.isWritable() && dosyadaDurur();
+  if (!ayarlar()) {
+    bekleyenler_.clear();
+    error = QDir::toNativeSeparators(ayarDosyasi_).toStdString();
+    return false;
+  }
+  ayarlar_->sync();
+  const bool yazildi = ayarlar_->isWritable() && dosyadaDurur();
   bekleyenler_.clear();
-  if (!yazildi) error = QDir::toNativeSeparators(ayarlar_.fileName()).toStdString();
+  if (!yazildi) error = QDir::toNativeSeparators(ayarlar_->fileName()).toStdString();
   return yazildi;
 }
 
@@ -131,7 +222,7 @@ bool QtPlatform::dosyadaDurur() const {
   if (bekleyenler_.empty()) return true;
   const QTemporaryDir klasor;
   const QString kopya = klasor.filePath(QStringLiteral("kopya.ini"));
-  if (!klasor.isValid() || !QFile::copy(ayarlar_.fileName(), kopya)) return false;
+  if (!klasor.isValid() || !QFile::copy(ayarlar_->fileName(), kopya)) return false;
   const QSettings dosyada(kopya, QSettings::IniFormat);
   for (const auto& [anahtar, deger] : bekleyenler_)
     if (metniOku(dosyada, anahtar) != deger) return false;

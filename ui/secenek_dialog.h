@@ -12,10 +12,12 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace kelvora {
 
-/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click.
+/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click, and
+/// takes the focus: Space or Enter is a click.
 class RenkKutusu : public QWidget {
   Q_OBJECT
  public:
@@ -29,6 +31,7 @@ class RenkKutusu : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   int no_;
@@ -48,6 +51,8 @@ class Fsecenek : public QDialog {
   QPushButton* kapat() const { return kapat_; }
   QPushButton* sifirla() const { return sifirla_; }
   QGroupBox* kurallar() const { return kurallar_; }
+  /// "Bildirimler": "Kutu" or "Masada".
+  QRadioButton* bildirim(Bildirim b) const { return bildirim_[static_cast<size_t>(b)]; }
 
  private:
   void kur();
@@ -55,6 +60,9 @@ class Fsecenek : public QDialog {
   void renkleriKur();
   void kurallariKur();
   void dugmeleriKur();
+  void bildirimleriKur();
+  /// Tab visits every control in reading order.
+  void sekmeSirasi();
   /// The swatches and "Kaydet" from the model (the name boxes hold their own text).
   void goster();
 
@@ -66,6 +74,7 @@ class Fsecenek : public QDialog {
   QPushButton* kapat_ = nullptr;
   QPushButton* sifirla_ = nullptr;
   QGroupBox* kurallar_ = nullptr;
+  std::array<QRadioButton*, 2> bildirim_{};
 };
 
 /// Shows the options dialog modally on `sahip`. The main window calls it from
