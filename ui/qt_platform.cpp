@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStringList>
@@ -84,16 +85,21 @@ TasGorunum tasGorunumu(const Masa& m, std::string_view kod) {
   return v;
 }
 
-/// Where a box stands: beside the window when the screen has room there, else over the upper
-/// part of the table, clear of the indicator where it can be and always of the rack.
-QPoint kutuYeri(const QRect& pencere, const QRect& gosterge, const QRect& raf, const QSize& kutu,
+/// Where a box stands: beside the window when the screen has room there; else over the table
+/// between the indicator with the side seats' names (`ust`) and the rack, when it fits there;
+/// else right of the indicator and clear of the rack.
+QPoint kutuYeri(const QRect& pencere, const QRect& ust, const QRect& raf, const QSize& kutu,
                 const QRect& ekran) {
   constexpr int ARA = 8;
-  const int ust =
+  const int tepe =
       std::clamp(pencere.top(), ekran.top(), std::max(ekran.top(), ekran.bottom() - kutu.height()));
-  if (pencere.right() + ARA + kutu.width() <= ekran.right()) return {pencere.right() + ARA, ust};
-  if (pencere.left() - ARA - kutu.width() >= ekran.left()) return {pencere.left() - ARA - kutu.width(), ust};
-  int x = std::max(gosterge.right() + ARA, pencere.center().x() - kutu.width() / 2);
+  if (pencere.right() + ARA + kutu.width() <= ekran.right()) return {pencere.right() + ARA, tepe};
+  if (pencere.left() - ARA - kutu.width() >= ekran.left()) return {pencere.left() - ARA - kutu.width(), tepe};
+  const int ortada = pencere.center().x() - kutu.width() / 2;
+  if (raf.top() - ust.bottom() - 2 * ARA >= kutu.height())
+    return {std::max(ekran.left(), std::min(ortada, ekran.right() - kutu.width())),
+            (ust.bottom() + raf.top() - kutu.height()) / 2};
+  int x = std::max(ust.right() + ARA, ortada);
   x = std::max(ekran.left(), std::min(x, ekran.right() - kutu.width()));
   int y = pencere.top() + pencere.height() / 4 - kutu.height() / 2;
   y = std::min(y, raf.top() - ARA - kutu.height());
@@ -140,8 +146,9 @@ void QtPlatform::messageBox(const std::string& text, Simge icon, const std::stri
       const auto genel = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
       QRect raf = genel(pencere_->kendi(0));
       for (int s = 1; s < RAF_YUVASI; ++s) raf |= genel(pencere_->kendi(s));
-      kutu.move(kutuYeri(pencere_->frameGeometry(), genel(pencere_->gosterge()), raf,
-                         kutu.frameGeometry().size(), ekran->availableGeometry()));
+      const QRect ust = genel(pencere_->gosterge()) | genel(pencere_->isim(1)) | genel(pencere_->isim(3));
+      kutu.move(kutuYeri(pencere_->frameGeometry(), ust, raf, kutu.frameGeometry().size(),
+                         ekran->availableGeometry()));
     });
   kutu.exec();
   // The box's own loop has run until now; one more round without input lets the window
