@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
   const auto uygulama = ekranlaKur([&] { return std::make_unique<QApplication>(argc, argv); });
   QApplication::setApplicationName(kelvora::uygulamaAdi());
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
+  kelvora::qtTurkcesiniKur();  // without it the game's boxes still say "Tamam"
 
   kelvora::QtPlatformAyari ayar;
   ayar.bekleMs = k->bekleMs;

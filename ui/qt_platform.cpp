@@ -1,5 +1,6 @@
 #include "ui/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
 #include "ui/yardim_penceresi.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -107,6 +109,18 @@ QPoint kutuYeri(const QRect& pencere, const QRect& ust, const QRect& raf, const 
   return {x, y};
 }
 
+/// Moves a box to its place beside or over the main window (kutuYeri).
+void kutuyuYerlestir(QWidget& kutu, const Foyun& pencere) {
+  const QScreen* ekran = pencere.screen();
+  if (!ekran) return;
+  const auto genel = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+  QRect raf = genel(pencere.kendi(0));
+  for (int s = 1; s < RAF_YUVASI; ++s) raf |= genel(pencere.kendi(s));
+  const QRect ust = genel(pencere.gosterge()) | genel(pencere.isim(1)) | genel(pencere.isim(3));
+  kutu.move(
+      kutuYeri(pencere.frameGeometry(), ust, raf, kutu.frameGeometry().size(), ekran->availableGeometry()));
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QtPlatformAyari ayar)
@@ -137,19 +151,10 @@ void QtPlatform::messageBox(const std::string& text, Simge icon, const std::stri
   // Many desktops cut a title short: a score box says who did what in its body too.
   QMessageBox kutu(simgesi(icon), baslik, metin(kutuGovdesi(title, text)), QMessageBox::Ok, pencere_);
   kutu.setTextFormat(Qt::PlainText);
+  kutu.button(QMessageBox::Ok)->setText(QString::fromLatin1(TAMAM));  // Qt's translation may be missing
   if (ayar_.mesajlariKapat) QTimer::singleShot(ayar_.bekleMs, &kutu, &QMessageBox::accept);
   // Placed once it has its size, before the first event of its loop is handled.
-  if (pencere_)
-    QTimer::singleShot(0, &kutu, [this, &kutu] {
-      const QScreen* ekran = pencere_->screen();
-      if (!ekran) return;
-      const auto genel = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-      QRect raf = genel(pencere_->kendi(0));
-      for (int s = 1; s < RAF_YUVASI; ++s) raf |= genel(pencere_->kendi(s));
-      const QRect ust = genel(pencere_->gosterge()) | genel(pencere_->isim(1)) | genel(pencere_->isim(3));
-      kutu.move(kutuYeri(pencere_->frameGeometry(), ust, raf, kutu.frameGeometry().size(),
-                         ekran->availableGeometry()));
-    });
+  if (pencere_) QTimer::singleShot(0, &kutu, [this, &kutu] { kutuyuYerlestir(kutu, *pencere_); });
   kutu.exec();
   // The box's own loop has run until now; one more round without input lets the window
   // repaint the area the box covered before the game goes on in a pause.

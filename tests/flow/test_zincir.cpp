@@ -36,8 +36,8 @@ TEST_F(ZincirTest, ATakeFromTheLeftIsAnnounced) {
 
   const auto kutular = mesajlar();
   ASSERT_GE(kutular.size(), 2u);
-  EXPECT_EQ(kutular[0].metin, "Okey Atlldl :)))");
-  EXPECT_EQ(kutular[1].metin, "Kemso sol taraflndan 13 aldi ! ");
+  EXPECT_EQ(kutular[0].metin, "Okey Atıldı :)))");
+  EXPECT_EQ(kutular[1].metin, "Kemso sol tarafından 13 aldı ! ");
   EXPECT_EQ(kutular[1].simge, SIMGE_YOK);
   EXPECT_EQ(kutular[1].baslik, "") << "the application's own title";
   EXPECT_EQ(m.alinan[1], "r13");
@@ -71,7 +71,7 @@ TEST_F(ZincirTest, ATakeFromTheLeftIsANoticeWithItsTile) {
   masada.temizle();
   at(14);
   ASSERT_GE(masada.bildirimler.size(), 1u);
-  EXPECT_EQ(masada.bildirimler[0].first, "Kemso sol taraflndan 13 aldi ! ");
+  EXPECT_EQ(masada.bildirimler[0].first, "Kemso sol tarafından 13 aldı ! ");
   EXPECT_EQ(masada.bildirimler[0].second, "r13");
   for (const auto& [metin, kod] : masada.bildirimler)
     EXPECT_NE(metin.find(" " + (kod == "S" ? kod : kod.substr(1)) + " "), std::string::npos)

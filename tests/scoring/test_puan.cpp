@@ -49,13 +49,13 @@ TEST_F(PuanTest, AScoreBoxBodyStartsWithItsTitlesWords) {
   ASSERT_EQ(kutular.size(), 3u);
   const char* beklenen[] = {
       "Kemso Bitti !\nPuanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 26",
-      "Oyun Bitti, Tirvani Gösterge Yaptı !\nKemso  ve Tirvani Oyunu Kazandl ",
+      "Oyun Bitti, Tirvani Gösterge Yaptı !\nKemso  ve Tirvani Oyunu Kazandı ",
       "Skor\nPuanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 30",
   };
   for (size_t i = 0; i < kutular.size(); ++i)
     EXPECT_EQ(kutuGovdesi(kutular[i].baslik, kutular[i].metin), beklenen[i]) << kutular[i].baslik;
   EXPECT_EQ(kutuGovdesi("Tovrek_Okey", "Bos Isim Olmaz"), "Bos Isim Olmaz");
-  EXPECT_EQ(kutuGovdesi("", "Kemso sol taraflndan 5 aldi ! "), "Kemso sol taraflndan 5 aldi ! ");
+  EXPECT_EQ(kutuGovdesi("", "Kemso sol tarafından 5 aldı ! "), "Kemso sol tarafından 5 aldı ! ");
   EXPECT_EQ(kutuGovdesi("Tovrek_Okey -> ", "x"), "x") << "a title without words adds no line";
 }
 
@@ -108,7 +108,7 @@ TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
       EXPECT_EQ(puan(m, 4), s.sonB);
     } else {
       EXPECT_EQ(kutular[0].metin,
-                s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandl " : "Balno  ve Selmo Oyunu Kazandl ");
+                s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandı " : "Balno  ve Selmo Oyunu Kazandı ");
       EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti,  Başlık");
       for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30) << "a new game";
     }
@@ -122,7 +122,7 @@ TEST_F(PuanTest, MessagesUseTheNamesOfTheMoment) {
   puandus(m, 2, 4, "y");
   const auto kutular = mesajlar();
   ASSERT_EQ(kutular.size(), 2u);
-  EXPECT_EQ(kutular[0].metin, "Ali  ve Can Oyunu Kazandl ");
+  EXPECT_EQ(kutular[0].metin, "Ali  ve Can Oyunu Kazandı ");
   EXPECT_EQ(kutular[1].metin, "Puanlar : Ali-Can : 26 <> Veli-Ece : 30");
 }
 
@@ -147,7 +147,7 @@ TEST_F(GostergeTest, TheHumanDeclaresOnceAHand) {
   const auto kutular = mesajlar();
   ASSERT_EQ(kutular.size(), 1u);
   EXPECT_EQ(kutular[0].metin, "Puanlar : Kemso-Tirvani : 28 <> Balno-Selmo : 30");
-  EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey ->  Gösterge Yaptlm !");
+  EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey ->  Gösterge Yaptım !");
   EXPECT_TRUE(m.gostergeyapildi);
   EXPECT_EQ(kodu(m.kendi[0]), "r5") << "the declared tile stays in the rack";
 
