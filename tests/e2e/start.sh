@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real program where a player's machine is hostile: no display at all, a platform that
-# does not exist, and a FIFO where the settings file should be.
+# The real program's start: the window opens at the size the player left it at unless
+# --scale is given; and where a machine is hostile: no display at all, a platform that does
+# not exist, a FIFO where the settings file should be.
 #
-# usage: hostile.sh KELVORA
+# usage: start.sh KELVORA
 set -uo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 KELVORA"; exit 64; }
 KELVORA=$1
@@ -44,6 +45,16 @@ case $err in
   *) fail "FIFO settings: no note on stderr: $err" ;;
 esac
 [ -p "$XDG_CONFIG_HOME/tovrek_okey.ini" ] || fail "FIFO settings: the FIFO was replaced"
+
+# The stored size is the next start's size (in device pixels, as the picture has them);
+# --scale wins over it.
+rm -f "$XDG_CONFIG_HOME/tovrek_okey.ini"
+printf '[Pencere]\nBoyut=750x500\n' >"$XDG_CONFIG_HOME/tovrek_okey.ini"
+boyut() { QT_QPA_PLATFORM=offscreen "$KELVORA" "$@" --screenshot "$scratch/boyut.png" 2>/dev/null &&
+  python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print('%dx%d' % struct.unpack('>II', d[16:24]))" \
+    "$scratch/boyut.png"; }
+[ "$(boyut)" = 750x500 ] || fail "stored size 750x500: the window opened at $(boyut)"
+[ "$(boyut --scale 1)" = 407x348 ] || fail "--scale 1 with a stored size: the window opened at $(boyut --scale 1)"
 
 [ "$failed" -eq 0 ] && echo "PASS"
 exit "$failed"
