@@ -53,6 +53,7 @@ class Foyun : public QMainWindow {
   /// The window's size that shows the table at scale `olcek`, menu bar included.
   QSize pencereBoyutu(double olcek) const;
 
+  /// The table it shows (the platform reads the palette from it).
   const Masa& masa() const { return m_; }
 
   // The controls, for the tests and the screenshot.
@@ -94,16 +95,16 @@ class Foyun : public QMainWindow {
   void yerlestir();
   /// The scale at which the table fits the area below the menu bar, and the table centred in it.
   void olcekle();
-  void boyutuKaydet();
+  void boyutuKaydet();  ///< stores the window's size (device pixels) for the next start
   TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip);
   int px(int t) const { return twip(t, olcek_); }
   QRect yer(const TwipKutu& k) const { return piksel(k, olcek_); }
   void baglaRaf(TasWidget* t);
   void senkronlaTaslar();
   void senkronlaIsimler();
-  void isimYerlestir(int p);
+  void isimYerlestir(int p);  ///< places and, only when it must, cuts seat p's name
   void senkronlaBalyalar();
-  void senkronlaYazi();
+  void senkronlaYazi();  ///< the line on the felt: whose hand the rack shows, or the last notice
 
   void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);
   void suruklendi(QPoint genel);

@@ -39,7 +39,7 @@ TEST_F(PuanTest, ScoreQueryAtTheStart) {
 }
 
 // The body a box is shown with says again who did what, the title's words after
-// "Tovrek_Okey -> ", above the specified text; other boxes keep their text.
+// "Tovrek_Okey -> ", above the box's own text; other boxes keep their text.
 TEST_F(PuanTest, AScoreBoxBodyStartsWithItsTitlesWords) {
   puandus(m, 1, 4, "Kemso Bitti !");
   taraflar(30, 2);
