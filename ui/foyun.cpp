@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -56,6 +57,34 @@ class RafZemini : public QWidget {
 
  private:
   qreal ek_ = 0;
+};
+
+/// Frame1, drawn as at scale 1 and then scaled: the style keeps some of a frame's margins at
+/// a fixed size, which would move its line off the indicator on a table drawn smaller or larger.
+class GostergeCercevesi : public QGroupBox {
+ public:
+  GostergeCercevesi(const QString& baslik, QWidget* sahip) : QGroupBox(baslik, sahip) {
+    QFont f = font();
+    f.setPixelSize(GOSTERGE_PIKSEL);
+    setFont(f);
+  }
+  void olcekKoy(double olcek) {
+    olcek_ = olcek;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.scale(olcek_, olcek_);
+    QStyleOptionGroupBox secenek;
+    initStyleOption(&secenek);
+    secenek.rect = QRect(0, 0, qRound(width() / olcek_), qRound(height() / olcek_));
+    style()->drawComplexControl(QStyle::CC_GroupBox, &secenek, &p, this);
+  }
+
+ private:
+  double olcek_ = 1;
 };
 
 /// The line on the felt above the rack: a notice with its tile drawn small before it, or
@@ -229,9 +258,7 @@ void Foyun::yerlestir() {
   masa_->setFixedSize(px(MASA_GENISLIK), px(MASA_YUKSEKLIK));
   ceryertas_->setGeometry(yer(CERYERTAS));
   frame1_->setGeometry(yer(FRAME1));
-  QFont f = frame1_->font();
-  f.setPixelSize(qMax(1, qRound(GOSTERGE_PIKSEL * olcek_)));
-  frame1_->setFont(f);
+  static_cast<GostergeCercevesi*>(frame1_)->olcekKoy(olcek_);
   gosterge_->setGeometry(yer(GOSTERGE));
   yertas_->setGeometry(yer(YERTAS));
   for (int i = 1; i <= 4; ++i) attas(i)->setGeometry(yer(ATTAS[static_cast<size_t>(i)]));
@@ -285,7 +312,7 @@ void Foyun::yerAlaniniKur() {
 }
 
 void Foyun::gostergeyiKur() {
-  frame1_ = new QGroupBox(yazi("Gösterge"), ceryertas_);
+  frame1_ = new GostergeCercevesi(yazi("Gösterge"), ceryertas_);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setAccessibleName(yazi("Gösterge"));
   renkVer(frame1_, QPalette::WindowText, SARI);
