@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -367,6 +369,47 @@ class TestMainWindow : public QObject {
     QTRY_COMPARE(w->size(), w->minimumSize());
     QCOMPARE(w->olcek(), 1.0);
     QCOMPARE(w->masaAlani()->size(), masa1);
+  }
+
+  /// The rows Frame1's left edge line runs over, as painted: the style's grey laid over the
+  /// felt (red and blue alike and above the felt's none; the yellow caption has no blue).
+  static std::pair<int, int> cercevesininBoyu(QWidget* cerceve) {
+    const QImage resim = cerceve->grab().toImage();
+    const qreal oran = resim.devicePixelRatio();
+    int ust = resim.height(), alt = -1;
+    for (int y = 0; y < resim.height(); ++y)
+      for (int x = 0; x < qMin(resim.width(), qCeil(4 * oran)); ++x)
+        if (const QColor c = resim.pixelColor(x, y);
+            c.red() >= 10 && c.red() < 80 && qAbs(c.red() - c.blue()) < 8) {
+          ust = qMin(ust, y);
+          alt = qMax(alt, y);
+        }
+    return {qFloor(ust / oran), qCeil(alt / oran)};
+  }
+
+  // The indicator's frame goes round the indicator at every scale, smaller than the start
+  // one too (a window opened at a larger scale may be made smaller down to scale 1).
+  void theIndicatorFrameHoldsTheIndicatorAtEveryScale() {
+    // Fusion, the style the program gets on a plain X desktop, keeps a frame's top margin at
+    // a fixed size.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    w->frame1()->setStyle(fusion.get());
+    w->enKucukOlcegiKoy(0.5);
+    for (const double olcek : {0.5, 1.0, 1.6, 2.5}) {
+      w->resize(w->pencereBoyutu(olcek));
+      QTRY_VERIFY(qAbs(w->olcek() - olcek) < 0.01);
+      const auto [ust, alt] = cercevesininBoyu(w->frame1());
+      const QRect tas = w->gosterge()->geometry();
+      QVERIFY2(ust <= tas.top() + tas.height() / 8 && alt > tas.bottom(),  // as at scale 1
+               qPrintable(QStringLiteral("scale %1: frame %2..%3, tile %4..%5")
+                              .arg(olcek)
+                              .arg(ust)
+                              .arg(alt)
+                              .arg(tas.top())
+                              .arg(tas.bottom())));
+    }
+    w->frame1()->setStyle(nullptr);
   }
 
   // While a seat's finished hand is on the rack, the felt says whose it is.
