@@ -86,8 +86,10 @@ bool insanAtisi(Masa& m, Kod& t) {
 void tasat(Masa& m, int no) {
   if (!onbesTasi(m, no)) return;
   m.port->reseed();
-  elkontrol(m, no);
-  if (!m.oyunda) return;  // the seat finished: nothing is discarded
+  if (const auto bitis = elkontrol(m, no)) {  // the seat finished: nothing is discarded
+    bilgisayarBitti(m, no, *bitis);
+    return;
+  }
   const int q = sonraki(no);
   Kod t;
   if (no == INSAN) {

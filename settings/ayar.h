@@ -32,7 +32,7 @@ constexpr int EN_UZUN_ISIM = 64;
 
 /// The window's own section: its size and where the notices of the table are shown.
 constexpr std::string_view BOLUM_PENCERE = "Pencere";
-constexpr std::string_view ANAHTAR_BOYUT = "Boyut";        ///< "width x height", logical pixels
+constexpr std::string_view ANAHTAR_BOYUT = "Boyut";        ///< "<width>x<height>", device pixels
 constexpr std::string_view ANAHTAR_BILDIRIM = "Bildirim";  ///< one of BILDIRIM_YAZILARI
 
 /// Where a take from the left is announced: a modal box, or a line on the felt.
@@ -59,9 +59,6 @@ void pencereBoyutuYaz(Platform& port, PencereBoyutu b);
 /// A name (UTF-8) cut to EN_UZUN_ISIM characters.
 std::string isimSiniri(const std::string& isim);
 
-/// The help page, beside the program.
-constexpr std::string_view YARDIM_BELGESI = "index.html";
-
 /// ayaryukle: load names and palette from the settings store (defaults where missing or bad)
 void ayaryukle(Masa& m);
 /// labrenk: repaint every tile view of the table from the palette and the recorded indexes
@@ -73,8 +70,5 @@ int paletGirdisi(std::string_view kod);
 /// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
 /// (diyalogGoster shows it modally), then reloads the store and repaints the table.
 void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster);
-
-/// yardimac: menu "&Yardım", the help page in the desktop's viewer
-void yardimac(Masa& m);
 
 }  // namespace kelvora

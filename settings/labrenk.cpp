@@ -51,8 +51,4 @@ void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster) {
     m.isim[p].yazi = m.isimler[p] + (m.isim[p].onrenk == SARI ? "*" : "");
 }
 
-void yardimac(Masa& m) {
-  m.port->openDocument(std::string(YARDIM_BELGESI));
-}
-
 }  // namespace kelvora

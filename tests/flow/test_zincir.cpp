@@ -9,9 +9,27 @@ namespace {
 using test::AkisTest;
 using test::kodlar;
 
+/// The rack and the events in order, as the observer is told them.
+struct SiraGozcusu : Olaylar {
+  std::vector<std::string> olaylar;
+  std::vector<std::string> bitisteRaf;
+  Kod bitisTasi;
+  std::vector<int> acilan;  ///< at each score, whose hand the rack shows
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
+    olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(tur)) + " " +
+                      std::to_string(miktar));
+    bitisTasi = tas;
+    for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
+  }
+  void scored(const Masa& m, int ki, int miktar, int, int, bool, int) override {
+    olaylar.push_back("scored " + std::to_string(ki) + " " + std::to_string(miktar));
+    acilan.push_back(m.acilanEl);
+  }
+};
+
 struct ZincirTest : AkisTest {
-  test::SayimGozcusu sayim;
-  ZincirTest() { m.olay = &sayim; }
+  SiraGozcusu gozcu;
+  ZincirTest() { m.olay = &gozcu; }
   void at(int s) {
     birakmayaHazirla(s);
     attasBirak(m, 1);
@@ -81,12 +99,6 @@ TEST_F(ZincirTest, ATakeFromTheLeftIsANoticeWithItsTile) {
   m.port = &port;
 }
 
-/// Notes, at each score box, whose hand the rack shows.
-struct AcilanElGozcusu : Olaylar {
-  std::vector<int> acilan;
-  void scored(const Masa& m, int, int, int, int, bool, int) override { acilan.push_back(m.acilanEl); }
-};
-
 // East, first to play, is dealt a finished hand: it finishes inside the deal.
 TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
   const test::Dizi ilk = kodlar("b1 b2 b3 b4 r1 r2 r3 r4 y1 y2 y3 g1 g2 g3 g9");
@@ -95,14 +107,15 @@ TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
                                                kodlar("b6 b8 b10 b12 r6 r8 r10 y6 y8 y10 y12 g6 g8 g10")};
   m.sira = m.dagitan = 4;
   dagitimYaz(test::diziKur(SAKIN_G, "r12", ilk, digerleri), SAKIN_D1, SAKIN_D2);
-  AcilanElGozcusu gozcu;
-  m.olay = &gozcu;
   tusbasildi(m, TUS_F2);
-  m.olay = &sayim;
 
   EXPECT_EQ(gozcu.acilan, std::vector<int>{1}) << "the rack shows East's hand while its score box is open";
   EXPECT_EQ(m.acilanEl, 0) << "and the human's own rack after the hand";
   EXPECT_FALSE(m.oyunda);
+  EXPECT_EQ(gozcu.olaylar, (std::vector<std::string>{"finished 1 normal 4", "scored 1 4"}));
+  EXPECT_EQ(gozcu.bitisTasi, "g9") << "the loose tile is laid down";
+  EXPECT_EQ(gozcu.bitisteRaf, kodlar("b4 b3 b2 b1 r4 r3 r2 r1 y3 y2 y1 g3 g2 g1 g9"))
+      << "the winning hand is on the rack before the score box";
   EXPECT_EQ(m.atsayi[1], 0) << "no discard is recorded for the finisher";
   EXPECT_EQ(m.attas[2].yazi, "");
   EXPECT_EQ(m.isim[1].yazi, "Kemso*") << "the marker stays on the finisher";

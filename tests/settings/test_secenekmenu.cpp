@@ -1,9 +1,9 @@
 // The options menu: the table is repainted from the store after the dialog, and every
 // tile keeps its letter; the help menu.
 
+#include "flow/akis.h"
 #include "settings/secenek.h"
 #include "support/masa_test.h"
-#include "table/el.h"
 
 namespace kelvora {
 namespace {
@@ -145,12 +145,6 @@ TEST_F(SecenekMenuTest, SavedNamesLabelTheSeatsAndUnsavedOnesAreDropped) {
   EXPECT_EQ(m.isim[1].yazi, "Doğu");
   EXPECT_EQ(m.isimler[2], "Balno");
   EXPECT_EQ(m.isim[2].yazi, "Balno");
-}
-
-TEST_F(SecenekMenuTest, HelpOpensThePageBesideTheProgram) {
-  yardimac(m);
-  EXPECT_EQ(port.acilanBelgeler, std::vector<std::string>{"index.html"});
-  EXPECT_TRUE(mesajlar().empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Seat 4's finish on the rack: the analysis's groups one after another, which the human's
 // check cuts into those groups again, and the tile the computer rules lay down.
 
-#include "flow/yerlesim.h"
+#include "oto/yerlesim.h"
 
 #include <algorithm>
 #include <bit>
@@ -68,20 +68,20 @@ std::optional<Yerlesim> dene(const Dizi& d, const Kod& dusen, const Kod& okeytas
 
 }  // namespace
 
-std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis) {
+std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, BitisTuru bitis) {
   const Cozumleme c = elcozumle(el, okeytas);
   Dizi bos;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
       if (c.bostaki[col][i] != 0) bos.ekle(eldeki(tasNo(col, c.bostaki[col][i]), okeytas));
-  if (bitis == Bitis::Normal && c.okey == 0 && bos.n == 1)
+  if (bitis == BitisTuru::Normal && c.okey == 0 && bos.n == 1)
     return dene(gruplar(c, okeytas, -1, 0), bos.tas[0], okeytas, BitisTuru::Normal);
-  if (bitis == Bitis::Normal && c.okey == 0 && bos.n == 0) {
+  if (bitis == BitisTuru::Normal && c.okey == 0 && bos.n == 0) {
     const BitisTasi t = bosuzBitisTasi(c);
     if (t.grup < 0) return std::nullopt;
     return dene(gruplar(c, okeytas, t.grup, t.no), eldeki(t.no, okeytas), okeytas, BitisTuru::Normal);
   }
-  if (bitis != Bitis::Okey || bos.n != 0 || c.okey < 1 || c.okey > 2) return std::nullopt;
+  if (bitis != BitisTuru::Okey || bos.n != 0 || c.okey < 1 || c.okey > 2) return std::nullopt;
   // One okey is laid down; a second stands at the first place where the groups take it.
   const Dizi g = gruplar(c, okeytas, -1, 0);
   if (c.okey == 1) return dene(g, okeytas, okeytas, BitisTuru::Okey);

@@ -23,6 +23,6 @@ using Yerlesim = std::array<Kod, RAF_YUVASI>;
 /// finish (4 points) and an okey for an okey finish (8 points; a second okey stands where
 /// the groups take it). nullopt when the hand is no such finish or the human's check
 /// refuses the layout.
-std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis);
+std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, BitisTuru bitis);
 
 }  // namespace kelvora
