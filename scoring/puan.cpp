@@ -63,6 +63,14 @@ std::string skorSatiri(const Masa& m) {
   return birlestir({yan(1), " · ", yan(2)});
 }
 
+std::string kutuGovdesi(const std::string& baslik, const std::string& metin) {
+  if (!baslik.starts_with(BASLIK_ONEKI)) return metin;
+  const std::string_view sozler = std::string_view(baslik).substr(BASLIK_ONEKI.size());
+  const size_t bas = sozler.find_first_not_of(' ');
+  if (bas == std::string_view::npos) return metin;
+  return birlestir({sozler.substr(bas), "\n", metin});
+}
+
 void puanmenu(Masa& m) {
   puandus(m, 1, 0, std::string(SKOR));
 }

@@ -35,6 +35,7 @@ void SecenekModel::secenekdoldur() {
   }
   for (int i = 0; i < HARF_RENGI_SAYISI; ++i) kutular_[i].yazi = std::string(KUTU_YAZISI);
   renkleriDoldur();
+  bildirim_ = bildirimOku(*m_.port);
   gruplar_ = m_.gruplariGoster;
 }
 
@@ -48,6 +49,11 @@ void SecenekModel::renkleriDoldur() {
 void SecenekModel::isimDegisti(int i, const std::string& yazi) {
   assert(i >= 1 && i <= ISIM_SAYISI);
   isimler_[i] = isimKutusuna(yazi);
+  kaydetAcik_ = true;
+}
+
+void SecenekModel::bildirimDegisti(Bildirim b) {
+  bildirim_ = b;
   kaydetAcik_ = true;
 }
 
@@ -96,6 +102,7 @@ std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilaca
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
   a[ISIM_SAYISI + RENK_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
                                       std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
+  a[AYAR_SAYISI - 2] = {std::string(BOLUM_PENCERE), std::string(ANAHTAR_BILDIRIM), bildirimYazisi(bildirim_)};
   a[AYAR_SAYISI - 1] = {std::string(BOLUM_GORUNUM), std::string(ANAHTAR_GRUPLAR),
                         std::string(gruplarYazisi(gruplar_))};
   return a;
@@ -108,6 +115,7 @@ const std::string& SecenekModel::yazilacakIsim(int i) const {
 /// The text ayaryukle would take for a key that is not stored.
 std::string SecenekModel::varsayilan(int sira) {
   if (sira < ISIM_SAYISI) return std::string(VARSAYILAN_ISIMLER[sira + 1]);
+  if (sira == AYAR_SAYISI - 2) return bildirimYazisi(VARSAYILAN_BILDIRIM);
   if (sira == AYAR_SAYISI - 1) return std::string(gruplarYazisi(VARSAYILAN_GRUPLAR));
   return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "table/masa.h"
+#include "ui/geometri.h"
 #include "ui/tas_widget.h"
 
 class QAction;
@@ -47,6 +48,21 @@ class Foyun : public QMainWindow {
   /// The record the menu "İstatistik" shows; without one it shows what the store holds.
   void istatistigiBagla(IstatistikKaydi* kayit) { kayit_ = kayit; }
 
+  /// Shows a notice on the felt above the rack, the tile it names drawn small beside it. It
+  /// stays until the next notice or the player's next action.
+  void bildirimGoster(const QString& metin, const TasGorunum& tas);
+
+  /// The table's scale inside the window: the largest at which it fits whole.
+  double olcek() const { return olcek_; }
+  /// The smallest scale the table may take (1 / the application's own scale, so the table is
+  /// never drawn smaller than at scale 1); the window's smallest size follows from it.
+  void enKucukOlcegiKoy(double olcek);
+  /// The window's size that shows the table at scale `olcek`, menu bar included.
+  QSize pencereBoyutu(double olcek) const;
+
+  /// The table it shows (the platform reads the palette from it).
+  const Masa& masa() const { return m_; }
+
   // The controls, for the tests and the screenshot.
   TasWidget* kendi(int s) const { return kendi_[static_cast<size_t>(s)]; }
   TasWidget* attas(int i) const { return attas_[static_cast<size_t>(i)]; }
@@ -58,6 +74,7 @@ class Foyun : public QMainWindow {
   QWidget* masaAlani() const { return masa_; }
   QWidget* ceryertas() const { return ceryertas_; }
   QGroupBox* frame1() const { return frame1_; }
+  QWidget* masaYazisi() const { return yazi_; }
   QAction* menu(Menu k) const { return menu_[static_cast<size_t>(k)]; }
   QLabel* skorSatiri() const { return skor_; }
   RafIsaretleri* rafIsaretleri() const { return isaretler_; }
@@ -66,6 +83,8 @@ class Foyun : public QMainWindow {
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
   bool event(QEvent* olay) override;
+  void showEvent(QShowEvent* olay) override;
+  void closeEvent(QCloseEvent* olay) override;
 
  private:
   void masayiKur();
@@ -79,14 +98,24 @@ class Foyun : public QMainWindow {
   void isimleriKur();     ///< the four seat names
   void rafiKur();         ///< the wooden rack and its slots
   void isaretleriKur();   ///< the group and okey marks over the rack, and the score line
+  void yaziyiKur();       ///< the line on the felt above the rack, hidden
   void suruklemeyiKur();  ///< the drop glow and the dragged copy, both hidden
   void menuyuKur();
-  TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
+  /// Every control's place and the fonts at the current scale; the one place that sets them.
+  void yerlestir();
+  /// The scale at which the table fits the area below the menu bar, and the table centred in it.
+  void olcekle();
+  void boyutuKaydet();  ///< stores the window's size (device pixels) for the next start
+  TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip);
+  int px(int t) const { return twip(t, olcek_); }
+  QRect yer(const TwipKutu& k) const { return piksel(k, olcek_); }
   void baglaRaf(TasWidget* t);
   void senkronlaTaslar();
   void senkronlaIsimler();
+  void isimYerlestir(int p);  ///< places and, only when it must, cuts seat p's name
   void senkronlaBalyalar();
   void istatistikGoster();
+  void senkronlaYazi();  ///< the line on the felt: whose hand the rack shows, or the last notice
 
   void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);
   void suruklendi(QPoint genel);
@@ -97,7 +126,16 @@ class Foyun : public QMainWindow {
   void isaretle(TasWidget* hedef);
 
   Masa& m_;
+  QWidget* zemin_ = nullptr;  ///< the felt the whole window shows; the table stands in its middle
   QWidget* masa_ = nullptr;
+  QWidget* raf_ = nullptr;
+  QWidget* yazi_ = nullptr;  ///< the line on the felt above the rack
+  QString bildirim_;         ///< the notice it shows, empty for none
+  TasGorunum bildirimTasi_;  ///< the tile the notice names
+  double olcek_ = 1;
+  double enKucukOlcek_ = 1;
+  QSize kayitliBoyut_;  ///< the size last stored or shown with: a resize to it stores nothing
+  QTimer* boyutKaydi_ = nullptr;
   QWidget* ceryertas_ = nullptr;
   QGroupBox* frame1_ = nullptr;
   std::array<TasWidget*, RAF_YUVASI> kendi_{};

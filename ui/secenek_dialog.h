@@ -13,10 +13,12 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace kelvora {
 
-/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click.
+/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click, and
+/// takes the focus: Space or Enter is a click.
 class RenkKutusu : public QWidget {
   Q_OBJECT
  public:
@@ -30,6 +32,7 @@ class RenkKutusu : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   int no_;
@@ -49,6 +52,8 @@ class Fsecenek : public QDialog {
   QPushButton* kapat() const { return kapat_; }
   QPushButton* sifirla() const { return sifirla_; }
   QGroupBox* kurallar() const { return kurallar_; }
+  /// "Bildirimler": "Kutu" or "Masada".
+  QRadioButton* bildirim(Bildirim b) const { return bildirim_[static_cast<size_t>(b)]; }
   QCheckBox* gruplar() const { return gruplar_; }
 
  private:
@@ -57,6 +62,9 @@ class Fsecenek : public QDialog {
   void renkleriKur();
   void kurallariKur();
   void dugmeleriKur();
+  void bildirimleriKur();
+  /// Tab visits every control in reading order.
+  void sekmeSirasi();
   void gruplariKur();
   /// The swatches and "Kaydet" from the model (the name boxes hold their own text).
   void goster();
@@ -69,6 +77,7 @@ class Fsecenek : public QDialog {
   QPushButton* kapat_ = nullptr;
   QPushButton* sifirla_ = nullptr;
   QGroupBox* kurallar_ = nullptr;
+  std::array<QRadioButton*, 2> bildirim_{};
   QCheckBox* gruplar_ = nullptr;
 };
 

@@ -205,9 +205,16 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
   renkSec(4, GRI);
   ASSERT_TRUE(d->kaydet());
   const std::vector<std::pair<std::string, std::string>> beklenen = {
-      {"Isim/1", "Kemso"},      {"Isim/2", "Balno"}, {"Isim/3", "Tirvani"},
-      {"Isim/4", "Ben"},        {"Renk/1", "0"},     {"Renk/2", std::to_string(MAVI)},
-      {"Renk/3", "65535"},      {"Renk/4", "65280"}, {"Renk/5", std::to_string(GRI)},
+      {"Isim/1", "Kemso"},
+      {"Isim/2", "Balno"},
+      {"Isim/3", "Tirvani"},
+      {"Isim/4", "Ben"},
+      {"Renk/1", "0"},
+      {"Renk/2", std::to_string(MAVI)},
+      {"Renk/3", "65535"},
+      {"Renk/4", "65280"},
+      {"Renk/5", std::to_string(GRI)},
+      {"Pencere/Bildirim", "Kutu"},
       {"Gorunum/Gruplar", "1"},
   };
   EXPECT_EQ(port.yazilanlar, beklenen);
@@ -230,6 +237,31 @@ TEST_F(SecenekTest, TheMarksSwitchIsSavedLikeTheOtherControls) {
   ASSERT_TRUE(d->kaydet());
   EXPECT_EQ(port.ayarlar.at({"Gorunum", "Gruplar"}), "1");
   EXPECT_EQ(port.ayarlar.at({"Isim", "1"}), "Kemso") << "the other keys are written as they stand";
+}
+
+// "Bildirimler": loaded from the store (anything but "Masada" or "Kutu" reads as "Kutu"),
+// a choice enables "Kaydet", and only a save stores it.
+TEST_F(SecenekTest, TheNoticeModeIsLoadedChosenAndSaved) {
+  const std::pair<const char*, Bildirim> satirlar[] = {{"Masada", Bildirim::Masada},
+                                                       {"Kutu", Bildirim::Kutu},
+                                                       {"masada", Bildirim::Kutu},
+                                                       {"", Bildirim::Kutu},
+                                                       {"Masada ", Bildirim::Kutu}};
+  for (const auto& [metin, beklenen] : satirlar) {
+    port.ayarlar[{"Pencere", "Bildirim"}] = metin;
+    ac();
+    EXPECT_EQ(d->bildirim(), beklenen) << '"' << metin << '"';
+    EXPECT_FALSE(d->kaydetAcik());
+  }
+  port.ayarlar.erase({"Pencere", "Bildirim"});
+  ac();
+  EXPECT_EQ(d->bildirim(), Bildirim::Kutu) << "the boxes are the default";
+  d->bildirimDegisti(Bildirim::Masada);
+  EXPECT_TRUE(d->kaydetAcik());
+  EXPECT_FALSE(port.ayarlar.contains({"Pencere", "Bildirim"})) << "a choice is not a save";
+  ASSERT_TRUE(d->kaydet());
+  EXPECT_EQ(port.ayarlar.at({"Pencere", "Bildirim"}), "Masada");
+  EXPECT_EQ(bildirimOku(port), Bildirim::Masada);
 }
 
 TEST_F(SecenekTest, AnEmptyNameRefusesTheWholeSave) {
