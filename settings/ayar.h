@@ -59,7 +59,6 @@ void pencereBoyutuYaz(Platform& port, PencereBoyutu b);
 /// A name (UTF-8) cut to EN_UZUN_ISIM characters.
 std::string isimSiniri(const std::string& isim);
 
-
 /// The look of the table: whether the rack marks its groups and okeys. "1" on, "0" off; a
 /// missing or other text reads as on.
 constexpr std::string_view BOLUM_GORUNUM = "Gorunum";

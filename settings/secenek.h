@@ -59,7 +59,7 @@ class SecenekModel {
   struct Ayar {
     std::string bolum, anahtar, deger;
   };
-  /// "Isim" 1..4, "Renk" 1..5, then "Pencere" "Bildirim" and "Gorunum" "Gruplar", in the order they are written
+  /// "Isim" 1..4, "Renk" 1..5, "Pencere" "Bildirim", "Gorunum" "Gruplar": in the order written
   static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI + 2;
 
   /// What "Kaydet" writes, in order.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "flow/akis.h"
-#include "settings/istatistik.h"
 #include "settings/ayar.h"
+#include "settings/istatistik.h"
 #include "table/masa.h"
 #include "table/tas.h"
 #include "ui/foyun.h"

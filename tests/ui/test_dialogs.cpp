@@ -221,8 +221,8 @@ class TestDialogs : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
     QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));  // "Kaydet" enabled: it takes the focus too
     d->oyuncuisim(1)->setFocus();
-    const QStringList beklenen = {"oyuncuisim_2", "oyuncuisim_3", "oyuncuisim_4", "kendi_0",  "kendi_1",
-                                  "kendi_2",      "kendi_3",      "kendi_4",      "Command2", "bildirim_0",
+    const QStringList beklenen = {"oyuncuisim_2", "oyuncuisim_3", "oyuncuisim_4", "kendi_0",     "kendi_1",
+                                  "kendi_2",      "kendi_3",      "kendi_4",      "Command2",    "bildirim_0",
                                   "gruplarch",    "kapat_0",      "kapat_1",      "oyuncuisim_1"};
     QStringList gorulen;
     for (qsizetype i = 0; i < beklenen.size(); ++i) {
