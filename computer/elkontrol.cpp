@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "computer/bilgisayar.h"
+#include "computer/usta.h"
 #include "scoring/puan.h"
 #include "table/el.h"
 #include "table/tas.h"
@@ -399,7 +400,7 @@ Bitis duzenle(Masa& m, int oo) {
 // elkontrol: a computer seat's discard turn, and its finish when the hand is done
 void elkontrol(Masa& m, int oo) {
   if (oo == INSAN) return;
-  const Bitis b = duzenle(m, oo);
+  const Bitis b = m.usta[oo] ? ustaDuzenle(m, oo).bitis : duzenle(m, oo);
   if (b != Bitis::Yok) bilgisayarBitir(m, oo, b);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "computer/bilgisayar.h"
+#include "computer/usta.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -65,6 +66,7 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
     m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(OKEY_BASLIGI));
     return true;
   }
+  if (m.usta[yu]) return ustaAlir(ustaGorusu(m, yu), yert);
   const Kod& yuzu = yuz(yert, m.okeytas);
   const int no = kodunNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use

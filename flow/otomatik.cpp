@@ -4,6 +4,7 @@
 #include "flow/otomatik.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -98,7 +99,17 @@ bool Otomatik::tasAl() {
 // laid out on the rack by drags and dropped on the pile, where the human's check judges it;
 // when no layout passes that check, seat 4 finishes as a computer seat does.
 bool Otomatik::duzenleVeBasla() {
-  const Bitis bitis = duzenle(m_, INSAN);
+  std::optional<std::pair<Yerlesim, int>> yerlesim;
+  Bitis bitis = Bitis::Yok;
+  if (m_.usta[INSAN]) {
+    const UstaKarari k = ustaDuzenle(m_, INSAN);
+    bitis = k.bitis;
+    if (bitis != Bitis::Yok) yerlesim = ustaYerlesimi(k, m_.okeytas);
+  } else {
+    bitis = duzenle(m_, INSAN);
+    if (bitis != Bitis::Yok)
+      if (auto y = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis)) yerlesim = std::pair{*y, DUSEN_YUVA};
+  }
   if (bitis == Bitis::Yok) {
     secilen_ = m_.eller[INSAN][ONBESINCI];
     reddedilmeli_ = !m_.alinan[INSAN].empty() && secilen_ == m_.alinan[INSAN];
@@ -106,14 +117,14 @@ bool Otomatik::duzenleVeBasla() {
     evre_ = Evre::At;
     return false;
   }
-  const auto yerlesim = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis);
   if (!yerlesim) {
     if (gozcu_) gozcu_->rafReddi();
     bilgisayarBitir(m_, INSAN, bitis);
     evre_ = Evre::Basla;
     return true;
   }
-  hedef_ = *yerlesim;
+  hedef_ = yerlesim->first;
+  dusen_ = yerlesim->second;
   for (int s = 0; s < RAF_YUVASI; ++s) raf_[s] = gosterilen(m_, m_.kendi[s]);
   surukleme_ = 0;
   evre_ = Evre::Diz;
@@ -153,8 +164,8 @@ bool Otomatik::surukle() {
     }
   }
   if (raf_ != hedef_) hata("the rack does not hold the hand that finished");
-  kendiUzerinde(m_, DUSEN_YUVA);
-  if (seciliyuva(m_) != DUSEN_YUVA) hata("the rack does not highlight the finishing tile");
+  kendiUzerinde(m_, dusen_);
+  if (seciliyuva(m_) != dusen_) hata("the rack does not highlight the finishing tile");
   evre_ = Evre::Bitir;
   return false;
 }

@@ -196,4 +196,21 @@ std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod&
   return std::nullopt;
 }
 
+std::optional<std::pair<Yerlesim, int>> ustaYerlesimi(const UstaKarari& k, const Kod& okeytas) {
+  Yerlesim raf{};
+  int dusen = DUSEN_YUVA;
+  if (k.cift) {
+    dusen = CIFT_DUSEN_YUVA;
+    for (int i = 0; i < EL_TASI / 2; ++i) {
+      raf[static_cast<size_t>(i)] = k.el[static_cast<size_t>(2 * i + 1)];
+      raf[static_cast<size_t>(i + EL_TASI)] = k.el[static_cast<size_t>(2 * i + 2)];
+    }
+  } else {
+    for (int i = 0; i < EL_TASI; ++i) raf[static_cast<size_t>(i)] = k.el[static_cast<size_t>(i + 1)];
+  }
+  raf[static_cast<size_t>(dusen)] = k.el[ONBESINCI];
+  if (!insanbitis(raf, dusen, okeytas).bitti) return std::nullopt;
+  return std::pair{raf, dusen};
+}
+
 }  // namespace kelvora

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "computer/bilgisayar.h"
+#include "computer/usta.h"
 #include "table/masa.h"
 
 namespace kelvora {
@@ -22,5 +24,13 @@ using Yerlesim = std::array<Kod, RAF_YUVASI>;
 /// an okey finish. The groups are the computer analysis's; their order, their direction
 /// and where a second okey stands are searched. nullopt when no layout passes.
 std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis);
+
+/// The slot of the dropped tile when seven pairs fill the first seven columns.
+constexpr int CIFT_DUSEN_YUVA = 7;
+
+/// The rack of an Usta seat's finish: its groups in the top row as its hand stands, the
+/// dropped tile in DUSEN_YUVA; or seven pairs one above the other in the first seven
+/// columns, the dropped tile in CIFT_DUSEN_YUVA. nullopt when insanbitis does not accept it.
+std::optional<std::pair<Yerlesim, int>> ustaYerlesimi(const UstaKarari& k, const Kod& okeytas);
 
 }  // namespace kelvora
