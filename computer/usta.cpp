@@ -25,7 +25,6 @@ constexpr int YER = SAYI_ADEDI + 1;    ///< run places 1..14: place 14 is the 1 
 constexpr int UZUN_KOSU_SINIRI = 13;   ///< a run holds each number once
 constexpr int PER_SINIRI = RENK_ADEDI;  ///< a set holds each colour once
 constexpr int GRUP = 64;               ///< a grouped tile outweighs every sum of live tiles
-constexpr int CIFT_YOLU = 6;           ///< pairs count towards seven pairs from this many on
 constexpr int EN_COK_OKEY = 2;
 constexpr int EKSI_SONSUZ = -1'000'000;
 
@@ -123,160 +122,303 @@ Canli canliSay(const UstaGorus& g) {
   return c;
 }
 
-// The exact search of one part. Returns GRUP per real tile grouped plus the live tiles
-// that complete the two-tile pieces, the best over every split, with at most j okeys spent.
-class Arama {
- public:
-  Arama(Sayim& s, const Canli& c) : s_(s), c_(c) {}
-
-  int enIyi(int j) {
-    int r = 0, s = 0;
-    if (!s_.ilk(r, s)) return 0;
-    s_.al(r, s);
-    int en = enIyi(j);  // the tile stays loose
-    en = std::max(en, parcali(r, s, j));
-    en = std::max(en, perli(r, s, j));
-    en = std::max(en, kosulu(r, s, s, j));
-    if (s == 1) en = std::max(en, kosulu(r, s, YER, j));
-    s_.koy(r, s);
-    return en;
-  }
-
- private:
-  Sayim& s_;
-  const Canli& c_;
-
-  int ile(int r, int s, int arti, int j) {
-    s_.al(r, s);
-    const int v = arti + enIyi(j);
-    s_.koy(r, s);
-    return v;
-  }
-
-  // Two-tile pieces of (r, s) with a later tile: the live tiles that would make them a group.
-  int parcali(int r, int s, int j) {
-    int en = EKSI_SONSUZ;
-    const auto varsa = [&](int r2, int s2, int canli) {
-      if (s2 >= 1 && s2 <= SAYI_ADEDI && s_.adet[r2][s2] > 0) en = std::max(en, ile(r2, s2, canli, j));
-    };
-    varsa(r, s + 1, c_.yer(r, s - 1) + c_.yer(r, s + 2));  // s, s+1: below or above (13 then the 1)
-    varsa(r, s + 2, c_.yer(r, s + 1));                      // s, s+2: the gap
-    if (s == 1) {
-      varsa(r, SAYI_ADEDI, c_.yer(r, SAYI_ADEDI - 1));  // 13 and the 1 after it want the 12
-      varsa(r, SAYI_ADEDI - 1, c_.yer(r, SAYI_ADEDI));  // 12 and the 1 want the 13
-    }
-    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2) {
-      int eksik = 0;  // the live copies of the two colours missing from the set
-      for (int r3 = 1; r3 <= RENK_ADEDI; ++r3)
-        if (r3 != r && r3 != r2) eksik += c_.yer(r3, s);
-      varsa(r2, s, eksik);
-    }
-    return en;
-  }
-
-  // Sets of number s with colour r and some of the later colours: three or four real
-  // tiles, or two and an okey. A further okey is never needed here: it is grouped anyway.
-  int perli(int r, int s, int j) {
-    unsigned diger = 0;
-    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
-      if (s_.adet[r2][s] > 0) diger |= 1u << r2;
-    int en = EKSI_SONSUZ;
-    for (unsigned alt = diger; alt != 0; alt = (alt - 1) & diger) {
-      const int gercek = 1 + std::popcount(alt);
-      const int okey = gercek >= 3 ? 0 : 1;
-      if (okey > j) continue;
-      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
-        if ((alt >> r2) & 1) s_.al(r2, s);
-      en = std::max(en, GRUP * gercek + enIyi(j - okey));
-      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
-        if ((alt >> r2) & 1) s_.koy(r2, s);
-    }
-    return en;
-  }
-
-  // Runs of colour r through place `yer` of the tile (r, s) just taken. No lower tile of
-  // the colour is left, so the run goes up from place s, or down from place 14 for the 1
-  // after 13. A place's own tile is taken where there is one (an okey in its stead could
-  // take its place elsewhere); the gaps and the ends short of three take okeys.
-  int kosulu(int r, int s, int yer, int j) {
-    const int yon = yer == YER ? -1 : 1;
-    std::array<int, YER + 1> alinan{};
-    int alinanSayisi = 0, bosluk = 0, en = EKSI_SONSUZ;
-    if (j >= 2) en = GRUP + enIyi(j - 2);  // the tile and two okeys
-    for (int p = yer + yon; p >= 1 && p <= YER && std::abs(p - yer) < UZUN_KOSU_SINIRI; p += yon) {
-      const int n = yerinSayisi(p);
-      if (n == s && p != yer) break;  // the run would hold the 1 twice
-      if (s_.adet[r][n] == 0) {
-        if (++bosluk > j) break;
-        continue;
-      }
-      s_.al(r, n);
-      alinan[alinanSayisi++] = n;
-      const int boy = std::abs(p - yer) + 1;
-      const int okey = bosluk + std::max(0, KISA_KOSU - boy);
-      if (okey <= j) en = std::max(en, GRUP * (alinanSayisi + 1) + enIyi(j - okey));
-    }
-    for (int i = 0; i < alinanSayisi; ++i) s_.koy(r, alinan[i]);
-    return en;
-  }
-};
-
-/// Union-find over the 52 tiles, for the parts of a hand.
-struct Parcalar {
-  std::array<int8_t, TAS_CESIDI + 1> ata{};
-  Parcalar() {
-    for (int i = 0; i <= TAS_CESIDI; ++i) ata[i] = static_cast<int8_t>(i);
-  }
-  int bul(int x) {
-    while (ata[x] != x) x = ata[x] = ata[ata[x]];
-    return x;
-  }
-  void birlestir(int a, int b) { ata[bul(a)] = static_cast<int8_t>(bul(b)); }
-};
-
 // Tiles of one colour whose places lie this close may share a group or a piece: a piece
 // spans a gap of one, and each okey bridges one more.
 int erisim(int okey) {
   return std::max(2, okey + 1);
 }
 
-/// The best over the parts, okeys shared out among them.
-int parcalarla(const Sayim& hepsi, const Canli& c) {
-  Parcalar u;
-  const int d = erisim(hepsi.okey);
-  for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (int s = 1; s <= SAYI_ADEDI; ++s) {
-      if (hepsi.adet[r][s] == 0) continue;
-      for (int k = 1; k <= d; ++k) {
-        const int p = s + k;  // place s + k, place 14 being the 1
-        if (p <= YER && hepsi.adet[r][yerinSayisi(p)] > 0 && yerinSayisi(p) != s)
-          u.birlestir(tasNo(r, s), tasNo(r, yerinSayisi(p)));
-      }
-      for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
-        if (hepsi.adet[r2][s] > 0) u.birlestir(tasNo(r, s), tasNo(r2, s));
-    }
-  std::array<int, EN_COK_OKEY + 1> toplam{};  // best with at most u okeys spent so far
-  std::array<bool, TAS_CESIDI + 1> bakildi{};
-  for (int no = 1; no <= TAS_CESIDI; ++no) {
-    const int r = tasRengi(no), s = tasSayisi(no);
-    if (hepsi.adet[r][s] == 0 || bakildi[u.bul(no)]) continue;
-    const int kok = u.bul(no);
-    bakildi[kok] = true;
-    Sayim parca;
-    for (int x = 1; x <= TAS_CESIDI; ++x)
-      if (u.bul(x) == kok)
-        for (int k = 0; k < hepsi.adet[tasRengi(x)][tasSayisi(x)]; ++k) parca.koy(tasRengi(x), tasSayisi(x));
-    Arama a(parca, c);
-    std::array<int, EN_COK_OKEY + 1> f{};
-    for (int j = 0; j <= hepsi.okey; ++j) f[j] = a.enIyi(j);
-    std::array<int, EN_COK_OKEY + 1> yeni{};
-    for (int t = 0; t <= hepsi.okey; ++t) {
-      yeni[t] = EKSI_SONSUZ;
-      for (int k = 0; k <= t; ++k) yeni[t] = std::max(yeni[t], toplam[t - k] + f[k]);
-    }
-    toplam = yeni;
+constexpr uint16_t SAYILAR = ((1u << (SAYI_ADEDI + 1)) - 1) & ~1u;  ///< bits 1..13
+
+/// The numbers of one colour within `d` places of those in `m` (bits by number; the 1 is
+/// both below the 2 and after the 13).
+uint16_t yakinlar(uint16_t m, int d) {
+  const uint32_t e = m | ((m >> 1) & 1u) << YER;  // place 14 holds the 1 as well
+  uint32_t y = e;
+  for (int k = 1; k <= d; ++k) y |= e << k | e >> k;
+  y &= (1u << (YER + 1)) - 1;
+  y |= ((y >> YER) & 1u) << 1;
+  return static_cast<uint16_t>(y & SAYILAR);
+}
+
+/// The tiles of a part as two words, two bits a tile (a code is held twice at most):
+/// colours 1 and 2 in the first word, 3 and 4 in the second, 26 bits a colour. The search
+/// passes it by value: a choice takes tiles out of a copy.
+struct Kume {
+  std::array<uint64_t, 2> w{};
+  static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
+
+  static size_t kelime(int r) { return static_cast<size_t>((r - 1) / 2); }
+  static uint64_t bir(int r, int s) { return uint64_t{1} << (RENK_BITI * ((r - 1) % 2) + 2 * (s - 1)); }
+  int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] / bir(r, s)) & 3u); }
+  void al(int r, int s) { w[kelime(r)] -= bir(r, s); }
+  void koy(int r, int s) { w[kelime(r)] += bir(r, s); }
+  /// The first tile: lowest colour, then lowest number. False when none is left.
+  bool ilk(int& r, int& s) const {
+    const size_t k = w[0] != 0 ? 0 : 1;
+    if (w[k] == 0) return false;
+    const int alan = std::countr_zero(w[k]) / 2;
+    r = 2 * static_cast<int>(k) + 1 + alan / SAYI_ADEDI;
+    s = alan % SAYI_ADEDI + 1;
+    return true;
   }
-  return toplam[hepsi.okey];
+};
+
+/// The live tiles a part's value reads: for each colour, the places within two of its
+/// tiles (the pieces' missing tiles), and every colour at the numbers it holds (the sets'),
+/// folded into one word. Two parts with equal tiles and equal words have equal values.
+uint64_t canliImzasi(const std::array<uint16_t, RENK_ADEDI + 1>& var, const Canli& c) {
+  uint16_t sayilar = 0;
+  for (int r = 1; r <= RENK_ADEDI; ++r) sayilar |= var[r];
+  uint64_t h = 0;
+  for (int r = 1; r <= RENK_ADEDI; ++r) {
+    const auto yerler = static_cast<uint16_t>(yakinlar(var[r], 2) | var[r] | sayilar);
+    for (uint16_t m = yerler; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
+      const int s = std::countr_zero(m);
+      h = (h ^ static_cast<uint64_t>((r * 16 + s) * 4 + c.yer(r, s))) * 0x100000001B3ULL;
+    }
+  }
+  return h;
+}
+
+// The search's memory: the best of a part's tiles left, by their counts, the okeys at hand
+// and the live tiles the part reads. Hands change by a tile or two a turn and the table by
+// a few discards, so most parts of a hand were valued before, by this seat or another. A
+// newer entry replaces an older one in its place; a value missing is searched again.
+class Bellek {
+ public:
+  bool bul(const Kume& k, int j, uint64_t imza, int& deger) const {
+    const Girdi& g = girdi_[yer(k, j, imza)];
+    if (g.a != k.w[0] || g.b != k.w[1] || g.imza != imza || g.j != j) return false;
+    deger = g.deger;
+    return true;
+  }
+  void koy(const Kume& k, int j, uint64_t imza, int deger) {
+    girdi_[yer(k, j, imza)] = {k.w[0], k.w[1], imza, static_cast<int32_t>(j), deger};
+  }
+
+ private:
+  struct Girdi {
+    uint64_t a = 0, b = 0, imza = 0;
+    int32_t j = -1;  ///< no entry holds -1 okeys: an empty entry matches nothing
+    int32_t deger = 0;
+  };
+  static constexpr int BIT = 14;
+  static size_t yer(const Kume& k, int j, uint64_t imza) {
+    const uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ imza ^
+                       static_cast<uint64_t>(j);
+    return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT));
+  }
+  std::array<Girdi, size_t{1} << BIT> girdi_{};
+};
+
+/// The one memory of the thread's searches (the game runs on one thread).
+Bellek& bellek() {
+  thread_local Bellek b;
+  return b;
+}
+
+
+// The exact search of one part. Returns GRUP per real tile grouped plus the live tiles
+// that complete the two-tile pieces, the best over every split, with at most j okeys spent.
+class Arama {
+ public:
+  Arama(const Canli& c, uint64_t imza) : c_(c), imza_(imza), b_(bellek()) {}
+
+  int enIyi(const Kume& k, int j) {
+    int r = 0, s = 0;
+    if (!k.ilk(r, s)) return 0;
+    if (int v = 0; b_.bul(k, j, imza_, v)) return v;
+    Kume kalan = k;
+    kalan.al(r, s);
+    int en = EKSI_SONSUZ;
+    secenekler(kalan, r, s, j, [&](const Kume& x, int arti, int j2, bool) {
+      en = std::max(en, arti + enIyi(x, j2));
+      return false;
+    });
+    b_.koy(k, j, imza_, en);
+    return en;
+  }
+
+  /// The tiles left alone by a best split with at most j okeys, added to `bosta`.
+  template <typename Liste>
+  void yalnizlar(const Kume& k, int j, Liste& bosta) {
+    int r = 0, s = 0;
+    if (!k.ilk(r, s)) return;
+    const int hedef = enIyi(k, j);
+    Kume kalan = k;
+    kalan.al(r, s);
+    secenekler(kalan, r, s, j, [&](const Kume& x, int arti, int j2, bool yalniz) {
+      if (arti + enIyi(x, j2) != hedef) return false;
+      if (yalniz) bosta.ekle(r, s);
+      yalnizlar(x, j2, bosta);
+      return true;
+    });
+  }
+
+ private:
+  const Canli& c_;
+  uint64_t imza_;
+  Bellek& b_;
+
+  // Every choice for the first tile (r, s), already taken out of k: f(tiles left, gain,
+  // okeys left, alone) runs for each, and stops the walk by returning true. The tile stays
+  // alone; or makes a two-tile piece with a later tile, worth the live tiles that would
+  // make it a group; or starts a set or a run.
+  template <typename F>
+  bool secenekler(const Kume& k, int r, int s, int j, F&& f) {
+    if (f(k, 0, j, true)) return true;
+    // A piece no live tile completes is worth no more than its tiles left alone.
+    const auto ile = [&](int r2, int s2, int canli) {
+      if (canli == 0 || s2 < 1 || s2 > SAYI_ADEDI || k.adet(r2, s2) == 0) return false;
+      Kume x = k;
+      x.al(r2, s2);
+      return f(x, canli, j, false);
+    };
+    if (ile(r, s + 1, c_.yer(r, s - 1) + c_.yer(r, s + 2))) return true;  // s, s+1: below or above
+    if (ile(r, s + 2, c_.yer(r, s + 1))) return true;                     // s, s+2: the gap
+    if (s == 1) {
+      if (ile(r, SAYI_ADEDI, c_.yer(r, SAYI_ADEDI - 1))) return true;  // 13 and the 1 after it
+      if (ile(r, SAYI_ADEDI - 1, c_.yer(r, SAYI_ADEDI))) return true;  // 12 and the 1
+    }
+    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2) {
+      int eksik = 0;  // the live copies of the two colours missing from the set
+      for (int r3 = 1; r3 <= RENK_ADEDI; ++r3)
+        if (r3 != r && r3 != r2) eksik += c_.yer(r3, s);
+      if (ile(r2, s, eksik)) return true;
+    }
+    return perli(k, r, s, j, f) || kosulu(k, r, s, s, j, f) || (s == 1 && kosulu(k, r, s, YER, j, f));
+  }
+
+  // Sets of number s with colour r and some of the later colours: three or four real
+  // tiles, or two and an okey. A further okey is never needed here: it is grouped anyway.
+  template <typename F>
+  bool perli(const Kume& k, int r, int s, int j, F& f) {
+    unsigned diger = 0;
+    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
+      if (k.adet(r2, s) > 0) diger |= 1u << r2;
+    for (unsigned alt = diger; alt != 0; alt = (alt - 1) & diger) {
+      const int gercek = 1 + std::popcount(alt);
+      const int okey = gercek >= 3 ? 0 : 1;
+      if (okey > j) continue;
+      Kume x = k;
+      for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
+        if ((alt >> r2) & 1) x.al(r2, s);
+      if (f(x, GRUP * gercek, j - okey, false)) return true;
+    }
+    return false;
+  }
+
+  // Runs of colour r through place `yer` of the tile (r, s) just taken. No lower tile of
+  // the colour is left, so the run goes up from place s, or down from place 14 for the 1
+  // after 13. A place's own tile is taken where there is one (an okey in its stead could
+  // take its place elsewhere); the gaps and the ends short of three take okeys.
+  template <typename F>
+  bool kosulu(const Kume& k, int r, int s, int yer, int j, F& f) {
+    if (yer == s && j >= 2 && f(k, GRUP, j - 2, false)) return true;  // the tile and two okeys
+    const int yon = yer == YER ? -1 : 1;
+    Kume x = k;
+    int alinan = 0, bosluk = 0;
+    for (int p = yer + yon; p >= 1 && p <= YER && std::abs(p - yer) < UZUN_KOSU_SINIRI; p += yon) {
+      const int n = yerinSayisi(p);
+      if (n == s) break;  // the run would hold the 1 twice
+      if (x.adet(r, n) == 0) {
+        if (++bosluk > j) break;
+        continue;
+      }
+      x.al(r, n);
+      ++alinan;
+      const int boy = std::abs(p - yer) + 1;
+      const int okey = bosluk + std::max(0, KISA_KOSU - boy);
+      if (okey <= j && f(x, GRUP * (alinan + 1), j - okey, false)) return true;
+    }
+    return false;
+  }
+};
+
+/// Tiles by colour and number, with room for a hand's fifteen.
+struct TasListesi {
+  std::array<std::pair<int8_t, int8_t>, ONBESINCI> t{};
+  int n = 0;
+  void ekle(int r, int s) { t[static_cast<size_t>(n++)] = {static_cast<int8_t>(r), static_cast<int8_t>(s)}; }
+};
+
+/// The parts of a hand: each grows from a first tile by every tile of its colour within
+/// reach and every tile of a number it holds.
+struct Bolum {
+  std::array<Sayim, ONBESINCI> parca;
+  int n = 0;
+};
+
+Bolum bol(const Sayim& hepsi) {
+  const int d = erisim(hepsi.okey);
+  std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;
+  Bolum b;
+  for (int r0 = 1; r0 <= RENK_ADEDI; ++r0)
+    while (kalan[r0] != 0) {
+      std::array<uint16_t, RENK_ADEDI + 1> parca{};
+      parca[r0] = static_cast<uint16_t>(kalan[r0] & -kalan[r0]);
+      for (bool buyudu = true; buyudu;) {
+        uint16_t sayilar = 0;
+        for (int r = 1; r <= RENK_ADEDI; ++r) sayilar |= parca[r];
+        buyudu = false;
+        for (int r = 1; r <= RENK_ADEDI; ++r) {
+          const auto yeni = static_cast<uint16_t>(parca[r] | ((yakinlar(parca[r], d) | sayilar) & kalan[r]));
+          buyudu |= yeni != parca[r];
+          parca[r] = yeni;
+        }
+      }
+      Sayim& s = b.parca[static_cast<size_t>(b.n++)];
+      for (int r = 1; r <= RENK_ADEDI; ++r) {
+        kalan[r] = static_cast<uint16_t>(kalan[r] & ~parca[r]);
+        for (uint16_t m = parca[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
+          for (int k = 0; k < hepsi.adet[r][std::countr_zero(m)]; ++k) s.koy(r, std::countr_zero(m));
+      }
+    }
+  return b;
+}
+
+Kume kume(const Sayim& s) {
+  Kume k;
+  for (int r = 1; r <= RENK_ADEDI; ++r)
+    for (int n = 1; n <= SAYI_ADEDI; ++n)
+      for (int i = 0; i < s.adet[r][n]; ++i) k.koy(r, n);
+  return k;
+}
+
+/// The best over the parts, the okeys shared out among them; with `yalniz`, the tiles a
+/// best split leaves alone.
+int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr) {
+  Bolum b = bol(hepsi);
+  const int okey = hepsi.okey;
+  // toplam[i][u]: the best of the first i parts with at most u okeys spent.
+  std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
+  std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
+  std::array<uint64_t, ONBESINCI> imza{};
+  for (int i = 0; i < b.n; ++i) {
+    const Sayim& p = b.parca[static_cast<size_t>(i)];
+    imza[static_cast<size_t>(i)] = canliImzasi(p.var, c);
+    Arama a(c, imza[static_cast<size_t>(i)]);
+    for (int j = 0; j <= okey; ++j) f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(kume(p), j);
+    for (int u = 0; u <= okey; ++u) {
+      int en = EKSI_SONSUZ;
+      for (int k = 0; k <= u; ++k)
+        en = std::max(en, toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] + f[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+      toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)] = en;
+    }
+  }
+  const int en = toplam[static_cast<size_t>(b.n)][static_cast<size_t>(okey)];
+  if (yalniz) {
+    for (int i = b.n - 1, u = okey; i >= 0; --i) {
+      int k = 0;
+      while (toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] + f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
+             toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
+        ++k;
+      Arama(c, imza[static_cast<size_t>(i)]).yalnizlar(kume(b.parca[static_cast<size_t>(i)]), k, *yalniz);
+      u -= k;
+    }
+  }
+  return en;
 }
 
 /// Pairs of equal codes, the okeys pairing with what is left single and then with each other.
@@ -551,8 +693,7 @@ int verdigi(const Canli& c, const Kod& kod, const Kod& okeytas) {
 }  // namespace
 
 int Deger::puan() const {
-  const int cifte = cift >= CIFT_YOLU ? 2 * cift : 0;
-  return GRUP * std::max(gruplu, cifte) + yakin;
+  return GRUP * gruplu + yakin;
 }
 
 UstaGorus ustaGorusu(const Masa& m, int p) {
@@ -576,86 +717,144 @@ Deger ustaDegeri(const UstaGorus& g, const Kod* tiles, int n) {
   return degerle(s, canliSay(g), tiles, n, g.okeytas);
 }
 
-// ustaKarar: a finish when one is there (the okey laid down first), else the discard of
-// the best value. The okey is never thrown away, nor the tile just taken while another
-// will do; ties go to the tile that gives the other seats least, then to the lower code.
+namespace {
+
+/// The fourteen tiles of `el` (slots 1..15) without the tile of slot i, laid out as a
+/// finish into `k` when they make one: groups (only looked for when `gruplarOlur`: the
+/// value says all fourteen are grouped), else seven pairs.
+bool bitisDene(const UstaGorus& g, int i, bool gruplarOlur, UstaKarari& k) {
+  const auto kalan = disinda(g.el, i);
+  std::array<Kod, 16> el{};
+  const bool gruplu = gruplarOlur && gruplaDiz(kalan.data(), g.okeytas, el);
+  if (!gruplu && (ciftSay(kalan.data(), EL_TASI, g.okeytas) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el)))
+    return false;
+  el[ONBESINCI] = g.el[static_cast<size_t>(i)];
+  k.el = el;
+  k.bitis = el[ONBESINCI] == g.okeytas ? Bitis::Okey : Bitis::Normal;
+  k.cift = !gruplu;
+  return true;
+}
+
+/// The slot of the first copy of tile (r, s) in el(1..15), 0 when none.
+int yeriBul(const UstaGorus& g, int r, int s) {
+  const Kod kod = gercekKod(r, s, g.okeytas);
+  for (int i = 1; i <= ONBESINCI; ++i)
+    if (g.el[static_cast<size_t>(i)] == kod) return i;
+  return 0;
+}
+
+/// The value of the hand without slot i's tile.
+int disindaPuan(const UstaGorus& g, const Canli& c, int i) {
+  const auto kalan = disinda(g.el, i);
+  return parcalarla(say(kalan.data(), EL_TASI, g.okeytas), c);
+}
+
+/// The first slot of each code of el(1..15), as slot numbers; `okeysiz` leaves the okeys out.
+std::array<bool, 16> ilkYerler(const UstaGorus& g, bool okeysiz) {
+  std::array<bool, 16> ilk{};
+  std::array<bool, KOD_ADEDI + 1> bakildi{};
+  for (int i = 1; i <= ONBESINCI; ++i) {
+    const int no = kodunNo(g.el[static_cast<size_t>(i)]);
+    if (no == 0 || bakildi[no] || (okeysiz && g.el[static_cast<size_t>(i)] == g.okeytas)) continue;
+    bakildi[no] = true;
+    ilk[static_cast<size_t>(i)] = true;
+  }
+  return ilk;
+}
+
+Deger degerOf(int puan, int okey) {
+  Deger d;
+  d.gruplu = puan / GRUP + okey;
+  d.yakin = puan % GRUP;
+  return d;
+}
+
+}  // namespace
+
+// ustaKarar: a finish when one is there (the okey laid down first), else the discard that
+// keeps the best value. A tile a best split of the fifteen leaves alone is such a discard
+// (no fourteen are worth more than the fifteen), so one search usually decides; only when
+// every tile has a part to play is each discard valued in turn. The okey is never thrown
+// away, nor the tile just taken while another will do; ties go to the tile that gives the
+// other seats least, then to the lower code.
 UstaKarari ustaKarar(const UstaGorus& g) {
   const Canli c = canliSay(g);
   UstaKarari k;
   k.el = g.el;
-  std::array<int, 16> puanlar{};
-  std::array<Deger, 16> degerler{};
-  // One look at each code: copies of a tile leave the same fourteen.
-  std::array<bool, KOD_ADEDI + 1> bakildi{};
-  std::array<int, 16> ilkYeri{};
-  for (int i = 1; i <= ONBESINCI; ++i) {
-    const int no = kodunNo(g.el[static_cast<size_t>(i)]);
-    if (no == 0 || bakildi[no]) continue;
-    bakildi[no] = true;
-    ilkYeri[static_cast<size_t>(i)] = 1;
-    const auto kalan = disinda(g.el, i);
-    degerler[static_cast<size_t>(i)] = degerle(say(kalan.data(), EL_TASI, g.okeytas), c, kalan.data(), EL_TASI, g.okeytas);
-    puanlar[static_cast<size_t>(i)] = degerler[static_cast<size_t>(i)].puan();
-  }
-  // The finish: the okey laid down before any other tile.
-  for (const bool okeyIle : {true, false})
-    for (int i = 1; i <= ONBESINCI; ++i) {
-      if (!ilkYeri[static_cast<size_t>(i)] || (g.el[static_cast<size_t>(i)] == g.okeytas) != okeyIle) continue;
-      const Deger& d = degerler[static_cast<size_t>(i)];
-      if (!d.bitmis(EL_TASI)) continue;
-      const auto kalan = disinda(g.el, i);
-      std::array<Kod, 16> el{};
-      const bool dizildi = d.gruplu == EL_TASI ? gruplaDiz(kalan.data(), g.okeytas, el)
-                                               : ciftDiz(kalan.data(), g.okeytas, el);
-      if (!dizildi) continue;
-      el[ONBESINCI] = g.el[static_cast<size_t>(i)];
-      k.el = el;
-      k.bitis = okeyIle ? Bitis::Okey : Bitis::Normal;
-      k.cift = d.gruplu != EL_TASI;
-      k.deger = d;
+  const Sayim hepsi = say(&g.el[1], ONBESINCI, g.okeytas);
+  const auto ilk = ilkYerler(g, false);
+  const auto hepsiGruplu = [&](int i) { return disindaPuan(g, c, i) / GRUP + hepsi.okey - (g.el[static_cast<size_t>(i)] == g.okeytas) >= EL_TASI; };
+  // The finish with the okey laid down.
+  for (int i = 1; i <= ONBESINCI; ++i)
+    if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] == g.okeytas && bitisDene(g, i, hepsiGruplu(i), k))
       return k;
+  TasListesi yalniz;
+  const int puan = parcalarla(hepsi, c, &yalniz);
+  if (puan / GRUP + hepsi.okey >= EL_TASI) {
+    if (yalniz.n > 0) {
+      if (bitisDene(g, yeriBul(g, yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
+    } else {
+      for (int i = 1; i <= ONBESINCI; ++i)
+        if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] != g.okeytas && hepsiGruplu(i) &&
+            bitisDene(g, i, true, k))
+          return k;
     }
+  }
+  if (ciftSay(&g.el[1], ONBESINCI, g.okeytas) >= EL_TASI / 2)
+    for (int i = 1; i <= ONBESINCI; ++i)
+      if (ilk[static_cast<size_t>(i)] && bitisDene(g, i, false, k)) return k;
+
+  // The discard: among the tiles left alone, else among all.
+  std::array<int, 16> aday{};  // the value each candidate slot keeps, EKSI_SONSUZ for none
+  aday.fill(EKSI_SONSUZ);
+  for (int t = 0; t < yalniz.n; ++t)
+    aday[static_cast<size_t>(yeriBul(g, yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] = puan;
+  const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
+  bool var = false;
+  for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
+  if (!var) {
+    const auto okeysiz = ilkYerler(g, true);
+    for (int i = 1; i <= ONBESINCI; ++i)
+      if (okeysiz[static_cast<size_t>(i)]) aday[static_cast<size_t>(i)] = disindaPuan(g, c, i);
+  }
   int secilen = 0;
   const auto daha = [&](int i, int j) {  // slot i's discard better than slot j's
     if (j == 0) return true;
-    if (puanlar[static_cast<size_t>(i)] != puanlar[static_cast<size_t>(j)])
-      return puanlar[static_cast<size_t>(i)] > puanlar[static_cast<size_t>(j)];
+    if (aday[static_cast<size_t>(i)] != aday[static_cast<size_t>(j)]) return aday[static_cast<size_t>(i)] > aday[static_cast<size_t>(j)];
     const int vi = verdigi(c, g.el[static_cast<size_t>(i)], g.okeytas), vj = verdigi(c, g.el[static_cast<size_t>(j)], g.okeytas);
     if (vi != vj) return vi < vj;
     return kodunNo(g.el[static_cast<size_t>(i)]) < kodunNo(g.el[static_cast<size_t>(j)]);
   };
   for (const bool alinanOlur : {false, true}) {
-    for (int i = 1; i <= ONBESINCI; ++i) {
-      const Kod& t = g.el[static_cast<size_t>(i)];
-      if (!ilkYeri[static_cast<size_t>(i)] || t == g.okeytas) continue;
-      if (!alinanOlur && !g.alinan.empty() && t == g.alinan) continue;
-      if (daha(i, secilen)) secilen = i;
-    }
+    for (int i = 1; i <= ONBESINCI; ++i)
+      if (aday[static_cast<size_t>(i)] != EKSI_SONSUZ && (alinanOlur || izinli(i)) && daha(i, secilen)) secilen = i;
     if (secilen != 0) break;
   }
-  if (secilen == 0) secilen = ONBESINCI;  // fifteen okeys and copies of the tile taken: never
+  if (secilen == 0) secilen = ONBESINCI;  // nothing but okeys: never with fifteen tiles
   std::swap(k.el[static_cast<size_t>(secilen)], k.el[ONBESINCI]);
-  k.deger = degerler[static_cast<size_t>(secilen)];
+  k.deger = degerOf(aday[static_cast<size_t>(secilen)], hepsi.okey);
   return k;
 }
 
-// ustaAlir: the okey always; another tile when the best fourteen with it, the tile itself
-// kept, are worth more than the fourteen held now.
+// ustaAlir: the okey always; another tile when some fourteen with it, the tile itself kept,
+// are worth more than the fourteen held now. No fourteen are worth more than the fifteen,
+// so a tile that does not raise the fifteen is not taken, and one that does is taken when
+// a best split of the fifteen leaves another tile alone.
 bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (yert.empty()) return false;
   if (yert == g.okeytas) return true;
   const Canli c = canliSay(g);
-  const int simdi = degerle(say(&g.el[1], EL_TASI, g.okeytas), c, &g.el[1], EL_TASI, g.okeytas).puan();
-  std::array<Kod, 16> el = g.el;
-  el[ONBESINCI] = yert;
-  std::array<bool, KOD_ADEDI + 1> bakildi{};
-  for (int i = 1; i <= EL_TASI; ++i) {
-    const int no = kodunNo(el[static_cast<size_t>(i)]);
-    if (no == 0 || bakildi[no] || el[static_cast<size_t>(i)] == g.okeytas) continue;
-    bakildi[no] = true;
-    const auto kalan = disinda(el, i);
-    if (degerle(say(kalan.data(), EL_TASI, g.okeytas), c, kalan.data(), EL_TASI, g.okeytas).puan() > simdi) return true;
-  }
+  const int simdi = parcalarla(say(&g.el[1], EL_TASI, g.okeytas), c);
+  UstaGorus ile = g;
+  ile.el[ONBESINCI] = yert;
+  TasListesi yalniz;
+  if (parcalarla(say(&ile.el[1], ONBESINCI, g.okeytas), c, &yalniz) <= simdi) return false;
+  for (int t = 0; t < yalniz.n; ++t)
+    if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second, g.okeytas) != yert)
+      return true;
+  const auto okeysiz = ilkYerler(ile, true);
+  for (int i = 1; i <= EL_TASI; ++i)
+    if (okeysiz[static_cast<size_t>(i)] && ile.el[static_cast<size_t>(i)] != yert && disindaPuan(ile, c, i) > simdi) return true;
   return false;
 }
 
