@@ -23,10 +23,29 @@ constexpr int HARF_RENGI_SAYISI = 4;         ///< palette entries 1..4 belong to
 constexpr int ARTALAN_RENGI = 5;             ///< palette entry 5: the face colour of every tile view
 constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;  ///< colours are 24-bit
 
+/// The kind of computer seat the player chose: the table's own rules, or the Usta's.
+enum class Zorluk { Kahvehane, Usta };
+constexpr std::string_view BOLUM_OYUN = "Oyun";
+constexpr std::string_view ANAHTAR_ZORLUK = "Zorluk";
+constexpr std::string_view ZORLUK_KAHVEHANE = "Kahvehane";
+constexpr std::string_view ZORLUK_USTA = "Usta";
+constexpr Zorluk VARSAYILAN_ZORLUK = Zorluk::Kahvehane;
+/// The stored text of a choice, and back: anything but "Usta" (missing or damaged) reads as
+/// the default.
+constexpr std::string_view zorlukYazisi(Zorluk z) {
+  return z == Zorluk::Usta ? ZORLUK_USTA : ZORLUK_KAHVEHANE;
+}
+constexpr Zorluk zorlukOku(std::string_view yazi) {
+  return yazi == ZORLUK_USTA ? Zorluk::Usta : VARSAYILAN_ZORLUK;
+}
+/// The computer seats 1..3 as the choice makes them (seat 4 is the player's own).
+void zorlukUygula(Masa& m, Zorluk z);
+
 /// The help page, beside the program.
 constexpr std::string_view YARDIM_BELGESI = "index.html";
 
-/// ayaryukle: load names and palette from the settings store (defaults where missing or bad)
+/// ayaryukle: load names, palette and the computer seats' kind from the settings store
+/// (defaults where missing or bad)
 void ayaryukle(Masa& m);
 /// labrenk: repaint every tile view of the table from the palette and the recorded indexes
 void labrenk(Masa& m);

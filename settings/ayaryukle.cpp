@@ -49,6 +49,12 @@ void ayaryukle(Masa& m) {
   // Two letters in one colour make tasbul read one as the other, and a letter in the face
   // colour cannot be seen: such a palette (a hand-edited file) gives way to the defaults.
   if (!renklerAyri(m.renkler)) m.renkler = VARSAYILAN_RENKLER;
+  const auto zorluk = m.port->readSetting(std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK));
+  zorlukUygula(m, zorluk ? zorlukOku(*zorluk) : VARSAYILAN_ZORLUK);
+}
+
+void zorlukUygula(Masa& m, Zorluk z) {
+  for (int p = 1; p < INSAN; ++p) m.usta[p] = z == Zorluk::Usta;
 }
 
 }  // namespace kelvora

@@ -35,6 +35,7 @@ void SecenekModel::secenekdoldur() {
   }
   for (int i = 0; i < HARF_RENGI_SAYISI; ++i) kutular_[i].yazi = std::string(KUTU_YAZISI);
   renkleriDoldur();
+  zorluk_ = m_.usta[1] ? Zorluk::Usta : Zorluk::Kahvehane;
 }
 
 void SecenekModel::renkleriDoldur() {
@@ -53,6 +54,12 @@ void SecenekModel::isimDegisti(int i, const std::string& yazi) {
 void SecenekModel::renksifirla() {
   for (int i = 1; i <= RENK_SAYISI; ++i) m_.renkler[i] = VARSAYILAN_RENKLER[i];
   renkleriDoldur();
+  kaydetAcik_ = true;
+}
+
+void SecenekModel::zorlukSecildi(Zorluk z) {
+  if (z == zorluk_) return;
+  zorluk_ = z;
   kaydetAcik_ = true;
 }
 
@@ -88,8 +95,9 @@ std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilaca
   for (int i = 1; i <= ISIM_SAYISI; ++i) a[i - 1] = {isim, std::to_string(i), yazilacakIsim(i)};
   for (int i = 1; i <= HARF_RENGI_SAYISI; ++i)
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
-  a[AYAR_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
-                        std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
+  a[ISIM_SAYISI + RENK_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
+                                      std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
+  a[AYAR_SAYISI - 1] = {std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK), std::string(zorlukYazisi(zorluk_))};
   return a;
 }
 
@@ -100,7 +108,8 @@ const std::string& SecenekModel::yazilacakIsim(int i) const {
 /// The text ayaryukle would take for a key that is not stored.
 std::string SecenekModel::varsayilan(int sira) {
   if (sira < ISIM_SAYISI) return std::string(VARSAYILAN_ISIMLER[sira + 1]);
-  return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
+  if (sira < ISIM_SAYISI + RENK_SAYISI) return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
+  return std::string(zorlukYazisi(VARSAYILAN_ZORLUK));
 }
 
 // A store that cannot be written keeps "Kaydet" enabled and says why, so a failed save

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "flow/akis.h"
+#include "flow/ipucu.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "settings/ayar.h"
@@ -29,6 +30,12 @@ namespace {
 constexpr const char* MENU_YAZILARI[MENU_SAYISI] = {"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım",
                                                     "&Hakkında"};
 constexpr const char* MENU_ADLARI[MENU_SAYISI] = {"mnudagit", "mnupuan", "mnusecenek", "mnuhelp", "mnuhak"};
+// The hint's command, and its answers on the felt between the pile and the player's name.
+constexpr const char* IPUCU_KOMUTU = "İpucu";
+constexpr TwipKutu IPUCU_YERI{1275, 2925, 3390, 285};
+constexpr const char* IPUCU_AL = "İpucu: soldaki taşı al";
+constexpr const char* IPUCU_CEK = "İpucu: yerden çek";
+constexpr const char* IPUCU_BITIR = "İpucu: seçili taşı yere bırak, el biter";
 constexpr const char* YERTAS_IPUCU = "Sıra sizde olunca taş çekmek için çift tıklayın";
 constexpr const char* ATTAS2_IPUCU = "Taş Çekmek İçin Çift Tıklayın";
 constexpr int ISIM_PUNTO = 12;
@@ -306,11 +313,45 @@ void Foyun::menuyuKur() {
     yardimac(m_);
     senkronla();
   });
+  ipucuKur();
+}
+
+void Foyun::ipucuKur() {
+  ipucu_ = new QAction(yazi(IPUCU_KOMUTU), this);
+  ipucu_->setObjectName(QStringLiteral("mnuipucu"));
+  ipucu_->setShortcut(QKeySequence(Qt::Key_H));
+  menuBar()->insertAction(menu(Menu::Yardim), ipucu_);
+  connect(ipucu_, &QAction::triggered, this, &Foyun::ipucuVer);
+  ipucuYazisi_ = new QLabel(masa_);
+  ipucuYazisi_->setObjectName(QStringLiteral("ipucu"));
+  ipucuYazisi_->setTextFormat(Qt::PlainText);
+  ipucuYazisi_->setAlignment(Qt::AlignCenter);
+  ipucuYazisi_->setGeometry(piksel(IPUCU_YERI));
+  QFont f = ipucuYazisi_->font();
+  f.setBold(true);
+  ipucuYazisi_->setFont(f);
+  zeminVer(ipucuYazisi_, MASA_YESILI);
+  renkVer(ipucuYazisi_, QPalette::WindowText, SARI);
+  ipucuYazisi_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  ipucuYazisi_->hide();
+}
+
+// The hint answers on the felt until the next action at the table; a discard it names is
+// the highlighted tile on the rack.
+void Foyun::ipucuVer() {
+  if (oynuyor_ > 0) return;
+  const IpucuTuru t = ipucu(m_);
+  senkronla();
+  const char* metin = t == IpucuTuru::Al ? IPUCU_AL : t == IpucuTuru::Cek ? IPUCU_CEK : t == IpucuTuru::Bitir ? IPUCU_BITIR : nullptr;
+  ipucuYazisi_->setText(metin ? yazi(metin) : QString());
+  ipucuYazisi_->setVisible(metin != nullptr);
 }
 
 void Foyun::senkronla() {
   setWindowTitle(QString::fromStdString(m_.pencereBasligi));
   menu(Menu::Dagit)->setEnabled(m_.mnudagit);
+  ipucu_->setEnabled(ipucuVerilir(m_));
+  if (!ipucuVerilir(m_)) ipucuYazisi_->hide();
   if (m_.timer1 != timer1_->isActive()) m_.timer1 ? timer1_->start() : timer1_->stop();
   senkronlaTaslar();
   senkronlaIsimler();
@@ -376,6 +417,7 @@ void Foyun::tusaBasildi(int tuskodu) {
 // the table afterwards. What was queued meanwhile is delivered, and so dropped, before the
 // action returns. Message boxes are windows of their own and keep their input.
 void Foyun::oynat(const std::function<void()>& is) {
+  ipucuYazisi_->hide();
   ++oynuyor_;
   is();
   senkronla();

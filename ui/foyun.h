@@ -53,6 +53,9 @@ class Foyun : public QMainWindow {
   QGroupBox* frame1() const { return frame1_; }
   QAction* menu(Menu k) const { return menu_[static_cast<size_t>(k)]; }
   QTimer* timer1() const { return timer1_; }
+  /// "İpucu" (key H), and the line on the felt where it answers before a draw or at a finish.
+  QAction* ipucuKomutu() const { return ipucu_; }
+  QLabel* ipucuYazisi() const { return ipucuYazisi_; }
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -71,6 +74,8 @@ class Foyun : public QMainWindow {
   void rafiKur();         ///< the wooden rack and its slots
   void suruklemeyiKur();  ///< the drop glow and the dragged copy, both hidden
   void menuyuKur();
+  void ipucuKur();  ///< the menu command "İpucu" before "&Yardım", and its line on the felt
+  void ipucuVer();
   TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
   void baglaRaf(TasWidget* t);
   void senkronlaTaslar();
@@ -99,6 +104,8 @@ class Foyun : public QMainWindow {
   std::array<QLabel*, 10> balya_{};
   std::array<QAction*, MENU_SAYISI> menu_{};
   QTimer* timer1_ = nullptr;
+  QAction* ipucu_ = nullptr;
+  QLabel* ipucuYazisi_ = nullptr;
   int oynuyor_ = 0;  ///< above 0 while a core action that may pause runs: input is dropped
 
   // A drag from a rack slot: pressed, then moved beyond the drag distance.

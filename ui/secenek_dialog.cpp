@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "settings/ayar.h"
 #include "ui/geometri.h"
@@ -72,6 +73,12 @@ constexpr int KURAL_SOLU = 105, KURAL_GENISLIK = 1770, KURAL_SATIRI = 300;
 constexpr int KURAL_KUTUSU_SOLU = 1470, KURAL_KUTUSU = 375, KURAL_KUTUSU_BOYU = 315;
 constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below its box's top
 
+// "Zorluk", below the dialog's own controls: a frame with the two kinds of seat side by side.
+constexpr int ZORLUK_YUKSEKLIGI = 660;                      ///< the block, its margin below included
+constexpr TwipKutu ZORLUK_CERCEVESI{90, 0, 5250, 555};      ///< top: where the block starts
+constexpr TwipKutu ZORLUK_SECENEGI{210, 225, 2300, 270};    ///< the first choice, inside the frame
+constexpr int ZORLUK_ARALIGI = 2600;                        ///< from one choice to the next
+
 constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
 constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};
 
@@ -112,7 +119,7 @@ Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
     : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(m), model_(m) {
   setObjectName(QStringLiteral("fsecenek"));
   setWindowTitle(yazi("Seçenekler"));
-  setFixedSize(twip(FSECENEK_GENISLIK), twip(FSECENEK_YUKSEKLIK));
+  yukseklik_ = FSECENEK_YUKSEKLIK;
   zeminVer(this, ACIK_GRI);
   for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     renkVer(this, QPalette::Disabled, rol, SOLUK_YAZI);
@@ -120,6 +127,7 @@ Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
   yazi.setPixelSize(YAZI_PIKSELI);
   setFont(yazi);
   kur();
+  setFixedSize(twip(FSECENEK_GENISLIK), twip(yukseklik_));
   goster();
 }
 
@@ -128,6 +136,32 @@ void Fsecenek::kur() {
   renkleriKur();
   kurallariKur();
   dugmeleriKur();
+  zorlukKur();
+}
+
+int Fsecenek::asagiEkle(int yukseklik) {
+  const int ust = yukseklik_;
+  yukseklik_ += yukseklik;
+  return ust;
+}
+
+void Fsecenek::zorlukKur() {
+  auto* cerceve = new QGroupBox(QStringLiteral("Zorluk"), this);
+  cerceve->setObjectName(QStringLiteral("zorluk"));
+  cerceve->setGeometry(piksel(kaydir(ZORLUK_CERCEVESI, 0, asagiEkle(ZORLUK_YUKSEKLIGI))));
+  for (const Zorluk z : {Zorluk::Kahvehane, Zorluk::Usta}) {
+    const int i = static_cast<int>(z);
+    auto* d = new QRadioButton(yazi(std::string(zorlukYazisi(z)).c_str()), cerceve);
+    d->setObjectName(QStringLiteral("zorluk_%1").arg(i));
+    d->setGeometry(piksel(kaydir(ZORLUK_SECENEGI, i * ZORLUK_ARALIGI, 0)));
+    d->setChecked(model_.zorluk() == z);
+    connect(d, &QRadioButton::toggled, this, [this, z](bool secili) {
+      if (!secili) return;
+      model_.zorlukSecildi(z);
+      goster();
+    });
+    zorluk_[static_cast<size_t>(i)] = d;
+  }
 }
 
 void Fsecenek::isimleriKur() {

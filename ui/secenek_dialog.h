@@ -12,6 +12,7 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace kelvora {
 
@@ -48,6 +49,8 @@ class Fsecenek : public QDialog {
   QPushButton* kapat() const { return kapat_; }
   QPushButton* sifirla() const { return sifirla_; }
   QGroupBox* kurallar() const { return kurallar_; }
+  /// "Zorluk": the two kinds of computer seat.
+  QRadioButton* zorluk(Zorluk z) const { return zorluk_[static_cast<size_t>(z)]; }
 
  private:
   void kur();
@@ -55,6 +58,10 @@ class Fsecenek : public QDialog {
   void renkleriKur();
   void kurallariKur();
   void dugmeleriKur();
+  /// A block added below the dialog's own controls: the dialog grows by `yukseklik` twips,
+  /// and the block's top (twips) is returned.
+  int asagiEkle(int yukseklik);
+  void zorlukKur();
   /// The swatches and "Kaydet" from the model (the name boxes hold their own text).
   void goster();
 
@@ -66,6 +73,8 @@ class Fsecenek : public QDialog {
   QPushButton* kapat_ = nullptr;
   QPushButton* sifirla_ = nullptr;
   QGroupBox* kurallar_ = nullptr;
+  std::array<QRadioButton*, 2> zorluk_{};
+  int yukseklik_ = 0;  ///< the dialog's height in twips, with the blocks added below
 };
 
 /// Shows the options dialog modally on `sahip`. The main window calls it from

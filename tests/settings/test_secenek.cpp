@@ -208,6 +208,7 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
       {"Isim/1", "Kemso"}, {"Isim/2", "Balno"}, {"Isim/3", "Tirvani"},
       {"Isim/4", "Ben"},   {"Renk/1", "0"},     {"Renk/2", std::to_string(MAVI)},
       {"Renk/3", "65535"}, {"Renk/4", "65280"}, {"Renk/5", std::to_string(GRI)},
+      {"Oyun/Zorluk", "Kahvehane"},
   };
   EXPECT_EQ(port.yazilanlar, beklenen);
   EXPECT_FALSE(d->kaydetAcik());
@@ -216,6 +217,20 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
   EXPECT_EQ(m.renkler[2], 192);
   d->isimDegisti(4, "Benn");
   EXPECT_TRUE(d->kaydetAcik()) << "a further edit enables it again";
+}
+
+TEST_F(SecenekTest, ZorlukShowsTheStoredChoiceAndIsSavedWithTheRest) {
+  port.ayarlar[{"Oyun", "Zorluk"}] = "Usta";
+  ac();
+  EXPECT_EQ(d->zorluk(), Zorluk::Usta);
+  EXPECT_FALSE(d->kaydetAcik());
+  d->zorlukSecildi(Zorluk::Usta);
+  EXPECT_FALSE(d->kaydetAcik()) << "choosing what is shown changes nothing";
+  d->zorlukSecildi(Zorluk::Kahvehane);
+  EXPECT_TRUE(d->kaydetAcik());
+  ASSERT_TRUE(d->kaydet());
+  EXPECT_EQ(port.ayarlar.at({"Oyun", "Zorluk"}), "Kahvehane");
+  EXPECT_TRUE(m.usta[1]) << "the seats change only after the dialog closes";
 }
 
 TEST_F(SecenekTest, AnEmptyNameRefusesTheWholeSave) {
