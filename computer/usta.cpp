@@ -21,10 +21,10 @@ namespace kelvora {
 
 namespace {
 
-constexpr int YER = SAYI_ADEDI + 1;    ///< run places 1..14: place 14 is the 1 after 13
-constexpr int UZUN_KOSU_SINIRI = 13;   ///< a run holds each number once
+constexpr int YER = SAYI_ADEDI + 1;     ///< run places 1..14: place 14 is the 1 after 13
+constexpr int UZUN_KOSU_SINIRI = 13;    ///< a run holds each number once
 constexpr int PER_SINIRI = RENK_ADEDI;  ///< a set holds each colour once
-constexpr int GRUP = 64;               ///< a grouped tile outweighs every sum of live tiles
+constexpr int GRUP = 64;                ///< a grouped tile outweighs every sum of live tiles
 constexpr int EN_COK_OKEY = 2;
 constexpr int EKSI_SONSUZ = -1'000'000;
 
@@ -205,8 +205,8 @@ class Bellek {
   };
   static constexpr int BIT = 14;
   static size_t yer(const Kume& k, int j, uint64_t imza) {
-    const uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ imza ^
-                       static_cast<uint64_t>(j);
+    const uint64_t h =
+        (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ imza ^ static_cast<uint64_t>(j);
     return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT));
   }
   std::array<Girdi, size_t{1} << BIT> girdi_{};
@@ -217,7 +217,6 @@ Bellek& bellek() {
   thread_local Bellek b;
   return b;
 }
-
 
 // The exact search of one part. Returns GRUP per real tile grouped plus the live tiles
 // that complete the two-tile pieces, the best over every split, with at most j okeys spent.
@@ -403,7 +402,8 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
       for (int k = 0; k <= u; ++k)
-        en = std::max(en, toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] + f[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+        en = std::max(en, toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
+                              f[static_cast<size_t>(i)][static_cast<size_t>(k)]);
       toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)] = en;
     }
   }
@@ -411,7 +411,8 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
   if (yalniz) {
     for (int i = b.n - 1, u = okey; i >= 0; --i) {
       int k = 0;
-      while (toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] + f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
+      while (toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
+                 f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
              toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
         ++k;
       Arama(c, imza[static_cast<size_t>(i)]).yalnizlar(kume(b.parca[static_cast<size_t>(i)]), k, *yalniz);
@@ -582,8 +583,9 @@ bool surer(const Grup& onceki, const Kod& bas, const Kod& okeytas) {
   if (bas == okeytas) return true;
   int r1 = 0, s1 = 0, r2 = 0, s2 = 0;
   const Kod& ilkGercek = *std::find_if(onceki.t.begin(), onceki.t.begin() + onceki.n,
-                                        [&](const Kod& k) { return k != okeytas; });
-  if (!kodCoz(yuz(ilkGercek, okeytas).view(), r1, s1) || !kodCoz(yuz(bas, okeytas).view(), r2, s2)) return true;
+                                       [&](const Kod& k) { return k != okeytas; });
+  if (!kodCoz(yuz(ilkGercek, okeytas).view(), r1, s1) || !kodCoz(yuz(bas, okeytas).view(), r2, s2))
+    return true;
   return onceki.kosu ? r1 == r2 : s1 == s2;
 }
 
@@ -634,7 +636,8 @@ bool gruplaDiz(const Kod* kalan, const Kod& okeytas, std::array<Kod, 16>& el) {
   const Dizim& d = sirala(a.dizim, kullanildi, sirali, okeytas) ? sirali : a.dizim;
   int k = 1;
   for (int i = 0; i < d.n; ++i)
-    for (int t = 0; t < d.g[static_cast<size_t>(i)].n; ++t) el[static_cast<size_t>(k++)] = d.g[static_cast<size_t>(i)].t[static_cast<size_t>(t)];
+    for (int t = 0; t < d.g[static_cast<size_t>(i)].n; ++t)
+      el[static_cast<size_t>(k++)] = d.g[static_cast<size_t>(i)].t[static_cast<size_t>(t)];
   assert(k == ONBESINCI);
   return true;
 }
@@ -726,7 +729,8 @@ bool bitisDene(const UstaGorus& g, int i, bool gruplarOlur, UstaKarari& k) {
   const auto kalan = disinda(g.el, i);
   std::array<Kod, 16> el{};
   const bool gruplu = gruplarOlur && gruplaDiz(kalan.data(), g.okeytas, el);
-  if (!gruplu && (ciftSay(kalan.data(), EL_TASI, g.okeytas) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el)))
+  if (!gruplu &&
+      (ciftSay(kalan.data(), EL_TASI, g.okeytas) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el)))
     return false;
   el[ONBESINCI] = g.el[static_cast<size_t>(i)];
   k.el = el;
@@ -783,10 +787,13 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   k.el = g.el;
   const Sayim hepsi = say(&g.el[1], ONBESINCI, g.okeytas);
   const auto ilk = ilkYerler(g, false);
-  const auto hepsiGruplu = [&](int i) { return disindaPuan(g, c, i) / GRUP + hepsi.okey - (g.el[static_cast<size_t>(i)] == g.okeytas) >= EL_TASI; };
+  const auto hepsiGruplu = [&](int i) {
+    return disindaPuan(g, c, i) / GRUP + hepsi.okey - (g.el[static_cast<size_t>(i)] == g.okeytas) >= EL_TASI;
+  };
   // The finish with the okey laid down.
   for (int i = 1; i <= ONBESINCI; ++i)
-    if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] == g.okeytas && bitisDene(g, i, hepsiGruplu(i), k))
+    if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] == g.okeytas &&
+        bitisDene(g, i, hepsiGruplu(i), k))
       return k;
   TasListesi yalniz;
   const int puan = parcalarla(hepsi, c, &yalniz);
@@ -808,7 +815,8 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   std::array<int, 16> aday{};  // the value each candidate slot keeps, EKSI_SONSUZ for none
   aday.fill(EKSI_SONSUZ);
   for (int t = 0; t < yalniz.n; ++t)
-    aday[static_cast<size_t>(yeriBul(g, yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] = puan;
+    aday[static_cast<size_t>(
+        yeriBul(g, yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] = puan;
   const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
   bool var = false;
   for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
@@ -820,14 +828,17 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   int secilen = 0;
   const auto daha = [&](int i, int j) {  // slot i's discard better than slot j's
     if (j == 0) return true;
-    if (aday[static_cast<size_t>(i)] != aday[static_cast<size_t>(j)]) return aday[static_cast<size_t>(i)] > aday[static_cast<size_t>(j)];
-    const int vi = verdigi(c, g.el[static_cast<size_t>(i)], g.okeytas), vj = verdigi(c, g.el[static_cast<size_t>(j)], g.okeytas);
+    if (aday[static_cast<size_t>(i)] != aday[static_cast<size_t>(j)])
+      return aday[static_cast<size_t>(i)] > aday[static_cast<size_t>(j)];
+    const int vi = verdigi(c, g.el[static_cast<size_t>(i)], g.okeytas),
+              vj = verdigi(c, g.el[static_cast<size_t>(j)], g.okeytas);
     if (vi != vj) return vi < vj;
     return kodunNo(g.el[static_cast<size_t>(i)]) < kodunNo(g.el[static_cast<size_t>(j)]);
   };
   for (const bool alinanOlur : {false, true}) {
     for (int i = 1; i <= ONBESINCI; ++i)
-      if (aday[static_cast<size_t>(i)] != EKSI_SONSUZ && (alinanOlur || izinli(i)) && daha(i, secilen)) secilen = i;
+      if (aday[static_cast<size_t>(i)] != EKSI_SONSUZ && (alinanOlur || izinli(i)) && daha(i, secilen))
+        secilen = i;
     if (secilen != 0) break;
   }
   if (secilen == 0) secilen = ONBESINCI;  // nothing but okeys: never with fifteen tiles
@@ -850,11 +861,14 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   TasListesi yalniz;
   if (parcalarla(say(&ile.el[1], ONBESINCI, g.okeytas), c, &yalniz) <= simdi) return false;
   for (int t = 0; t < yalniz.n; ++t)
-    if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second, g.okeytas) != yert)
+    if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second,
+                  g.okeytas) != yert)
       return true;
   const auto okeysiz = ilkYerler(ile, true);
   for (int i = 1; i <= EL_TASI; ++i)
-    if (okeysiz[static_cast<size_t>(i)] && ile.el[static_cast<size_t>(i)] != yert && disindaPuan(ile, c, i) > simdi) return true;
+    if (okeysiz[static_cast<size_t>(i)] && ile.el[static_cast<size_t>(i)] != yert &&
+        disindaPuan(ile, c, i) > simdi)
+      return true;
   return false;
 }
 

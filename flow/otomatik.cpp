@@ -4,8 +4,8 @@
 #include "flow/otomatik.h"
 
 #include <algorithm>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 

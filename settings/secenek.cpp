@@ -97,7 +97,8 @@ std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilaca
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
   a[ISIM_SAYISI + RENK_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
                                       std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
-  a[AYAR_SAYISI - 1] = {std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK), std::string(zorlukYazisi(zorluk_))};
+  a[AYAR_SAYISI - 1] = {std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK),
+                        std::string(zorlukYazisi(zorluk_))};
   return a;
 }
 

@@ -56,7 +56,7 @@ class SecenekModel {
     std::string bolum, anahtar, deger;
   };
   static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI + 1;  ///< "Isim" 1..4, "Renk" 1..5,
-                                                                      ///< "Oyun" "Zorluk", as written
+                                                                     ///< "Oyun" "Zorluk", as written
 
   /// What "Kaydet" writes, in order.
   std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;

@@ -1,10 +1,10 @@
 // kelvora-sim: plays hands without a window and prints what happened.
 //   kelvora-sim [--hands N] [--seed S] [--usta SEATS] [--trace FILE] [--quiet] [--check]
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
-#include <array>
 #include <cstring>
 #include <fstream>
 #include <iostream>

@@ -342,7 +342,10 @@ void Foyun::ipucuVer() {
   if (oynuyor_ > 0) return;
   const IpucuTuru t = ipucu(m_);
   senkronla();
-  const char* metin = t == IpucuTuru::Al ? IPUCU_AL : t == IpucuTuru::Cek ? IPUCU_CEK : t == IpucuTuru::Bitir ? IPUCU_BITIR : nullptr;
+  const char* metin = t == IpucuTuru::Al      ? IPUCU_AL
+                      : t == IpucuTuru::Cek   ? IPUCU_CEK
+                      : t == IpucuTuru::Bitir ? IPUCU_BITIR
+                                              : nullptr;
   ipucuYazisi_->setText(metin ? yazi(metin) : QString());
   ipucuYazisi_->setVisible(metin != nullptr);
 }

@@ -74,10 +74,10 @@ constexpr int KURAL_KUTUSU_SOLU = 1470, KURAL_KUTUSU = 375, KURAL_KUTUSU_BOYU = 
 constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below its box's top
 
 // "Zorluk", below the dialog's own controls: a frame with the two kinds of seat side by side.
-constexpr int ZORLUK_YUKSEKLIGI = 660;                      ///< the block, its margin below included
-constexpr TwipKutu ZORLUK_CERCEVESI{90, 0, 5250, 555};      ///< top: where the block starts
-constexpr TwipKutu ZORLUK_SECENEGI{210, 225, 2300, 270};    ///< the first choice, inside the frame
-constexpr int ZORLUK_ARALIGI = 2600;                        ///< from one choice to the next
+constexpr int ZORLUK_YUKSEKLIGI = 900;                    ///< the block, its margin below included
+constexpr TwipKutu ZORLUK_CERCEVESI{90, 0, 5250, 780};    ///< top: where the block starts
+constexpr TwipKutu ZORLUK_SECENEGI{210, 360, 2300, 300};  ///< the first choice, inside the frame
+constexpr int ZORLUK_ARALIGI = 2600;                      ///< from one choice to the next
 
 constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
 constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};

@@ -130,12 +130,14 @@ TEST(UstaDegeri, GroupsAsManyTilesAsAPlainCountOfTheRules) {
     const int renk = 1 + static_cast<int>(r() % 3), aralik = 4 + static_cast<int>(r() % 4);
     const int ilkSayi = 1 + static_cast<int>(r() % (14 - aralik));
     // At most as many tiles as the colours and numbers hold (two copies each, g13 aside).
-    const int n = std::min(3 + static_cast<int>(r() % 8), 2 * renk * aralik - 2), okey = static_cast<int>(r() % 3);
+    const int n = std::min(3 + static_cast<int>(r() % 8), 2 * renk * aralik - 2),
+              okey = static_cast<int>(r() % 3);
     std::array<int, 53> adet{};
     Duz duz;
     std::vector<Kod> el;
     while (static_cast<int>(duz.t.size()) < n) {
-      const int c = 1 + static_cast<int>(r() % renk), s = (ilkSayi - 1 + static_cast<int>(r() % aralik)) % 13 + 1;
+      const int c = 1 + static_cast<int>(r() % renk),
+                s = (ilkSayi - 1 + static_cast<int>(r() % aralik)) % 13 + 1;
       if (c == 4 && s == 13) continue;  // g13 is the okey below
       if (adet[tasNo(c, s)] == 2) continue;
       ++adet[tasNo(c, s)];
@@ -168,28 +170,28 @@ struct KararOrnegi {
 
 TEST(UstaKarari, SmallHandsWithTheirReasons) {
   const KararOrnegi ornekler[] = {
-      {"the lone tile goes, never a grouped one", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "g5", "", "",
-       Bitis::Yok, "", "r9 y13 b1"},
+      {"the lone tile goes, never a grouped one", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "g5",
+       "", "", Bitis::Yok, "", "r9 y13 b1"},
       {"of three pieces the dead one goes", "r3 r4 r5 b7 b8 b9 y1 y2 y3 r9 r10 g5 g6 y11 y12", "b5", "",
        "r8 r8 r11 r11", Bitis::Yok, "", "r9 r10"},
       {"the tile just taken stays", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "g5", "b1", "",
        Bitis::Yok, "", "r9 y13"},
       {"the okey is never thrown away", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g12 r9 y13 g5 b1", "g5", "", "",
        Bitis::Yok, "", "r9 y13 b1"},
-      {"fourteen in groups and one loose: a finish", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g9 g10 g11 g12 g13 r7", "b5", "",
-       "", Bitis::Normal, "r7", ""},
-      {"fifteen in groups: a long group's end goes for a finish", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 r6 r7",
-       "b5", "", "", Bitis::Normal, "", "r3 r7 g10 g13"},
+      {"fourteen in groups and one loose: a finish", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g9 g10 g11 g12 g13 r7", "b5",
+       "", "", Bitis::Normal, "r7", ""},
+      {"fifteen in groups: a long group's end goes for a finish",
+       "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 r6 r7", "b5", "", "", Bitis::Normal, "", "r3 r7 g10 g13"},
       {"five groups of three finish nothing", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8", "g5", "", "",
        Bitis::Yok, "", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8"},
-      {"the okey laid down: 8 points before 4", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 g5", "g5", "", "",
-       Bitis::Okey, "g5", ""},
-      {"the okey kept wild inside a run finishes too", "r3 g5 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 y13", "g5", "",
-       "", Bitis::Normal, "y13", ""},
+      {"the okey laid down: 8 points before 4", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 g5", "g5", "",
+       "", Bitis::Okey, "g5", ""},
+      {"the okey kept wild inside a run finishes too", "r3 g5 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 y13",
+       "g5", "", "", Bitis::Normal, "y13", ""},
       {"seven pairs finish", "r3 r3 b7 b7 y1 y1 g10 g10 r9 r9 y13 y13 b2 b2 g6", "g5", "", "", Bitis::Normal,
        "g6", ""},
-      {"a false joker in a run is the okey's face", "r4 S r6 r7 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 b1", "r5", "", "",
-       Bitis::Normal, "b1", ""},
+      {"a false joker in a run is the okey's face", "r4 S r6 r7 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 b1", "r5",
+       "", "", Bitis::Normal, "b1", ""},
   };
   for (const auto& o : ornekler) {
     const UstaGorus g = gorus(o.el, o.okey, o.alinan, o.gorulen);
@@ -202,7 +204,8 @@ TEST(UstaKarari, SmallHandsWithTheirReasons) {
     }
     if (*o.secenek) {
       const auto secenek = kodlar(o.secenek);
-      EXPECT_NE(std::find(secenek.begin(), secenek.end(), atilan), secenek.end()) << o.neden << ": " << atilan;
+      EXPECT_NE(std::find(secenek.begin(), secenek.end(), atilan), secenek.end())
+          << o.neden << ": " << atilan;
     }
     if (k.bitis != Bitis::Yok) {
       std::vector<std::string> kalan(k.el.begin() + 1, k.el.begin() + 15);
@@ -227,8 +230,8 @@ TEST(UstaAlir, TakesWhatRaisesTheHand) {
       {"a tile that fits nothing", "r3 r4 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "g5", "g2", "", false},
       {"a copy of a grouped tile", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 y13 b1", "g5", "r4", "", false},
       {"the okey, always", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 y13 b1", "g5", "g5", "", true},
-      {"a false joker is judged as the okey's face", "r3 r4 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "r5", "S", "",
-       true},
+      {"a false joker is judged as the okey's face", "r3 r4 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "r5",
+       "S", "", true},
       {"a piece whose tiles are all dead", "b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1 y6 g2", "g5", "r10",
        "r8 r8 r11 r11", false},
   };
@@ -254,7 +257,8 @@ std::vector<Kod> rastgeleEl(std::mt19937& r, const Kod& okey) {
     switch (r() % 4) {
       case 0:
       case 1:
-        for (int i = 0, boy = 3 + static_cast<int>(r() % 3); i < boy; ++i) ekle(kodYap(c, (s - 1 + i) % 13 + 1));
+        for (int i = 0, boy = 3 + static_cast<int>(r() % 3); i < boy; ++i)
+          ekle(kodYap(c, (s - 1 + i) % 13 + 1));
         break;
       case 2:
         for (int c2 = 1; c2 <= 4; ++c2)

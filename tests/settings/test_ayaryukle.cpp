@@ -28,13 +28,15 @@ TEST_F(AyarYukleTest, ZorlukMakesTheComputerSeatsUstaOnlyWhenItSaysUsta) {
   const struct {
     const char* metin;  ///< nullptr: not stored
     bool usta;
-  } satirlar[] = {{nullptr, false}, {"Kahvehane", false}, {"Usta", true}, {"usta", false}, {"", false}, {"Usta ", false}};
+  } satirlar[] = {{nullptr, false}, {"Kahvehane", false}, {"Usta", true},
+                  {"usta", false},  {"", false},          {"Usta ", false}};
   for (const auto& s : satirlar) {
     port.ayarlar.erase({"Oyun", "Zorluk"});
     if (s.metin) sakla("Oyun", "Zorluk", s.metin);
     m.usta = {false, !s.usta, !s.usta, !s.usta, true};
     ayaryukle(m);
-    for (int p = 1; p <= 3; ++p) EXPECT_EQ(m.usta[p], s.usta) << (s.metin ? s.metin : "(missing)") << " seat " << p;
+    for (int p = 1; p <= 3; ++p)
+      EXPECT_EQ(m.usta[p], s.usta) << (s.metin ? s.metin : "(missing)") << " seat " << p;
     EXPECT_TRUE(m.usta[4]) << "the player's own seat is not the choice's";
   }
 }

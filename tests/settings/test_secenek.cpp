@@ -205,9 +205,15 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
   renkSec(4, GRI);
   ASSERT_TRUE(d->kaydet());
   const std::vector<std::pair<std::string, std::string>> beklenen = {
-      {"Isim/1", "Kemso"}, {"Isim/2", "Balno"}, {"Isim/3", "Tirvani"},
-      {"Isim/4", "Ben"},   {"Renk/1", "0"},     {"Renk/2", std::to_string(MAVI)},
-      {"Renk/3", "65535"}, {"Renk/4", "65280"}, {"Renk/5", std::to_string(GRI)},
+      {"Isim/1", "Kemso"},
+      {"Isim/2", "Balno"},
+      {"Isim/3", "Tirvani"},
+      {"Isim/4", "Ben"},
+      {"Renk/1", "0"},
+      {"Renk/2", std::to_string(MAVI)},
+      {"Renk/3", "65535"},
+      {"Renk/4", "65280"},
+      {"Renk/5", std::to_string(GRI)},
       {"Oyun/Zorluk", "Kahvehane"},
   };
   EXPECT_EQ(port.yazilanlar, beklenen);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -123,11 +124,30 @@ class TestDialogs : public QObject {
     QVERIFY(d);
     QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));
     tikla(d->kaydet());
-    QCOMPARE(port->yazilanlar.size(), size_t{9});
+    QCOMPARE(port->yazilanlar.size(), size_t{10});
     QCOMPARE(port->ayarlar.at({"Isim", "1"}), std::string("Kemsoa"));
     QVERIFY(!d->kaydet()->isEnabled());
     QVERIFY(d->isVisible());
     QVERIFY(port->mesajlar().empty());
+  }
+
+  void zorlukStandsBelowTheControlsAndIsSaved() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QVERIFY2(d->zorluk(Zorluk::Kahvehane)->isChecked(), "the default");
+    QVERIFY(!d->zorluk(Zorluk::Usta)->isChecked());
+    QCOMPARE(d->zorluk(Zorluk::Usta)->text(), QStringLiteral("Usta"));
+    const QWidget* cerceve = d->zorluk(Zorluk::Usta)->parentWidget();
+    QCOMPARE(cerceve->property("title").toString(), QStringLiteral("Zorluk"));
+    QVERIFY2(cerceve->geometry().top() >= d->kapat()->geometry().bottom(), "below the dialog's own controls");
+    QVERIFY(cerceve->geometry().bottom() < d->height());
+    QRadioButton* usta = d->zorluk(Zorluk::Usta);
+    QTest::mouseClick(usta, Qt::LeftButton, {}, QPoint(usta->height() / 2, usta->height() / 2));
+    QVERIFY(d->zorluk(Zorluk::Usta)->isChecked());
+    QVERIFY(!d->zorluk(Zorluk::Kahvehane)->isChecked());
+    QVERIFY(d->kaydet()->isEnabled());
+    tikla(d->kaydet());
+    QCOMPARE(port->ayarlar.at({"Oyun", "Zorluk"}), std::string("Usta"));
   }
 
   void anEmptyNameIsRefused() {
