@@ -22,9 +22,9 @@ constexpr int SARMAL_BEKLENEN = 11;  ///< a wrapped run always waits for the 11 
 /// Draws of the discard lottery before a copy of the tile just taken is accepted.
 constexpr int CEKILIS_SINIRI = 64;
 
-constexpr std::string_view OKEY_ATILDI = "Okey Atlldl :)))";
+constexpr std::string_view OKEY_ATILDI = "Okey Atıldı :)))";
 constexpr std::string_view BITTI_SOZU = " Bitti !";
-constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attl !";
+constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attı !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 /// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.
@@ -112,6 +112,25 @@ Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 /// What an arrangement found.
 enum class Bitis { Yok, Normal, Okey };
 
+/// The colour of a set's tile at place i (0-based) as the arrangement lays the set out:
+/// its first two digits, its last, then its third.
+inline int perRengi(const Haneler& per, int i) {
+  return per.rakam(i < 2 ? i : i == 2 ? per.n - 1 : 2);
+}
+
+/// Where the tile laid down at a normal finish with nothing loose stands.
+struct BitisTasi {
+  int grup = -1;  ///< its group, counted from 0 in the arrangement's order
+  int yuva = 0;   ///< its slot in the arranged hand, 1..15
+  int no = 0;     ///< its tile number (the okey's own number for a false joker)
+};
+/// bosuzBitisTasi: the tile laid down at a normal finish with nothing loose: the last tile
+/// of the last group of four or more in the arrangement's order (the okeys, then the runs
+/// as found colour by colour, each from its position 1 on, then the sets by number, each as
+/// perRengi lays it), so the other fourteen stay grouped. A fifteen-tile hand of groups
+/// that finishes always holds such a group; without one, grup is -1.
+BitisTasi bosuzBitisTasi(const Cozumleme& c);
+
 /// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
 bool solalkon(Masa& m, int yu, const Kod& yert);
 
@@ -123,8 +142,7 @@ Bitis duzenle(Masa& m, int oo);
 /// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
 void elkontrol(Masa& m, int oo);
 /// A seat's finish as the computer seats declare it: its hand on the rack, the score
-/// (4 or 8 points), the end of the hand. The simulator's seat 4 falls back on it when no
-/// rack layout of its hand passes the human's check.
+/// (4 or 8 points), the end of the hand.
 void bilgisayarBitir(Masa& m, int oo, Bitis b);
 
 /// elgoster: show seat mm's hand on the rack

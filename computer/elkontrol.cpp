@@ -31,7 +31,6 @@ struct Dizim {
   int okeyler = 0;                                ///< slots 1..okeyler hold the okeys
   int gruplu = 0;                                 ///< slots 1..gruplu hold the okeys and the groups
   int dolu = 0;                                   ///< slots filled so far
-  int uzunSon = 0;                                ///< last slot of the last group of four or more
   std::array<int, RENK_ADEDI + 1> renkBostasi{};  ///< loose tiles placed, per colour
   int bosta = 0;                                  ///< loose tiles placed in all
   /// Beside each loose slot: its number 1..13 plus RENK_ARALIGI per colour before its own,
@@ -64,12 +63,11 @@ constexpr std::array<int8_t, TAS_CESIDI + 2 * (EL_ADEDI + 1)> INIS = [] {
   return a;
 }();
 
-/// A set's order on the rack: its first two digits, its last, then the others.
+/// A set in the order perRengi gives.
 void perDiz(Dizim& d, const Haneler& per, int n) {
-  const int son = per.n - 1;
   const std::array<int8_t, EL_ADEDI + 1> t = {
-      static_cast<int8_t>(tasNo(per.rakam(0), n)), static_cast<int8_t>(tasNo(per.rakam(1), n)),
-      static_cast<int8_t>(tasNo(per.rakam(son), n)), static_cast<int8_t>(tasNo(per.rakam(2), n))};
+      static_cast<int8_t>(tasNo(perRengi(per, 0), n)), static_cast<int8_t>(tasNo(perRengi(per, 1), n)),
+      static_cast<int8_t>(tasNo(perRengi(per, 2), n)), static_cast<int8_t>(tasNo(perRengi(per, 3), n))};
   d.yaz(t.data(), per.n);
 }
 
@@ -159,21 +157,15 @@ Dizim diz(const Cozumleme& c) {
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
-  // One loop over the runs of all colours: a loop per colour mispredicts each exit. The
-  // slots filled only grow, so the last long group's end is a maximum, kept without a branch.
-  int uzunSon = 0;
+  // One loop over the runs of all colours: a loop per colour mispredicts each exit.
   for (int i = 0; i < c.kosuToplami; ++i) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
-    const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
-    kosuDiz(d, k, s.renk);
-    uzunSon = std::max(uzunSon, (k.uzunluk > KISA_KOSU) * d.dolu);
+    kosuDiz(d, c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)], s.renk);
   }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1))) {
     const int n = std::countr_zero(s);
     perDiz(d, c.perler[n], n);
-    uzunSon = std::max(uzunSon, (c.perler[n].n > KISA_KOSU) * d.dolu);
   }
-  d.uzunSon = uzunSon;
   d.gruplu = d.dolu;
   d.sayi[d.gruplu] = ONCESI_UZAK;
   // A loose list holds numbers 1..13 of its colour and is cleared after its last entry.
@@ -360,11 +352,10 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
   bostaAdaylari(c, d, a);
   const Bitis bitis = bitisVar(c, d);
   if (bitis == Bitis::Normal && d.bosta == 0) {
-    // Nothing is loose, and slot 15 ends a group: lay down the end of a long group
-    // instead (a run's end tile or a tile of a four-tile set), so the other fourteen
-    // stay grouped. A hand of fifteen grouped tiles that finishes always holds one.
-    assert(d.uzunSon > d.okeyler);
-    std::swap(d.tas[d.uzunSon], d.tas[EL_ADEDI]);
+    // Nothing is loose, and slot 15 ends a group: lay down the end of a long group instead.
+    const BitisTasi t = bosuzBitisTasi(c);
+    assert(t.grup >= 0 && t.yuva > d.okeyler && d.tas[t.yuva] == t.no);
+    std::swap(d.tas[t.yuva], d.tas[EL_ADEDI]);
     return bitis;
   }
   if (d.bosta >= 2 && a.n == 0) yedekAdaylar(c, d, a);
@@ -384,6 +375,25 @@ Bitis duzenleIc(Masa& m, int oo) {
 }
 
 }  // namespace
+
+BitisTasi bosuzBitisTasi(const Cozumleme& c) {
+  BitisTasi t;
+  int grup = 0;
+  int yuva = std::min<int>(c.okey, EL_ADEDI);
+  for (int i = 0; i < c.kosuToplami; ++i, ++grup) {
+    const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
+    const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
+    yuva += k.uzunluk;
+    if (k.uzunluk > KISA_KOSU) t = {grup, yuva, tasNo(s.renk, k.sayi(k.uzunluk))};
+  }
+  for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)), ++grup) {
+    const int n = std::countr_zero(s);
+    const Haneler& per = c.perler[static_cast<size_t>(n)];
+    yuva += per.n;
+    if (per.n > KISA_KOSU) t = {grup, yuva, tasNo(perRengi(per, per.n - 1), n)};
+  }
+  return t;
+}
 
 // duzenle: the arrangement and discard choice of seat oo. An arrangement that misses
 // tiles is reported and then left unused: the hand keeps its order and its fifteen tiles,

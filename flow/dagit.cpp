@@ -17,7 +17,7 @@ using namespace akis;
 namespace {
 
 constexpr std::string_view SAHTE_GOSTERGE = "Kahvede Olsan Gülerler";
-constexpr std::string_view GOSTERGE_YAPTI = " Gösterge Yaptl !";
+constexpr std::string_view GOSTERGE_YAPTI = " Gösterge Yaptı !";
 
 void masayiTemizle(Masa& m) {
   rafiBosalt(m);

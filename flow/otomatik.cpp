@@ -96,8 +96,7 @@ bool Otomatik::tasAl() {
 }
 
 // The arrangement puts its choice into slot 15, or finds the hand finished. A finish is
-// laid out on the rack by drags and dropped on the pile, where the human's check judges it;
-// when no layout passes that check, seat 4 finishes as a computer seat does.
+// laid out on the rack by drags and dropped on the pile, where the human's check judges it.
 bool Otomatik::duzenleVeBasla() {
   std::optional<std::pair<Yerlesim, int>> yerlesim;
   Bitis bitis = Bitis::Yok;
@@ -117,12 +116,7 @@ bool Otomatik::duzenleVeBasla() {
     evre_ = Evre::At;
     return false;
   }
-  if (!yerlesim) {
-    if (gozcu_) gozcu_->rafReddi();
-    bilgisayarBitir(m_, INSAN, bitis);
-    evre_ = Evre::Basla;
-    return true;
-  }
+  if (!yerlesim) hata("no rack layout of the finished hand passes the human's check");
   hedef_ = yerlesim->first;
   dusen_ = yerlesim->second;
   for (int s = 0; s < RAF_YUVASI; ++s) raf_[s] = gosterilen(m_, m_.kendi[s]);

@@ -27,9 +27,6 @@ class OtomatikGozcusu {
   virtual void insanSirasi(const Masa&) {}
   /// The discard of the tile just taken from the left was refused; the next discard replaces it.
   virtual void yedekAtis() {}
-  /// No rack layout of the finished hand passes the human's check: seat 4 finishes as a
-  /// computer seat does.
-  virtual void rafReddi() {}
 };
 
 class Otomatik {

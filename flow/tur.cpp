@@ -19,10 +19,10 @@ using namespace akis;
 
 namespace {
 
-constexpr std::string_view SOLDAN_ALDI = " sol taraflndan ";
-constexpr std::string_view ALDI_SONU = " aldi ! ";
-constexpr std::string_view ALINANI_ATMA = "Bu Tasl Simdi Çektin Adamlm, Olsa Tükkan Senin";
-constexpr std::string_view YER_BITTI = "Oyun Bitti, Kimse Bitemedi, Dök Taslarl";
+constexpr std::string_view SOLDAN_ALDI = " sol tarafından ";
+constexpr std::string_view ALDI_SONU = " aldı ! ";
+constexpr std::string_view ALINANI_ATMA = "Bu Taşı Şimdi Çektin Adamım, Olsa Tükkan Senin";
+constexpr std::string_view YER_BITTI = "Oyun Bitti, Kimse Bitemedi, Dök Taşları";
 constexpr std::string_view OYUN_BASLIGI = "Tovrek_Oyun";
 
 bool onbesTasi(const Masa& m, int p) {

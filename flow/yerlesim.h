@@ -19,10 +19,12 @@ constexpr int DUSEN_YUVA = 14;
 /// A rack of a finished hand: fourteen tiles in slots 0..13 and the dropped one in DUSEN_YUVA.
 using Yerlesim = std::array<Kod, RAF_YUVASI>;
 
-/// A layout of hand el (slots 1..15, okey okeytas) that insanbitis accepts as `bitis`:
-/// groups with 4 points for a normal finish, groups with the okey dropped and 8 points for
-/// an okey finish. The groups are the computer analysis's; their order, their direction
-/// and where a second okey stands are searched. nullopt when no layout passes.
+/// The layout of hand el (slots 1..15, okey okeytas) finished as `bitis`: the computer
+/// analysis's groups one after another in the arrangement's order, and in DUSEN_YUVA the
+/// tile laid down: the loose tile, or with nothing loose bosuzBitisTasi's tile for a normal
+/// finish (4 points) and an okey for an okey finish (8 points; a second okey stands where
+/// the groups take it). nullopt when the hand is no such finish or the human's check
+/// refuses the layout.
 std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis);
 
 /// The slot of the dropped tile when seven pairs fill the first seven columns.

@@ -10,17 +10,15 @@ namespace kelvora::raf {
 constexpr int SIRA_YUVASI = 14;         ///< slots in one row; column k holds slots k and k + 14
 constexpr int CIFT_SUTUNU = 7;          ///< the seven pairs stand in columns 0..6
 constexpr int BITIS_LISTESI = EL_TASI;  ///< tiles left to group besides the dropped one
-constexpr int EN_KISA_GRUP = 3;         ///< a run or a set has three tiles or more
-constexpr int EN_COK_GRUP = BITIS_LISTESI / EN_KISA_GRUP;  ///< four groups at most
 
 static_assert(2 * SIRA_YUVASI == RAF_YUVASI);
 
 // Title words of the finish, as puandus shows them after "Tovrek_Okey -> ".
 constexpr std::string_view BITTIM = "Bittim";
-constexpr std::string_view OKEY_ATTIM = "Okey Attlm";
+constexpr std::string_view OKEY_ATTIM = "Okey Attım";
 constexpr std::string_view CIFT_BITTIM = " Çift Bittim !";
 
-constexpr std::string_view HATALI_DIZIM = "Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln";
+constexpr std::string_view HATALI_DIZIM = "Hatalı Dizim Yada El Bitmedi, Dizim Kuralları için Yardıma bakın";
 
 /// The row start (0 or 14) and row end (13 or 27) of slot s.
 constexpr int siraBasi(int s) {

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view BASLIK_ONEKI = "Tovrek_Okey -> ";
 constexpr std::string_view BITTI_ONEKI = "Tovrek_Okey -> Oyun Bitti, ";
 constexpr std::string_view SKOR = " Skor";
-constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptlm !";
+constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptım !";
 
 /// The side of player p: 1 for players 1 and 3, 2 for players 2 and 4.
 constexpr int taraf(int p) {
@@ -34,7 +34,7 @@ std::string skorYazisi(const Masa& m) {
 }
 
 std::string kazananYazisi(const Masa& m, int t) {
-  return birlestir({m.isimler[t], "  ve ", m.isimler[t + 2], " Oyunu Kazandl "});
+  return birlestir({m.isimler[t], "  ve ", m.isimler[t + 2], " Oyunu Kazandı "});
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace kelvora {
 constexpr int BILESEN_SAYISI = 3;      ///< red, green, blue
 constexpr int EN_BUYUK_BILESEN = 255;  ///< the range of every bar is 0..255
 /// Component names written into the captions at load; entry 0 is unused.
-constexpr std::array<std::string_view, 4> RENK_ADLARI = {"", "Klrmlzl", "Yesil", "Mavi"};
+constexpr std::array<std::string_view, 4> RENK_ADLARI = {"", "Kırmızı", "Yeşil", "Mavi"};
 constexpr std::string_view BILESEN_AYRACI = " : ";
 
 /// A colour from its components: red + 256 green + 65536 blue.
@@ -33,7 +33,7 @@ class RenkModel {
 
   /// Position of bar k (0 red, 1 green, 2 blue).
   int bar(int k) const { return bar_[k]; }
-  /// Caption of Label1(k), as "Klrmlzl : 192".
+  /// Caption of Label1(k), as "Kırmızı : 192".
   const std::string& baslik(int k) const { return baslik_[k]; }
   /// Back colour of the preview Label2.
   int32_t onizleme() const { return onizleme_; }

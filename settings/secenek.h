@@ -18,7 +18,7 @@ constexpr int KUTU_SAYISI = 5;                  ///< swatches kendi(0..4)
 constexpr int ARTALAN_KUTUSU = 4;               ///< kendi(4) shows the face colour
 constexpr std::string_view KUTU_YAZISI = "12";  ///< the number on the tile swatches
 constexpr std::string_view RENK_SECILI = "Bu renk seçili";
-constexpr std::string_view BOS_ISIM = "Bos Isim Olmaz";
+constexpr std::string_view BOS_ISIM = "Boş İsim Olmaz";
 constexpr std::string_view KAYIT_HATASI = "Ayarlar kaydedilemedi: ";  ///< followed by the reason
 
 /// A name (UTF-8) cut to what a name box holds: ISIM_UZUNLUGU characters.

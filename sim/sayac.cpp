@@ -66,7 +66,6 @@ void ozetYaz(std::ostream& o, const Sayac& s, const std::map<std::string, int>& 
   o << "average turns per hand: "
     << ondalik(s.el > 0 ? static_cast<double>(s.tur) / static_cast<double>(s.el) : 0.0, "%.2f") << '\n';
   o << "discards of seat 4 refused: " << s.reddedilen << '\n';
-  o << "seat 4 finishes the rack refused: " << s.rafReddi << '\n';
   o << "message boxes by text:\n";
   for (const auto& [yazi, sayi] : mesajlar) o << "  " << sayi << "  \"" << yazi << "\"\n";
 }

@@ -18,7 +18,6 @@ class Sayac : public Olaylar {
   int64_t yerBitti = 0;    ///< hands ended by the last pile tile
   int64_t tur = 0;         ///< turns played to their end: discards and finishes
   int64_t reddedilen = 0;  ///< seat 4's discards the game refused (the tile just taken)
-  int64_t rafReddi = 0;    ///< seat 4's finishes no rack layout passed the human's check for
   std::array<std::array<int64_t, 2>, 5> bitis{};  ///< finishes by seat: bitis(p, 0) normal, (p, 1) okey
   std::array<int64_t, 5> gosterge{};              ///< indicator declarations by seat
   std::array<int64_t, 3> oyun{};                  ///< games won by side 1 (players 1, 3) and side 2 (2, 4)

@@ -69,8 +69,4 @@ void Simulasyon::yedekAtis() {
   if (iz_) iz_->yedekAtis = true;
 }
 
-void Simulasyon::rafReddi() {
-  ++sayac_.rafReddi;
-}
-
 }  // namespace kelvora::sim

@@ -56,7 +56,6 @@ class Simulasyon : private OtomatikGozcusu {
   void zincireEkle(Olaylar& o);
   void insanSirasi(const Masa& masa) override;
   void yedekAtis() override;
-  void rafReddi() override;
   [[noreturn]] void hata(const std::string& ne) const;
 };
 

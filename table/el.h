@@ -9,7 +9,7 @@
 namespace kelvora {
 
 /// The window caption between two hands.
-constexpr std::string_view ARA_BASLIGI_EKI = " <> F2 ile Yeni Ele Baslayabilirsin";
+constexpr std::string_view ARA_BASLIGI_EKI = " <> F2 ile Yeni Ele Başlayabilirsin";
 
 /// saatiSifirla: the hand clock back to 0:00:00.
 void saatiSifirla(Masa& m);

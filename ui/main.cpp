@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(kelvora::uygulamaAdi());
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
+  kelvora::qtTurkcesiniKur();  // without it the game's boxes still say "Tamam"
 
   kelvora::QtPlatformAyari ayar;
   ayar.bekleMs = k->bekleMs;

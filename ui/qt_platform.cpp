@@ -1,5 +1,6 @@
 #include "ui/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,6 +20,7 @@
 #include "ui/foyun.h"
 #include "ui/gorunum.h"
 #include "ui/yardim_penceresi.h"
+#include "ui/yardimci.h"
 
 namespace kelvora {
 
@@ -70,6 +72,7 @@ void QtPlatform::messageBox(const std::string& text, Simge icon, const std::stri
   }
   QMessageBox kutu(simgesi(icon), baslik, metin(text), QMessageBox::Ok, pencere_);
   kutu.setTextFormat(Qt::PlainText);
+  kutu.button(QMessageBox::Ok)->setText(QString::fromLatin1(TAMAM));  // Qt's translation may be missing
   if (ayar_.mesajlariKapat) QTimer::singleShot(ayar_.bekleMs, &kutu, &QMessageBox::accept);
   kutu.exec();
   // The box's own loop has run until now; one more round without input lets the window

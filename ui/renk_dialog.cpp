@@ -83,7 +83,7 @@ void Frenk::kur() {
   onizleme_->setAutoFillBackground(true);
   onizleme_->setGeometry(piksel(LABEL2));
 
-  tamam_ = new QPushButton(QStringLiteral("Tamam"), this);
+  tamam_ = new QPushButton(QString::fromLatin1(TAMAM), this);
   tamam_->setObjectName(QStringLiteral("Command1"));
   tamam_->setDefault(true);
   tamam_->setGeometry(piksel(COMMAND1));

@@ -65,9 +65,9 @@ struct KuralMetni {
   int ust;
 };
 constexpr std::array<KuralMetni, 3> KURAL_METINLERI = {{
-    {"gostergetx", "Gosterge Puan", "2", 1, 795},
+    {"gostergetx", "Gösterge Puan", "2", 1, 795},
     {"baslantx", "Başlangıç Sayısı", "30", 2, 1275},
-    {"dusulentx", "Dusulen Sayl", "4", 1, 1755},
+    {"dusulentx", "Düşülen Sayı", "4", 1, 1755},
 }};
 constexpr int KURAL_SOLU = 105, KURAL_GENISLIK = 1770, KURAL_SATIRI = 300;
 constexpr int KURAL_KUTUSU_SOLU = 1470, KURAL_KUTUSU = 375, KURAL_KUTUSU_BOYU = 315;

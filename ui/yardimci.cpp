@@ -1,12 +1,26 @@
 #include "ui/yardimci.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 
 #include "ui/gorunum.h"
 
 namespace kelvora {
+
+bool qtTurkcesiniKur(const QString& klasor) {
+  const QString ad = QStringLiteral("qtbase_tr");
+  // One translator, a child of the application, found again by its name on a second call.
+  auto* ceviri = QCoreApplication::instance()->findChild<QTranslator*>(ad, Qt::FindDirectChildrenOnly);
+  if (!ceviri) {
+    ceviri = new QTranslator(QCoreApplication::instance());
+    ceviri->setObjectName(ad);
+  }
+  QCoreApplication::removeTranslator(ceviri);
+  return ceviri->load(ad, klasor) && QCoreApplication::installTranslator(ceviri);
+}
 
 void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger) {
   QPalette p = w->palette();

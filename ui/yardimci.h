@@ -2,6 +2,7 @@
 // Small helpers the main window and the dialogs share: their texts, the colours of their
 // palettes, and where a dialog opens.
 
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QString>
 #include <cstdint>
@@ -15,6 +16,15 @@ namespace kelvora {
 inline QString yazi(const char* s) {
   return QString::fromUtf8(s);
 }
+
+/// The word of an OK button, Qt's Turkish one: the game's boxes set it themselves, so it
+/// reads the same when Qt's translation is missing.
+inline constexpr const char* TAMAM = "Tamam";
+
+/// Installs Qt's Turkish texts of its standard dialogs and buttons ("qtbase_tr") from the
+/// folder `klasor`, replacing the ones installed before; false, and none installed, when the
+/// file is not there. The game's own texts never go through a translation.
+bool qtTurkcesiniKur(const QString& klasor = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 /// Sets colour role `rol` of `w`'s palette, in every colour group, to a model colour.
 void renkVer(QWidget* w, QPalette::ColorRole rol, int32_t deger);

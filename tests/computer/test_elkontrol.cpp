@@ -193,7 +193,7 @@ TEST_F(ElkontrolTest, Finishes) {
       {"fourteen in groups and one loose tile", "g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "g6",
        "normal", 4, "Tovrek_Okey -> Kemso Bitti !", "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2"},
       {"an okey and fourteen in groups", "g6 b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6", "okey",
-       8, "Tovrek_Okey -> Kemso Okey Attl !", "g6 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13"},
+       8, "Tovrek_Okey -> Kemso Okey Attı !", "g6 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13"},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);

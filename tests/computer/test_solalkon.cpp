@@ -30,7 +30,7 @@ TEST_F(SolalkonTest, TheOkeyIsAlwaysTakenWithItsMessage) {
   EXPECT_TRUE(karar("r5", "", "r5 r6 r7 b1 b2", "r5"));
   const auto msj = mesajlar();
   ASSERT_EQ(msj.size(), 1u);
-  EXPECT_EQ(msj[0].metin, "Okey Atlldl :)))");
+  EXPECT_EQ(msj[0].metin, "Okey Atıldı :)))");
   EXPECT_EQ(msj[0].simge, 48);
   EXPECT_EQ(msj[0].baslik, "Tovrek_Okey");
 }

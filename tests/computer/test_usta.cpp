@@ -12,6 +12,7 @@
 
 #include "computer/bilgisayar_test.h"
 #include "computer/usta.h"
+#include "table/grup.h"
 
 namespace kelvora {
 namespace {
@@ -302,6 +303,16 @@ TEST(UstaKarari, EveryFinishKeepsAHandTheIndependentRuleCallsFinished) {
     okeyBitis += k.bitis == Bitis::Okey;
     std::vector<std::string> kalan(k.el.begin() + 1, k.el.begin() + 15);
     EXPECT_TRUE(sim::bitmisMi(kalan, okey, true)) << yazi;
+    // The hand shown stands group after group, as the group rule cuts a list; seven pairs
+    // stand pair after pair.
+    std::array<int8_t, 14> no;
+    for (int i = 0; i < 14; ++i) no[static_cast<size_t>(i)] = static_cast<int8_t>(kodNo(k.el[static_cast<size_t>(i + 1)]));
+    if (k.cift) {
+      for (int i = 1; i < 15; i += 2)
+        EXPECT_TRUE(k.el[i] == k.el[i + 1] || k.el[i] == okey || k.el[i + 1] == okey) << listeYazisi(k.el);
+    } else {
+      EXPECT_TRUE(gruplaraKesilir(no, kodNo(okey))) << "shown as " << listeYazisi(k.el);
+    }
   }
   EXPECT_GT(bitis, 400) << "the hands should finish often enough to test";
   EXPECT_GT(okeyBitis, 40);

@@ -194,10 +194,10 @@ TEST_F(DagitTest, IndicatorTwinAtTheDeal) {
       const int kaybeden = s.sahip % 2 == 1 ? s.puan2 - 2 : s.puan1 - 2;
       const int a = s.sahip % 2 == 1 ? s.puan1 : kaybeden;
       const int b = s.sahip % 2 == 1 ? kaybeden : s.puan2;
-      const std::string baslik = m.isimler[s.sahip] + " Gösterge Yaptl !";
+      const std::string baslik = m.isimler[s.sahip] + " Gösterge Yaptı !";
       if (s.oyunBiter) {
         EXPECT_EQ(kutular[0].metin,
-                  s.sahip % 2 == 1 ? "Kemso  ve Tirvani Oyunu Kazandl " : "Balno  ve Selmo Oyunu Kazandl ");
+                  s.sahip % 2 == 1 ? "Kemso  ve Tirvani Oyunu Kazandı " : "Balno  ve Selmo Oyunu Kazandı ");
         EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti, " + baslik);
         for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.puanlar[p][2], 30) << "a new game";
       } else {

@@ -18,13 +18,12 @@ namespace {
 
 /// What one step did at the table, from the table's own events.
 struct AdimGozcusu : Olaylar, OtomatikGozcusu {
-  int alma = 0;        ///< seat 4 took or drew
-  int birakma = 0;     ///< seat 4 discarded or finished
-  int bitis = 0;       ///< a hand ended: a finish by anyone, or the last pile tile
-  Kod birakilan;       ///< the tile seat 4 laid down
-  bool yedek = false;  ///< seat 4 finished as a computer seat: nothing was highlighted for it
+  int alma = 0;     ///< seat 4 took or drew
+  int birakma = 0;  ///< seat 4 discarded or finished
+  int bitis = 0;    ///< a hand ended: a finish by anyone, or the last pile tile
+  Kod birakilan;    ///< the tile seat 4 laid down
 
-  void yeniAdim() { alma = birakma = bitis = 0, birakilan.clear(), yedek = false; }
+  void yeniAdim() { alma = birakma = bitis = 0, birakilan.clear(); }
   void took(const Masa&, int p, const Kod&) override { alma += p == INSAN; }
   void drew(const Masa&, int p, const Kod&) override { alma += p == INSAN; }
   void discarded(const Masa&, int p, const Kod& t) override {
@@ -35,7 +34,6 @@ struct AdimGozcusu : Olaylar, OtomatikGozcusu {
     if (p == INSAN && birakma++ == 0) birakilan = t;
   }
   void pileOut(const Masa&) override { ++bitis; }
-  void rafReddi() override { yedek = true; }
 };
 
 struct OtomatikTest : ::testing::Test {
@@ -71,7 +69,7 @@ TEST_F(OtomatikTest, EachStepIsOneActionAndOnlyTheLastOfATurnHandsItOn) {
       ++adimlar;
       SCOPED_TRACE("hand " + std::to_string(el) + ", step " + std::to_string(adimlar));
       EXPECT_LE(gozcu.alma + gozcu.birakma, 1) << "a take and a lay-down in one step";
-      if (gozcu.birakma == 1 && !gozcu.yedek) {
+      if (gozcu.birakma == 1) {
         ++birakmalar;
         EXPECT_EQ(gozcu.birakilan, onceki) << "the tile laid down was not highlighted before its step";
       }

@@ -147,7 +147,7 @@ TEST_F(TurTest, TheTileJustTakenCannotBeDiscarded) {
   at(27);  // the taken tile
   const auto kutular = mesajlar();
   ASSERT_EQ(kutular.size(), 1u);
-  EXPECT_EQ(kutular[0].metin, "Bu Tasl Simdi Çektin Adamlm, Olsa Tükkan Senin");
+  EXPECT_EQ(kutular[0].metin, "Bu Taşı Şimdi Çektin Adamım, Olsa Tükkan Senin");
   EXPECT_EQ(kutular[0].simge, SIMGE_UYARI);
   EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey");
   EXPECT_EQ(elde(4), 15);
@@ -185,14 +185,14 @@ TEST_F(TurTest, TheLastPileTileEndsTheHand) {
     }
     const auto kutular = mesajlar();
     ASSERT_EQ(kutular.size(), 1u);
-    EXPECT_EQ(kutular[0].metin, "Oyun Bitti, Kimse Bitemedi, Dök Taslarl");
+    EXPECT_EQ(kutular[0].metin, "Oyun Bitti, Kimse Bitemedi, Dök Taşları");
     EXPECT_EQ(kutular[0].simge, SIMGE_HATA);
     EXPECT_EQ(kutular[0].baslik, "Tovrek_Oyun");
     EXPECT_FALSE(m.oyunda);
     EXPECT_FALSE(m.tascekildi);
     EXPECT_TRUE(m.mnudagit);
     EXPECT_EQ(m.sira, m.dagitan);
-    EXPECT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Baslayabilirsin");
+    EXPECT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Başlayabilirsin");
   }
 }
 

@@ -157,14 +157,14 @@ TEST_F(YasamTest, MenuDealShowsNoClockAndKeepsTheDealsBars) {
   dagitimYaz(sakinDizi(), SAKIN_D1, SAKIN_D2);
   tusbasildi(m, TUS_F2);
   bitir(m);
-  ASSERT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Baslayabilirsin");
+  ASSERT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Başlayabilirsin");
   m.sira = m.dagitan = 4;
   dagitimYaz(sakinDizi(), SAKIN_D1, SAKIN_D2);
   dagitkomutu(m);
   EXPECT_TRUE(m.oyunda);
   EXPECT_FALSE(m.mnudagit);
   EXPECT_FALSE(m.timer1);
-  EXPECT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Baslayabilirsin");
+  EXPECT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Başlayabilirsin");
   EXPECT_EQ(m.balya[9].yukseklik, 120) << "46 tiles left after two draws";
 }
 
@@ -185,7 +185,7 @@ TEST_F(YasamTest, BitirResetsTheTableAndLeavesTheRest) {
   const int cekilen = m.cekilen;
 
   bitir(m);
-  EXPECT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Baslayabilirsin");
+  EXPECT_EQ(m.pencereBasligi, "Kelvora <> F2 ile Yeni Ele Başlayabilirsin");
   EXPECT_FALSE(m.timer1);
   EXPECT_EQ(m.saat + m.dakika + m.saniye, 0);
   EXPECT_EQ(m.dagitan, 4);

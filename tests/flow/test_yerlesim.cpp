@@ -1,5 +1,5 @@
-// The layout search for seat 4's finish: the computer analysis's groups laid on the rack
-// so that the human's own check reads them as the finish the computer rules declared.
+// Seat 4's finish on the rack: the computer analysis's groups laid out so that the human's
+// own check reads them as the finish the computer rules declared, with the same tile laid down.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "flow/yerlesim.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
+#include "table/recording_platform.h"
 
 namespace kelvora {
 namespace {
@@ -30,8 +31,7 @@ struct Durum {
   bool dizilir;  ///< a layout passes the human's check
 };
 
-// The groups come from the computer analysis; what the search must find is an order and
-// direction in which the human's greedy reading takes exactly those groups.
+// The groups come from the computer analysis, laid one after another.
 const Durum DURUMLAR[] = {
     {"runs of one colour and a set led by it kept apart, the loose tile dropped",
      "b1 b2 b3 b7 b8 b9 b5 r5 y5 y9 y10 y11 y12 y13 g9", "g13", Bitis::Normal, true},
@@ -48,8 +48,14 @@ const Durum DURUMLAR[] = {
      "r11 r11 r8 r9 r10 S b1 b2 b3 y4 y5 y6 g9 g10 g11", "r11", Bitis::Okey, true},
     {"a false joker inside a run", "r3 r4 S r6 b7 b8 b9 y10 y11 y12 g1 g2 g3 b13 y13", "r5", Bitis::Normal,
      true},
-    {"a false joker at a run's end reads as a set, which fails",
-     "r8 r9 r10 S b1 b2 b3 y4 y5 y6 g7 g8 g9 g10 b12", "r7", Bitis::Normal, false},
+    {"a false joker at a run's end is the okey's own tile", "r8 r9 r10 S b1 b2 b3 y4 y5 y6 g7 g8 g9 g10 b12",
+     "r7", Bitis::Normal, true},
+    {"two runs of one colour side by side", "b1 b2 b3 b7 b8 b9 r4 r5 r6 r7 y10 y11 y12 y13 g9", "g13",
+     Bitis::Normal, true},
+    {"a normal finish declared with an okey in hand is none",
+     "r5 b1 b2 b3 y6 y7 y8 g9 g10 g11 g12 b13 r13 y13 g13", "r5", Bitis::Normal, false},
+    {"an okey finish declared without an okey is none", "b1 b2 b3 b4 r1 r2 r3 r4 y1 y2 y3 y4 g1 g2 g3", "g13",
+     Bitis::Okey, false},
 };
 
 TEST(Yerlesim, LaysFinishesOutAsTheHumansCheckReadsThem) {
@@ -76,9 +82,15 @@ TEST(Yerlesim, LaysFinishesOutAsTheHumansCheckReadsThem) {
     const InsanBitis b = insanbitis(*y, DUSEN_YUVA, d.okey);
     EXPECT_TRUE(b.bitti);
     EXPECT_EQ(b.miktar, d.bitis == Bitis::Okey ? OKEY_BITIS_PUANI : BITIS_PUANI);
-    if (d.bitis == Bitis::Okey) {
-      EXPECT_EQ((*y)[DUSEN_YUVA], Kod(d.okey));
-    }
+    // The tile laid down is the one the computer rules leave in slot 15, or for an okey
+    // finish an okey.
+    RecordingPlatform port;
+    Masa m;
+    m.port = &port;
+    m.okeytas = d.okey;
+    m.eller[1] = el;
+    ASSERT_EQ(duzenle(m, 1), d.bitis);
+    EXPECT_EQ((*y)[DUSEN_YUVA], d.bitis == Bitis::Okey ? Kod(d.okey) : m.eller[1][ONBESINCI]);
   }
 }
 

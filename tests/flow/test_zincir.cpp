@@ -36,8 +36,8 @@ TEST_F(ZincirTest, ATakeFromTheLeftIsAnnounced) {
 
   const auto kutular = mesajlar();
   ASSERT_GE(kutular.size(), 2u);
-  EXPECT_EQ(kutular[0].metin, "Okey Atlldl :)))");
-  EXPECT_EQ(kutular[1].metin, "Kemso sol taraflndan 13 aldi ! ");
+  EXPECT_EQ(kutular[0].metin, "Okey Atıldı :)))");
+  EXPECT_EQ(kutular[1].metin, "Kemso sol tarafından 13 aldı ! ");
   EXPECT_EQ(kutular[1].simge, SIMGE_YOK);
   EXPECT_EQ(kutular[1].baslik, "") << "the application's own title";
   EXPECT_EQ(m.alinan[1], "r13");

@@ -15,7 +15,7 @@ using test::kodlar;
 using test::MasaTest;
 using Raf = std::array<Kod, RAF_YUVASI>;
 
-const std::string HATA = "Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln";
+const std::string HATA = "Hatalı Dizim Yada El Bitmedi, Dizim Kuralları için Yardıma bakın";
 const std::string CIFT = " Çift Bittim !";
 
 /// A rack from its top row (from slot 0) and bottom row (from slot 14); "." leaves a slot
@@ -53,9 +53,60 @@ struct Bitis {
   const char* baslik;
 };
 
-// The okey is r5 unless a row says otherwise, so S stands for r5. Each row's groups are
-// padded to fourteen tiles with runs and sets that pass on their own.
+// The okey is r5 unless a row says otherwise, so S stands for r5. Each row's case stands
+// first and is padded to fourteen tiles with groups that pass on their own and cannot
+// rescue it.
+constexpr const char* ALT = "g10 g11 g12 g13 y1 y2 y3 y4 *b8";  ///< eight tiles and the one laid down
 const Bitis BITISLER[] = {
+    // the okey and the false joker at a run's end
+    {"okey last of another colour ends b3 b4 as their 5", "b3 b4 r5 r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"okey first of another colour leads b3 b4 as their 2", "r5 b3 b4 r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"okey first counts as whatever its place needs", "r5 b6 b7 r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"false joker first is r5 itself, leading r6 r7", "S r6 r7 b7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"false joker last is r5 itself, ending r3 r4", "r3 r4 S b7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"false joker inside r4 S r6 stands for r5", "r4 S r6 b7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"false joker of another colour breaks a run", "b4 S b6 b7 y7 g7", ALT, "r5", 0, ""},
+    // two groups of one colour side by side
+    {"b1 b2 b3 and b7 b8 b9 side by side", "b1 b2 b3 b7 b8 b9", "g10 g11 g12 g13 y1 y2 y3 y4 *g5", "r5", 4,
+     "Bittim"},
+    {"b1 b2 b3 b4 and then b9 r9 y9 without a gap", "b1 b2 b3 b4 b9 r9 y9", "g10 g11 g12 y1 y2 y3 y4 *b8",
+     "r5", 4, "Bittim"},
+    {"one colour's groups on either side of the row break", "r7 y7 g7 . . . . . . . . b1 b2 b3",
+     "b7 b8 b9 g1 g2 g3 g4 g5 *r9", "r5", 4, "Bittim"},
+    {"r1 13 .. 8 and 7 .. 1 make two runs", "r1 r13 r12 r11 r10 r9 r8 r7 r6 r5 r4 r3 r2 r1", "*b8", "b5", 4,
+     "Bittim"},
+    // sets
+    {"set of four colours", "g7 b7 y7 r7 b1 b2 b3 b4", "y10 y11 y12 g4 g5 g6 *b8", "r5", 4, "Bittim"},
+    {"okey inside a set", "r7 r5 y7 b1 b2 b3", ALT, "r5", 4, "Bittim"},
+    {"r6 b6 b6 repeats a colour", "r6 b6 b6 y1 y2 y3", "g10 g11 g12 g13 b9 b10 b11 b12 *b8", "r5", 0, ""},
+    {"g7 r7 y7 b7 r7 is a set of five", "g7 r7 y7 b7 r7 b1 b2 b3", "y10 y11 y12 g4 g5 g6 *b8", "r5", 0, ""},
+    {"b6 b6 r5 repeats a colour beside the okey", "b6 b6 r5 y1 y2 y3", "g10 g11 g12 g13 b9 b10 b11 b12 *b8",
+     "r5", 0, ""},
+    {"y6 b6 y6 is neither a run nor a set", "y6 b6 y6 r1 r2 r3", ALT, "r5", 0, ""},
+    // runs
+    {"g13 g1 g2 fails, the 1 leads on to nothing", "g13 g1 g2 b7 y7 r7", ALT, "r5", 0, ""},
+    {"b3 b4 b4 fails, a repeated number breaks a run", "b3 b4 b4 r7 y7 g7", ALT, "r5", 0, ""},
+    {"b1 b2 is too short", "b1 b2 r7 y7 g7 b9 b10 b11 b12", "g10 g11 g12 y1 y2 *b8", "r5", 0, ""},
+    {"r12 r13 r1 runs up to 13 with the 1 behind", "r12 r13 r1 b7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"r1 r13 r12 runs down from 13 with the 1 in front", "r1 r13 r12 b7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"b11 b12 b13 b1 runs up to 13 with the 1 behind", "b11 b12 b13 b1 r7 y7 g7",
+     "g10 g11 g12 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
+    {"b9 b8 b7 runs down", "b9 b8 b7 r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"okey inside a run stands for b4", "b3 r5 b5 r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"okey b9 trailing b3 b4", "b3 b4 b9 r7 y7 g7", ALT, "b9", 4, "Bittim"},
+    {"okey b9 trailing b5 b4 going down", "b5 b4 b9 r7 y7 g7", ALT, "b9", 4, "Bittim"},
+    {"okey r5 trailing r12 r13", "r12 r13 r5 b7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"okey b5 after b3 b4 S, S is b5 itself", "b3 b4 S b5 r7 y7 g7", "g10 g11 g12 y1 y2 y3 y4 *b8", "b5", 4,
+     "Bittim"},
+    {"r1..r13 and the second r5: r1 r2 r3, then r4..r13 and the okey as the 1",
+     "r1 r2 r3 r4 r5 r6 r7 r8 r9 r10 r11 r12 r13 r5", "*b8", "r5", 4, "Bittim"},
+    // reading the rack
+    {"empty slots between a run and a set mean nothing", "b3 b4 b5 . . r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"run goes on over empty slots", "b3 b4 . . b5 r7 y7 g7", ALT, "r5", 4, "Bittim"},
+    {"run goes on from the top row into the bottom row", "b3 b4 b5 . . . . . . . . g10 g11 g12",
+     "g13 y1 y2 y3 y4 r7 y7 g7 *b8", "r5", 4, "Bittim"},
+    {"run y6 y7 y8 right before set r6 b6 g6", "y6 y7 y8 r6 b6 g6", ALT, "r5", 4, "Bittim"},
+    {"groups out of slot order do not count", "b3 b5 r7 y7 g7 b4", ALT, "r5", 0, ""},
     // seven pairs
     {"seven pairs, okey pairs with anything", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8",
      "b2 S r5 y4 r11 b13 g1", "r5", 8, " Çift Bittim !"},
@@ -67,67 +118,9 @@ const Bitis BITISLER[] = {
      "g1 g2 g3 y7 r7 b7 g7", "r5", 4, "Bittim"},
     {"empty column among the first seven stops the pairs", "b2 S g9 . r11 b13 g1 y4 . . . . . *y8",
      "b2 S r5 . r11 b13 g1 y4", "r5", 0, ""},
-    // reading the rack
-    {"empty slots between a run and a set mean nothing", "b3 b4 b5 . . r7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"run goes on over empty slots", "b3 b4 . . b5 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4,
-     "Bittim"},
-    {"run goes on from the top row into the bottom row", "b3 b4 b5 . . . . . . . . g10 g11 g12",
-     "g13 y1 y2 y3 y4 r7 y7 g7 *b8", "r5", 4, "Bittim"},
-    {"run b1..b4 takes b9 too, r9 y9 stay over", "b1 b2 b3 b4 b9 r9 y9", "g10 g11 g12 y1 y2 y3 y4 *b8", "r5",
-     0, ""},
-    {"run of another colour between b1..b4 and b9 r9 y9 lets both stand", "b1 b2 b3 b4 g10 g11 g12 b9 r9 y9",
-     "y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"run y6 y7 y8 right before set r6 b6 g6", "y6 y7 y8 r6 b6 g6", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5",
-     4, "Bittim"},
-    // runs
-    {"r12 r13 r1 runs up to 13 with the 1 behind", "r12 r13 r1 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
-     "r5", 4, "Bittim"},
-    {"r1 r13 r12 runs down from 13 with the 1 in front", "r1 r13 r12 b7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"b11 b12 b13 b1 runs up to 13 with the 1 behind", "b11 b12 b13 b1 r7 y7 g7",
-     "g10 g11 g12 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"g13 g1 g2 fails, the 1 leads on to nothing", "g13 g1 g2 b7 y7 r7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
-     "r5", 0, ""},
-    {"b9 b8 b7 runs down", "b9 b8 b7 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"b3 b4 b4 fails, a repeated number breaks a run", "b3 b4 b4 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8",
-     "r5", 0, ""},
-    {"okey inside a run stands for b4", "b3 r5 b5 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4,
-     "Bittim"},
-    {"okey last of another colour makes b3 b4 r5 a set, and 4 is not 3", "b3 b4 r5 r7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
-    {"okey b9 trailing b3 b4 is left out", "b3 b4 b9 r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "b9", 4,
-     "Bittim"},
-    {"okey b9 trailing b5 b4 is left out, so the run goes down", "b5 b4 b9 r7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "b9", 4, "Bittim"},
-    {"okey r5 trailing r12 r13 is left out, so no 1 is wanted", "r12 r13 r5 b7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"r1 r13 .. r2 r1 fails, a run may not end on the number it starts with",
-     "r1 r13 r12 r11 r10 r9 r8 r7 r6 r5 r4 r3 r2 r1", "*b8", "b5", 0, ""},
-    {"okey first counts with its own face, r5 b6 b7 stays over", "r5 b6 b7 r7 y7 g7",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
-    {"false joker inside r4 S r6 stands for r5", "r4 S r6 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5",
-     4, "Bittim"},
-    {"false joker first makes S r6 r7 a set", "S r6 r7 b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0,
-     ""},
-    {"false joker last makes r3 r4 S a set", "r3 r4 S b7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0,
-     ""},
-    {"okey b5 trailing b3 b4 S is left out, S counts as 5", "b3 b4 S b5 r7 y7 g7",
-     "g10 g11 g12 y1 y2 y3 y4 *b8", "b5", 4, "Bittim"},
-    {"r1..r13 and the second r5 make one run of fourteen", "r1 r2 r3 r4 r5 r6 r7 r8 r9 r10 r11 r12 r13 r5",
-     "*b8", "r5", 4, "Bittim"},
-    // sets
-    {"set of four colours", "g7 b7 y7 r7 b1 b2 b3 b4", "y10 y11 y12 g4 g5 g6 *b8", "r5", 4, "Bittim"},
-    {"set of five, any size from three up", "g7 r7 y7 b7 r7 b1 b2 b3", "y10 y11 y12 g4 g5 g6 *b8", "r5", 4,
-     "Bittim"},
-    {"okey inside a set", "r7 r5 y7 b1 b2 b3", "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 4, "Bittim"},
-    {"r6 b6 b6 passes, colours are not compared in a set", "r6 b6 b6 y1 y2 y3",
-     "g10 g11 g12 g13 b9 b10 b11 b12 *b8", "r5", 4, "Bittim"},
-    {"y6 b6 y6 is tested as a run from 6 to 6 and fails", "y6 b6 y6 r1 r2 r3",
-     "g10 g11 g12 g13 y1 y2 y3 y4 *b8", "r5", 0, ""},
     // amounts
     {"groups with the okey laid down", "b3 b4 b5 . . r7 y7 g7", "g10 g11 g12 g13 y1 y2 y3 y4 *r5", "r5", 8,
-     "Okey Attlm"},
+     "Okey Attım"},
 };
 
 TEST(InsanBitis, FinishCases) {
@@ -311,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     Bitisler, DusBasariTest,
     ::testing::Values(Basari{"groups", BITMIS_UST, BITMIS_ALT, "normal", 4, "Bittim", false},
                       Basari{"groups_okey_laid_down", "b3 b4 b5 r7 y7 g7 *r5", BITMIS_ALT, "okey", 8,
-                             "Okey Attlm", false},
+                             "Okey Attım", false},
                       Basari{"pairs", "b2 S g9 y4 r11 b13 g1 . . . . . . *y8", "b2 S r5 y4 r11 b13 g1",
                              "pairs", 8, CIFT, false},
                       // 30 - 16 leaves 14, not above 16: the game is won too

@@ -52,8 +52,8 @@ TEST(RafMetni, ReadsSlotsInOrderAndRefusesWhatIsNoRack) {
 TEST(YardimResimleri, ShowFinishedRacks) {
   const std::filesystem::path yardim = std::filesystem::path(KELVORA_KAYNAK) / "help";
   // Title words of the finish each picture stands for.
-  const std::map<std::string, std::string> beklenen = {{"raf-gruplar.png", "Bittim"},
-                                                       {"raf-ciftler.png", " Çift Bittim !"}};
+  const std::map<std::string, std::string> beklenen = {
+      {"raf-gruplar.png", "Bittim"}, {"raf-ciftler.png", " Çift Bittim !"}, {"raf-okeyli.png", "Bittim"}};
   std::ifstream sayfaDosyasi(yardim / "index.html");
   const std::string sayfa((std::istreambuf_iterator<char>(sayfaDosyasi)), std::istreambuf_iterator<char>());
   std::ifstream liste(yardim / "raflar.txt");

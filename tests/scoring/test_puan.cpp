@@ -87,7 +87,7 @@ TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {
       EXPECT_EQ(puan(m, 4), s.sonB);
     } else {
       EXPECT_EQ(kutular[0].metin,
-                s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandl " : "Balno  ve Selmo Oyunu Kazandl ");
+                s.kazanan == 1 ? "Kemso  ve Tirvani Oyunu Kazandı " : "Balno  ve Selmo Oyunu Kazandı ");
       EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey -> Oyun Bitti,  Başlık");
       for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30) << "a new game";
     }
@@ -101,7 +101,7 @@ TEST_F(PuanTest, MessagesUseTheNamesOfTheMoment) {
   puandus(m, 2, 4, "y");
   const auto kutular = mesajlar();
   ASSERT_EQ(kutular.size(), 2u);
-  EXPECT_EQ(kutular[0].metin, "Ali  ve Can Oyunu Kazandl ");
+  EXPECT_EQ(kutular[0].metin, "Ali  ve Can Oyunu Kazandı ");
   EXPECT_EQ(kutular[1].metin, "Puanlar : Ali-Can : 26 <> Veli-Ece : 30");
 }
 
@@ -126,7 +126,7 @@ TEST_F(GostergeTest, TheHumanDeclaresOnceAHand) {
   const auto kutular = mesajlar();
   ASSERT_EQ(kutular.size(), 1u);
   EXPECT_EQ(kutular[0].metin, "Puanlar : Kemso-Tirvani : 28 <> Balno-Selmo : 30");
-  EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey ->  Gösterge Yaptlm !");
+  EXPECT_EQ(kutular[0].baslik, "Tovrek_Okey ->  Gösterge Yaptım !");
   EXPECT_TRUE(m.gostergeyapildi);
   EXPECT_EQ(kodu(m.kendi[0]), "r5") << "the declared tile stays in the rack";
 

@@ -23,10 +23,10 @@ TEST_F(RenkTest, OpensOnTheGivenColour) {
     std::array<std::string, 3> basliklar;
   };
   const Satir satirlar[] = {
-      {0x00FFFF, {255, 255, 0}, {"Klrmlzl : 255", "Yesil : 255", "Mavi : 0"}},
-      {0x0000C0, {192, 0, 0}, {"Klrmlzl : 192", "Yesil : 0", "Mavi : 0"}},
-      {0x000000, {0, 0, 0}, {"Klrmlzl : 0", "Yesil : 0", "Mavi : 0"}},
-      {0x123456, {0x56, 0x34, 0x12}, {"Klrmlzl : 86", "Yesil : 52", "Mavi : 18"}},
+      {0x00FFFF, {255, 255, 0}, {"Kırmızı : 255", "Yeşil : 255", "Mavi : 0"}},
+      {0x0000C0, {192, 0, 0}, {"Kırmızı : 192", "Yeşil : 0", "Mavi : 0"}},
+      {0x000000, {0, 0, 0}, {"Kırmızı : 0", "Yeşil : 0", "Mavi : 0"}},
+      {0x123456, {0x56, 0x34, 0x12}, {"Kırmızı : 86", "Yeşil : 52", "Mavi : 18"}},
   };
   for (const auto& s : satirlar) {
     const auto r = ac(s.renk);
@@ -40,7 +40,7 @@ TEST_F(RenkTest, EveryChangeRewritesThePreviewAndAllCaptions) {
   auto r = ac(0);
   r.barDegisti(2, 128);
   EXPECT_EQ(r.onizleme(), 0x800000);
-  EXPECT_EQ(basliklar(r), (std::array<std::string, 3>{"Klrmlzl : 0", "Yesil : 0", "Mavi : 128"}));
+  EXPECT_EQ(basliklar(r), (std::array<std::string, 3>{"Kırmızı : 0", "Yeşil : 0", "Mavi : 128"}));
   r.barDegisti(0, 300);  // a bar cannot go past its range
   EXPECT_EQ(r.bar(0), 255);
   EXPECT_EQ(r.onizleme(), 0x8000FF);

@@ -245,7 +245,7 @@ TEST_F(SecenekTest, AnEmptyNameRefusesTheWholeSave) {
   d->isimDegisti(1, "   ");  // blanks are a name
   d->isimDegisti(3, "");
   EXPECT_FALSE(d->kaydet());
-  tekMesaj("Bos Isim Olmaz", 16);
+  tekMesaj("Boş İsim Olmaz", 16);
   EXPECT_TRUE(port.yazilanlar.empty()) << "not even the other names or the colours";
   EXPECT_TRUE(d->kaydetAcik());
   d->isimDegisti(3, "Can");

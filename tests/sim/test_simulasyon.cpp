@@ -27,13 +27,13 @@ int mesajSayisi(const SimPlatform& port, std::string_view parca) {
 // log, must be what RecordingPlatform keeps for the same boxes.
 TEST(SimPlatform, CountsAndLogsMessageBoxesAsTheRecordingPlatformDoes) {
   const std::pair<const char*, const char*> kutular[] = {
-      {"Balno sol taraflndan 12 aldi ! ", ""},
-      {"Balno sol taraflndan 1 aldi ! ", ""},
-      {"Balno sol taraflndan 12 aldi ! ", ""},
+      {"Balno sol tarafından 12 aldı ! ", ""},
+      {"Balno sol tarafından 1 aldı ! ", ""},
+      {"Balno sol tarafından 12 aldı ! ", ""},
       {"Puanlar : a-b : 26 <> c-d : 30", "Tovrek_Okey -> Bittim"},
       {"", ""},
-      {"Balno sol taraflndan 12 aldi ! ", "x"},
-      {"Oyun Bitti, Kimse Bitemedi, Dök Taslarl", "Tovrek_Oyun"},
+      {"Balno sol tarafından 12 aldı ! ", "x"},
+      {"Oyun Bitti, Kimse Bitemedi, Dök Taşları", "Tovrek_Oyun"},
   };
   for (const bool kayit : {false, true}) {
     SimPlatform sim(1);
@@ -64,8 +64,8 @@ TEST(Simulasyon, TheSummaryAgreesWithWhatTheGameShowed) {
   for (int p = 1; p <= 4; ++p) bitenler += s.bitis[p][0] + s.bitis[p][1];
   EXPECT_EQ(bitenler + s.yerBitti, EL) << "every hand ends once, by a finish or by the pile";
   EXPECT_EQ(s.yerBitti, mesajSayisi(sim.port, "Oyun Bitti, Kimse Bitemedi"));
-  EXPECT_EQ(s.oyun[1] + s.oyun[2], mesajSayisi(sim.port, " Oyunu Kazandl "));
-  EXPECT_EQ(s.reddedilen, mesajSayisi(sim.port, "Bu Tasl Simdi Çektin"));
+  EXPECT_EQ(s.oyun[1] + s.oyun[2], mesajSayisi(sim.port, " Oyunu Kazandı "));
+  EXPECT_EQ(s.reddedilen, mesajSayisi(sim.port, "Bu Taşı Şimdi Çektin"));
   EXPECT_GT(s.tur, 4 * EL) << "every hand has turns";
   EXPECT_FALSE(sim.m.oyunda);
   EXPECT_TRUE(sim.m.mnudagit);
@@ -103,7 +103,7 @@ struct AlinanTest : ::testing::Test {
 
 TEST_F(AlinanTest, TheRefusedTileIsReplacedByAnotherAndTheTraceSaysSo) {
   sim.insanOyna();
-  EXPECT_EQ(sim.port.mesajSayilari()["Bu Tasl Simdi Çektin Adamlm, Olsa Tükkan Senin"], 1);
+  EXPECT_EQ(sim.port.mesajSayilari()["Bu Taşı Şimdi Çektin Adamım, Olsa Tükkan Senin"], 1);
   EXPECT_EQ(sim.sayac().reddedilen, 1);
   EXPECT_EQ(m.atsayi[4], 1) << "one discard, not two";
   const std::string iz = izCikisi.str();

@@ -1,5 +1,6 @@
 // Seat 4's finish through the human's drop in whole games: every finish of seat 4 stands
-// on the rack as the human's check accepts it, but the few the summary counts.
+// on the rack as the human's check accepts it, and lays down the tile the computer rules
+// chose for it.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ namespace {
 /// At every finish of seat 4, judges the rack as the drop found it: the highlighted tile
 /// laid down, the rest read by the human's check.
 struct BitisGozcusu : Olaylar {
-  int rafta = 0, gecmeyen = 0, yanlisMiktar = 0;
-  void finished(const Masa& m, int p, BitisTuru, int miktar, const Kod&) override {
+  int rafta = 0, gecmeyen = 0, yanlisMiktar = 0, baskaTas = 0;
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
     if (p != INSAN) return;
     std::array<Kod, RAF_YUVASI> raf;
     for (int s = 0; s < RAF_YUVASI; ++s) raf[s] = gosterilen(m, m.kendi[s]);
@@ -25,10 +26,12 @@ struct BitisGozcusu : Olaylar {
     }
     ++rafta;
     yanlisMiktar += b.miktar != miktar;
+    // The arrangement leaves a normal finish's tile in slot 15; an okey finish lays the okey down.
+    baskaTas += tas != (tur == BitisTuru::Okey ? m.okeytas : m.eller[INSAN][ONBESINCI]);
   }
 };
 
-TEST(Yerlesim, EveryFinishOfSeatFourButTheCountedOnesGoesThroughTheDrop) {
+TEST(Yerlesim, EveryFinishOfSeatFourGoesThroughTheDrop) {
   Simulasyon sim(3);
   Denetci denetci;
   sim.denetciEkle(denetci);
@@ -38,10 +41,10 @@ TEST(Yerlesim, EveryFinishOfSeatFourButTheCountedOnesGoesThroughTheDrop) {
   const Sayac& s = sim.sayac();
   const int64_t bitisler = s.bitis[INSAN][0] + s.bitis[INSAN][1];
   EXPECT_GT(bitisler, 20);
-  EXPECT_EQ(gozcu.rafta, bitisler - s.rafReddi);
-  EXPECT_EQ(gozcu.gecmeyen, s.rafReddi) << "a fallback finish shows the hand unlaid";
+  EXPECT_EQ(gozcu.rafta, bitisler);
+  EXPECT_EQ(gozcu.gecmeyen, 0);
   EXPECT_EQ(gozcu.yanlisMiktar, 0) << "the drop paid another amount than the computer rule";
-  EXPECT_LT(s.rafReddi * 5, bitisler) << "most finishes pass the human's check";
+  EXPECT_EQ(gozcu.baskaTas, 0) << "the drop laid down another tile than the computer rule chose";
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ class TestDialogs : public QObject {
     QTest::keyClick(kutu, Qt::Key_Backspace);
     tikla(d->kaydet());
     QCOMPARE(port->mesajlar().size(), size_t{1});
-    QCOMPARE(port->mesajlar()[0].metin, std::string("Bos Isim Olmaz"));
+    QCOMPARE(port->mesajlar()[0].metin, std::string("Boş İsim Olmaz"));
     QVERIFY(port->yazilanlar.empty());
     QVERIFY(d->kaydet()->isEnabled());
   }
@@ -259,7 +259,7 @@ class TestDialogs : public QObject {
     auto d = seciciAc(SARI_RENK);
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Renk Seçimi"));
-    const QString basliklar[] = {"Klrmlzl : 255", "Yesil : 255", "Mavi : 0"};
+    const QString basliklar[] = {"Kırmızı : 255", "Yeşil : 255", "Mavi : 0"};
     for (int k = 0; k < 3; ++k) {
       QCOMPARE(d->bar(k)->value(), k < 2 ? 255 : 0);
       QCOMPARE(d->baslik(k)->text(), basliklar[k]);
@@ -278,7 +278,7 @@ class TestDialogs : public QObject {
     const int mavi = d->bar(2)->value();
     QVERIFY(mavi > 0 && mavi < 255);
     QCOMPARE(d->baslik(2)->text(), QStringLiteral("Mavi : %1").arg(mavi));
-    QCOMPARE(d->baslik(0)->text(), QStringLiteral("Klrmlzl : 0"));
+    QCOMPARE(d->baslik(0)->text(), QStringLiteral("Kırmızı : 0"));
     QCOMPARE(d->onizleme()->palette().color(QPalette::Window), QColor(0, 0, mavi));
     tikla(d->tamam());
     QVERIFY(!d->isVisible());
@@ -316,7 +316,7 @@ class TestDialogs : public QObject {
     }
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tus));
     QCOMPARE(d->bar(1)->value(), yesil);
-    QCOMPARE(d->baslik(1)->text(), QStringLiteral("Yesil : %1").arg(yesil));
+    QCOMPARE(d->baslik(1)->text(), QStringLiteral("Yeşil : %1").arg(yesil));
     QCOMPARE(d->onizleme()->palette().color(QPalette::Window), QColor(100, yesil, 100));
     QVERIFY(d->tamam()->isDefault());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -852,7 +852,7 @@ class TestMainWindow : public QObject {
     const auto kutular = port->mesajlar();
     QVERIFY(!kutular.empty());
     QCOMPARE(QString::fromStdString(kutular.back().metin),
-             QStringLiteral("Hatall Dizim Yada El Bitmedi, Dizim Kurallarl için Yardlma bakln"));
+             QStringLiteral("Hatalı Dizim Yada El Bitmedi, Dizim Kuralları için Yardıma bakın"));
     QVERIFY(m->oyunda);
   }
 
@@ -870,7 +870,7 @@ class TestMainWindow : public QObject {
     QVERIFY(m->gostergeyapildi);
     const auto kutular = port->mesajlar();
     QCOMPARE(kutular.size(), size_t{1});
-    QCOMPARE(QString::fromStdString(kutular[0].baslik), QStringLiteral("Tovrek_Okey ->  Gösterge Yaptlm !"));
+    QCOMPARE(QString::fromStdString(kutular[0].baslik), QStringLiteral("Tovrek_Okey ->  Gösterge Yaptım !"));
   }
 
   void arrowKeysMoveTheSelectedTile_data() {

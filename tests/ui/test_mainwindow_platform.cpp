@@ -3,9 +3,12 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "ui/foyun.h"
 #include "ui/qt_platform.h"
 #include "ui/tas_widget.h"
+#include "ui/yardimci.h"
 
 using namespace kelvora;
 
@@ -44,13 +48,19 @@ class TestMainWindowPlatform : public QObject {
     QMessageBox::Icon simge = QMessageBox::NoIcon;
     QMessageBox::StandardButtons dugmeler;
     bool modal = false;
+    QString dugme;  ///< the OK button's text
   };
   static void kutuyuYanitla(Gorulen& g) {
     QTimer::singleShot(0, [&g] {
       auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!kutu) return;
-      g = {kutu->text(), kutu->windowTitle(),     kutu->textFormat(),
-           kutu->icon(), kutu->standardButtons(), kutu->isModal()};
+      g = {kutu->text(),
+           kutu->windowTitle(),
+           kutu->textFormat(),
+           kutu->icon(),
+           kutu->standardButtons(),
+           kutu->isModal(),
+           kutu->button(QMessageBox::Ok)->text()};
       kutu->button(QMessageBox::Ok)->click();
     });
   }
@@ -93,9 +103,9 @@ class TestMainWindowPlatform : public QObject {
     QtPlatform port;
     Gorulen g;
     kutuyuYanitla(g);
-    port.messageBox("<b>Selmo</b> sol taraflndan 5 aldi ! ", static_cast<Simge>(bayrak),
+    port.messageBox("<b>Selmo</b> sol tarafından 5 aldı ! ", static_cast<Simge>(bayrak),
                     baslik.toStdString());
-    QCOMPARE(g.metin, QStringLiteral("<b>Selmo</b> sol taraflndan 5 aldi ! "));
+    QCOMPARE(g.metin, QStringLiteral("<b>Selmo</b> sol tarafından 5 aldı ! "));
     QCOMPARE(g.bicim, Qt::PlainText);
     QCOMPARE(int(g.simge), simge);
     QCOMPARE(g.baslik, gorulenBaslik);
@@ -103,11 +113,40 @@ class TestMainWindowPlatform : public QObject {
     QVERIFY(g.modal);
   }
 
+  // Qt's Turkish translation names every standard button; without it Qt says "OK" and the
+  // game's boxes name their button themselves.
+  void okButtonsReadTamam_data() {
+    QTest::addColumn<bool>("ceviriVar");
+    QTest::newRow("Qt's translation") << true;
+    QTest::newRow("no translation") << false;
+  }
+  void okButtonsReadTamam() {
+    QFETCH(bool, ceviriVar);
+    QTemporaryDir bos;
+    QVERIFY(bos.isValid());
+    QCOMPARE(qtTurkcesiniKur(ceviriVar ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : bos.path()),
+             ceviriVar);
+
+    QMessageBox qtKutusu(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("m"), QMessageBox::Ok);
+    QCOMPARE(qtKutusu.button(QMessageBox::Ok)->text(),
+             ceviriVar ? QStringLiteral("Tamam") : QStringLiteral("OK"));
+    QDialogButtonBox qtDugmeleri(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(qtDugmeleri.button(QDialogButtonBox::Cancel)->text(),
+             ceviriVar ? QStringLiteral("İptal") : QStringLiteral("Cancel"));
+
+    QtPlatform port;
+    Gorulen g;
+    kutuyuYanitla(g);
+    port.messageBox("Boş İsim Olmaz", SIMGE_UYARI, "Tovrek_Okey");
+    QCOMPARE(g.dugme, QStringLiteral("Tamam"));
+    QCOMPARE(g.metin, QStringLiteral("Boş İsim Olmaz"));  // the game's text is not translated
+  }
+
   void answeredMessageBoxesDoNotBlock() {
     QtPlatformAyari ayar;
     ayar.mesajlariYanitla = true;
     QtPlatform port(ayar);
-    port.messageBox("Oyun Bitti, Kimse Bitemedi, Dök Taslarl", SIMGE_HATA, "Tovrek_Oyun");
+    port.messageBox("Oyun Bitti, Kimse Bitemedi, Dök Taşları", SIMGE_HATA, "Tovrek_Oyun");
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 
@@ -263,11 +302,11 @@ class TestMainWindowPlatform : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     taskoy(m, m.kendi[27], "r7");
-    m.pencereBasligi = "Kelvora <> F2 ile Yeni Ele Baslayabilirsin";
+    m.pencereBasligi = "Kelvora <> F2 ile Yeni Ele Başlayabilirsin";
     port.repaintNow();
     QCOMPARE(w.kendi(27)->gorunum().yazi, std::string("7"));
     QCOMPARE(w.kendi(27)->accessibleName(), QStringLiteral("kırmızı 7"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvora <> F2 ile Yeni Ele Baslayabilirsin"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Kelvora <> F2 ile Yeni Ele Başlayabilirsin"));
   }
 
   void pauseHandlesNoEvents() {
