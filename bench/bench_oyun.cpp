@@ -83,7 +83,7 @@ void BM_UstaKarari(benchmark::State& st) {
     for (const Karar& k : ornek) {
       kur(t.m, k);
       benchmark::DoNotOptimize(solalkon(t.m, k.oyuncu, k.yert));
-      elkontrol(t.m, k.oyuncu);
+      elkontrol(t.m, k.oyuncu, ustaKarari);
       benchmark::ClobberMemory();
     }
   }

@@ -134,12 +134,12 @@ int olc(const char* dosya) {
     m.port = &port;
     m.okeytas = k.okey;
     m.eller[1] = k.el;
-    const bool kb = duzenle(m, 1) != Bitis::Yok;
+    const bool kb = bilgisayarKarari(m, 1, port).bitis != BitisTuru::Yok;
     UstaGorus g;
     g.okeytas = k.okey;
     g.el = k.el;
     const UstaKarari u = ustaKarar(g);
-    const bool ub = u.bitis != Bitis::Yok;
+    const bool ub = u.bitis != BitisTuru::Yok;
     for (Oran* o : {&kahve, &usta}) ++o->hepsi;
     if (okeyli) ++kahveOkeyli.hepsi, ++ustaOkeyli.hepsi;
     kahve.bitti += kb;
@@ -147,8 +147,8 @@ int olc(const char* dosya) {
     if (okeyli) kahveOkeyli.bitti += kb, ustaOkeyli.bitti += ub;
     const bool okeyBiter = k.cevap.count(k.okey) > 0;
     okeyBitisi.hepsi += okeyBiter;
-    okeyBitisi.bitti += okeyBiter && u.bitis == Bitis::Okey;
-    const bool dogru = ub && k.cevap.count(u.el[ONBESINCI]) && (!okeyBiter || u.bitis == Bitis::Okey);
+    okeyBitisi.bitti += okeyBiter && u.bitis == BitisTuru::Okey;
+    const bool dogru = ub && k.cevap.count(u.el[ONBESINCI]) && (!okeyBiter || u.bitis == BitisTuru::Okey);
     if (!dogru && ++hata <= 5) {
       std::cerr << "Usta misses:";
       for (int i = 1; i <= ONBESINCI; ++i) std::cerr << ' ' << std::string(k.el[static_cast<size_t>(i)]);

@@ -5,17 +5,18 @@
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "table/bitis.h"
+#include "table/grup.h"
 #include "table/masa.h"
 #include "table/tas.h"
 
 namespace kelvora {
 
 constexpr int EL_ADEDI = ONBESINCI;  ///< tiles a seat holds at its discard
-constexpr int KOSU_SINIRI = 5;       ///< runs one colour can hold: fifteen tiles make at most five
-constexpr int KISA_KOSU = 3;         ///< the shortest run
 constexpr int UZUN_KOSU = 5;         ///< a run this long may lend an end tile to a pair
 constexpr int ODUNC_TURU = 3;        ///< passes of the lending step
 constexpr int SARMAL_BEKLENEN = 11;  ///< a wrapped run always waits for the 11 of its colour
@@ -28,12 +29,10 @@ constexpr std::string_view OKEY_ATTI_SOZU = " Okey Attı !";
 
 /// A short text of colour digits, as the set, pair and end-colour tables hold ("124", "312").
 /// A set holds each colour once, so four digits fill it; the whole entry is one 8-byte word.
-/// Left uninitialised unless value-initialised (`Haneler{}` is empty): the analysis writes
-/// every entry of its tables, and clearing them first cost a string store.
 struct Haneler {
-  std::array<char, 6> h;
-  uint8_t maske;  ///< bit c set when colour c is among the digits
-  int8_t n;       ///< small counters keep the analysis, cleared on every turn, compact
+  std::array<char, 6> h{};
+  uint8_t maske = 0;  ///< bit c set when colour c is among the digits
+  int8_t n = 0;       ///< the number of digits
   constexpr void ekle(int renk) {
     if (n == static_cast<int>(h.size())) return;
     h[n++] = static_cast<char>('0' + renk);
@@ -53,12 +52,10 @@ Haneler renkHaneleri(unsigned renkler);
 
 /// A run: consecutive numbers falling from the top, or a wrapped run that starts with its
 /// 1 and goes on from 13 down. Held as its first number and length; sayi(p) reads position p.
-/// Left uninitialised unless value-initialised, like Haneler: the analysis writes a run's
-/// every field when it finds the run.
 struct Kosu {
-  int8_t bas;  ///< the number in position 1 (1 for a wrapped run)
-  int8_t uzunluk;
-  bool sarmal;  ///< wrapped: 1, 13, 12, ...
+  int8_t bas = 0;  ///< the number in position 1 (1 for a wrapped run)
+  int8_t uzunluk = 0;
+  bool sarmal = false;  ///< wrapped: 1, 13, 12, ...
   /// The number in position p (1..uzunluk), in stored order.
   int sayi(int p) const {
     assert(p >= 1 && p <= uzunluk);
@@ -69,17 +66,17 @@ struct Kosu {
 
 /// Where a run is kept: its colour and its place among that colour's runs.
 struct KosuSirasi {
-  int8_t renk;
-  int8_t sira;
+  int8_t renk = 0;
+  int8_t sira = 0;
 };
 
 /// Room after a loose list's last entry: the list is written eight entries at a time.
 constexpr int BOSTAKI_PAYI = 8;
 
 /// The working data of one hand analysis. Colour rows and number entries start at 1.
-/// Runs hold what their counts say; entries after the counts are unspecified (they are
-/// not cleared, as every turn fills the lists afresh). A loose list's row is cleared
-/// before it is written, and its entries after the count are unspecified too.
+/// Every entry starts empty. Runs and loose lists hold what their counts say; a loose
+/// list is written eight entries at a time, so entries after its count may hold leftovers
+/// of those writes, which are never counted.
 struct Cozumleme {
   int8_t okey = 0;   ///< tiles whose code is the okey's
   int8_t sahte = 0;  ///< false jokers, analysed as the okey's own tile
@@ -93,24 +90,24 @@ struct Cozumleme {
   /// than it holds tiles.
   std::array<int8_t, BEKLENEN_KAPASITE + 1> beklenen{};
   /// Runs of each colour in the order found.
-  std::array<std::array<Kosu, KOSU_SINIRI + 1>, RENK_ADEDI + 1> kosular;
+  std::array<std::array<Kosu, EN_COK_GRUP + 1>, RENK_ADEDI + 1> kosular{};
   /// The runs of all colours in the order found, colour by colour, as places in kosular: the
   /// arrangement walks them in one loop. Fifteen tiles make at most five runs.
   int8_t kosuToplami = 0;
-  std::array<KosuSirasi, KOSU_SINIRI> siradakiKosular;
+  std::array<KosuSirasi, EN_COK_GRUP> siradakiKosular{};
   /// Loose lists: numbers of the tiles in no group, packed. A number stands for its
   /// decimal text, so "holds the text x" is "holds the number x".
-  std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki;
-  std::array<Haneler, SAYI_ADEDI + 1> perler;   ///< set table: three or four digits make a set; all written
-  std::array<Haneler, SAYI_ADEDI + 1> ciftler;  ///< pair table: two colours wait for a third; all written
+  std::array<std::array<int8_t, EL_ADEDI + 1 + BOSTAKI_PAYI>, RENK_ADEDI + 1> bostaki{};
+  std::array<Haneler, SAYI_ADEDI + 1> perler{};   ///< set table: three or four digits make a set; all written
+  std::array<Haneler, SAYI_ADEDI + 1> ciftler{};  ///< pair table: two colours wait for a third; all written
 };
 
 /// The hand analysis of eller(p, 1..15) with the okey `okeytas`: groups, loose tiles and
 /// the waited-for list. Pure. A slot that holds no tile code is counted nowhere.
 Cozumleme elcozumle(const std::array<Kod, 16>& el, const Kod& okeytas);
 
-/// What an arrangement found.
-enum class Bitis { Yok, Normal, Okey };
+// --- Decisions: they read the table, write the seat's lists and draw from the numbers
+// given, but call no Platform and show nothing, so a test or a search calls them freely.
 
 /// The colour of a set's tile at place i (0-based) as the arrangement lays the set out:
 /// its first two digits, its last, then its third.
@@ -131,19 +128,42 @@ struct BitisTasi {
 /// that finishes always holds such a group; without one, grup is -1.
 BitisTasi bosuzBitisTasi(const Cozumleme& c);
 
-/// solalkon: does computer seat yu take yert, the tile its left neighbour discarded?
+/// soldanAlir: does computer seat yu take yert, the tile its left neighbour discarded?
+/// Reads okeytas, beklenen(yu) and bostaslar(yu); changes nothing.
+bool soldanAlir(const Masa& m, int yu, const Kod& yert);
+
+/// Karar: what a seat decided at its discard. bitis Yok: discard eller(oo, 15). dizilen:
+/// the tiles the arrangement placed; fewer than fifteen leave the hand in its order.
+struct Karar {
+  BitisTuru bitis = BitisTuru::Yok;
+  int dizilen = EL_ADEDI;
+};
+
+/// A seat's decision at its discard (the computer seats' is bilgisayarKarari): it leaves
+/// the discard in eller(oo, 15) and may write the seat's lists, drawing from `kura`.
+using KararVerici = Karar (*)(Masa& m, int oo, RandomSource& kura);
+
+/// bilgisayarKarari: the computer seats' arrangement of seat oo (any seat 1..4):
+/// analysis, dizilis, the discard drawn from the candidates into eller(oo, 15), bostaslar
+/// and beklenen, the hand's new order, and whether it finishes.
+Karar bilgisayarKarari(Masa& m, int oo, RandomSource& kura);
+
+/// A seat's finish as the computer seats declare it: 4 or 8 points, the seat's name and
+/// its title word, the tile in eller(oo, 15).
+Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b);
+
+// --- The turn at the table: a decision with the port's numbers, and what it shows.
+
+/// solalkon: soldanAlir, with the okey offered announced in a message box.
 bool solalkon(Masa& m, int yu, const Kod& yert);
 
-/// The arrangement of a discard turn for seat oo (any seat 1..4): analysis, dizilis,
-/// consistency check, discard choice into eller(oo, 15), bostaslar, write-back.
-/// Reports the arrangement to the observer. Shows nothing but the consistency message.
-Bitis duzenle(Masa& m, int oo);
+/// duzenle: seat oo's decision at its discard (any seat 1..4) with the port's numbers; an
+/// arrangement that lost tiles is reported in a message box, and the observer is told.
+BitisTuru duzenle(Masa& m, int oo, KararVerici karar = bilgisayarKarari);
 
-/// elkontrol: a computer seat's discard turn; finishes the hand when it can. Nothing for oo = 4.
-void elkontrol(Masa& m, int oo);
-/// A seat's finish as the computer seats declare it: its hand on the rack, the score
-/// (4 or 8 points), the end of the hand.
-void bilgisayarBitir(Masa& m, int oo, Bitis b);
+/// elkontrol: a computer seat's discard turn. Leaves the discard in eller(oo, 15), or
+/// returns the finish it found for the flow to act on. Nothing for oo = 4.
+std::optional<Bitirme> elkontrol(Masa& m, int oo, KararVerici karar = bilgisayarKarari);
 
 /// elgoster: show seat mm's hand on the rack
 void elgoster(Masa& m, int mm);

@@ -30,7 +30,8 @@ static_assert(std::endian::native == std::endian::little, "byte lists are writte
 constexpr int SARMAL_YERI = SAYI_ADEDI + 1;           ///< a wrapped run's 1, above its 13
 constexpr uint64_t SAYILAR = 0x7FFC7FFC7FFC7FFCULL;   ///< numbers 1..13 of every colour
 constexpr uint64_t ONIKILER = 0x2000200020002000ULL;  ///< the 12 of every colour
-constexpr int yer(int col, int n) {
+/// bitYeri: the bit of colour col's number n in the analysis' word.
+constexpr int bitYeri(int col, int n) {
   return ALAN * (RENK_ADEDI - col) + n + 1;
 }
 constexpr int yerRengi(int p) {
@@ -39,7 +40,7 @@ constexpr int yerRengi(int p) {
 constexpr int yerSayisi(int p) {
   return static_cast<int>(static_cast<unsigned>(p - 1) % ALAN);
 }
-constexpr int SAHTE_YERI = yer(RENK_ADEDI, ALAN - 1);  ///< the false joker before it takes its face
+constexpr int SAHTE_YERI = bitYeri(RENK_ADEDI, ALAN - 1);  ///< the false joker before it takes its face
 /// The numbers of colour col, as bits 1..13.
 constexpr uint16_t alan(uint64_t x, int col) {
   return static_cast<uint16_t>(x >> (ALAN * (RENK_ADEDI - col) + 1));
@@ -50,14 +51,14 @@ constexpr uint64_t hepsinde(uint16_t s) {
 }
 
 /// The place in the word of each entry of the code table: 0 for no code, SAHTE_YERI for "S".
-constexpr std::array<uint8_t, kod_kelimesi::YER> YERLER = [] {
-  std::array<uint8_t, kod_kelimesi::YER> y{};
+constexpr std::array<uint8_t, kod_kelimesi::TABLO_BOYU> KOD_BITLERI = [] {
+  std::array<uint8_t, kod_kelimesi::TABLO_BOYU> y{};
   for (size_t i = 0; i < y.size(); ++i) {
     const int no = kod_kelimesi::TABLO.no[i];
     if (no == SAHTE_NO)
       y[i] = SAHTE_YERI;
     else if (no != 0)
-      y[i] = static_cast<uint8_t>(yer(tasRengi(no), tasSayisi(no)));
+      y[i] = static_cast<uint8_t>(bitYeri(tasRengi(no), tasSayisi(no)));
   }
   return y;
 }();
@@ -88,7 +89,7 @@ constexpr Tablolar TABLOLAR = [] {
       unsigned m = 0;  // bit col - 1 for colour col
       for (int col = 1; col <= RENK_ADEDI; ++col) m |= ((alanlar >> (RENK_ADEDI - col)) & 1u) << (col - 1);
       const int renkler = std::popcount(m);
-      if (renkler >= KISA_KOSU) t.per[b][i] = RENK_HANELERI[m];
+      if (renkler >= EN_KISA_GRUP) t.per[b][i] = RENK_HANELERI[m];
       if (renkler == 2) t.cift[b][i] = RENK_HANELERI[m];
     }
   return t;
@@ -114,7 +115,7 @@ constexpr BekleyenTablo BEKLEYENLER = [] {
         if ((alanlar >> (RENK_ADEDI - col)) & 1u) continue;
         const auto no = static_cast<unsigned>(tasNo(col, static_cast<int>(i)));
         if (renkler == 2) t.cift[b] |= no << (8 * t.ciftAdedi[b]++);
-        if (renkler == KISA_KOSU) t.per[b] = static_cast<uint16_t>(t.per[b] | no << (8 * t.perAdedi[b]++));
+        if (renkler == EN_KISA_GRUP) t.per[b] = static_cast<uint16_t>(t.per[b] | no << (8 * t.perAdedi[b]++));
       }
     }
   return t;
@@ -156,20 +157,20 @@ constexpr uint64_t sayiSayi(uint64_t x) {
   x = takas(x, 0x0A0A0A0A0A0A0A0AULL, 3);   // 2 and 0
   return x;
 }
-static_assert(sayiSayi(uint64_t{1} << yer(1, 13)) == uint64_t{1} << (4 * 13 + 3));
-static_assert(sayiSayi(uint64_t{1} << yer(4, 1)) == uint64_t{1} << 4);
-static_assert(sayiSayi(uint64_t{1} << yer(2, 7)) == uint64_t{1} << (4 * 7 + 2));
+static_assert(sayiSayi(uint64_t{1} << bitYeri(1, 13)) == uint64_t{1} << (4 * 13 + 3));
+static_assert(sayiSayi(uint64_t{1} << bitYeri(4, 1)) == uint64_t{1} << 4);
+static_assert(sayiSayi(uint64_t{1} << bitYeri(2, 7)) == uint64_t{1} << (4 * 7 + 2));
 
 /// The hand as the analysis' word: the numbers held, those held again, and each slot's
 /// place as read, before the okeys leave and the false jokers take their face.
 struct Eldeki {
   uint64_t tutulan = 0;
-  uint64_t tekrar = 0;                   ///< held twice or more
-  uint64_t ucKez = 0;                    ///< held three times or more
-  std::array<int8_t, EL_ADEDI + 1> yer;  ///< the place slot k's code has, 0 for none
-  uint64_t sayilmaz = 0;                 ///< the places read that hold no tile of the analysis
-  uint64_t okunanTekrar = 0;             ///< the repeats as places read
-  unsigned sahteYuzu = 0;                ///< the place a false joker takes, 0 when it is placed nowhere
+  uint64_t tekrar = 0;                        ///< held twice or more
+  uint64_t ucKez = 0;                         ///< held three times or more
+  std::array<int8_t, EL_ADEDI + 1> bitler{};  ///< the bit of slot k's code in the word, 0 for none
+  uint64_t sayilmaz = 0;                      ///< the places read that hold no tile of the analysis
+  uint64_t okunanTekrar = 0;                  ///< the repeats as places read
+  unsigned sahteYuzu = 0;                     ///< the place a false joker takes, 0 when it is placed nowhere
 };
 
 /// The loose tiles while the analysis runs, as words. A colour's loose list is its
@@ -177,10 +178,10 @@ struct Eldeki {
 /// stretches left loose, from high to low; both parts are kept as masks, the repeats'
 /// order beside them.
 struct Gevsek {
-  uint64_t dizi = 0;                           ///< left loose by the stretches
-  uint64_t tekrar = 0;                         ///< repeats still loose
-  uint64_t silinenTekrar = 0;                  ///< repeats whose entry was blanked
-  std::array<int8_t, EL_ADEDI + 1> tekrarlar;  ///< the repeats in order, as places read
+  uint64_t dizi = 0;                             ///< left loose by the stretches
+  uint64_t tekrar = 0;                           ///< repeats still loose
+  uint64_t silinenTekrar = 0;                    ///< repeats whose entry was blanked
+  std::array<int8_t, EL_ADEDI + 1> tekrarlar{};  ///< the repeats in order, as places read
   int tekrarSayisi = 0;
   unsigned sahteYuzu = 0;  ///< where a repeat read as "S" goes
 
@@ -197,7 +198,6 @@ struct Gevsek {
   void yaz(Cozumleme& c) const {
     std::array<int, RENK_ADEDI + 1> u{};
     uint64_t atlanan = 0;
-    for (int col = 1; col <= RENK_ADEDI; ++col) c.bostaki[col] = {};  // the arrangement reads whole words
     for (int i = 0; i < tekrarSayisi; ++i) {
       const int okunan = tekrarlar[i];
       const int p = okunan == SAHTE_YERI ? static_cast<int>(sahteYuzu) : okunan, col = yerRengi(p);
@@ -240,13 +240,13 @@ Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas
 #pragma GCC unroll 1
     for (int k = 1; k <= EL_ADEDI; ++k) {
       const uint64_t w = kelime(el[k]);
-      const size_t y = yeri(w);
-      unsigned p = YERLER[y];
+      const size_t y = tabloYeri(w);
+      unsigned p = KOD_BITLERI[y];
       if constexpr (decltype(denetle)::value)
         p *= static_cast<unsigned>(TABLO.kelime[y] == w);
       else
         fark |= TABLO.kelime[y] ^ w;
-      e.yer[k] = static_cast<int8_t>(p);
+      e.bitler[k] = static_cast<int8_t>(p);
       const uint64_t b = uint64_t{1} << p;
       ucKez |= tekrar & b;
       tekrar |= tutulan & b;
@@ -258,11 +258,11 @@ Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas
   // How many slots hold the code of place p: the masks tell up to two.
   const auto adet = [&](unsigned p) {
     if ((ucKez >> p) & 1u)
-      return static_cast<int>(std::count(e.yer.begin() + 1, e.yer.end(), static_cast<int8_t>(p)));
+      return static_cast<int>(std::count(e.bitler.begin() + 1, e.bitler.end(), static_cast<int8_t>(p)));
     return static_cast<int>(((tutulan >> p) & 1u) + ((tekrar >> p) & 1u));
   };
   const int okeyNo = kodunNo(okeytas);
-  const unsigned okeyYeri = okeyNo == 0 ? 0u : YERLER[yeri(kelime(okeytas))];
+  const unsigned okeyYeri = okeyNo == 0 ? 0u : KOD_BITLERI[tabloYeri(kelime(okeytas))];
   c.okey = static_cast<int8_t>(okeyNo != 0 ? adet(okeyYeri) : ayniKodlar(el, okeytas));
   e.sahteYuzu = okeyNo == SAHTE_NO ? 0u : okeyYeri;
   c.sahte = static_cast<int8_t>(e.sahteYuzu != 0 ? adet(SAHTE_YERI) : 0);
@@ -288,7 +288,7 @@ void tekrarlariBul(const Eldeki& e, Gevsek& g) {
   if (e.ucKez == 0) {
     uint64_t kalan = e.okunanTekrar;  // repeats whose first copy is still to come
     for (int k = 1; k <= EL_ADEDI; ++k) {
-      const int p = e.yer[k];
+      const int p = e.bitler[k];
       const uint64_t ilk = kalan & (uint64_t{1} << p);
       kalan ^= ilk;
       g.tekrarlar[s] = static_cast<int8_t>(p);
@@ -296,11 +296,11 @@ void tekrarlariBul(const Eldeki& e, Gevsek& g) {
     }
   } else {
     std::array<int8_t, ALAN * RENK_ADEDI> adet{};
-    for (int k = 1; k <= EL_ADEDI; ++k) ++adet[e.yer[k]];
+    for (int k = 1; k <= EL_ADEDI; ++k) ++adet[e.bitler[k]];
     for (int p = 0; p < static_cast<int>(adet.size()); ++p)
       if ((e.sayilmaz >> p) & 1u) adet[p] = 0;  // okeys and slots without a tile
     for (int k = 1; k <= EL_ADEDI; ++k) {
-      const int p = e.yer[k];
+      const int p = e.bitler[k];
       g.tekrarlar[s] = static_cast<int8_t>(p);
       s += adet[p] > 1;
       for (int a = adet[p]; a > 2; --a) g.tekrarlar[s++] = static_cast<int8_t>(p);
@@ -325,7 +325,7 @@ constexpr std::array<KosuYeri, 64> KOSU_YERLERI = [] {
   std::array<KosuYeri, 64> t{};
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int n = 1; n <= SARMAL_YERI; ++n) {
-      KosuYeri& y = t[yer(col, n)];
+      KosuYeri& y = t[bitYeri(col, n)];
       y.renk = static_cast<int8_t>(col);
       y.sarmal = n == SARMAL_YERI;
       y.bas = static_cast<int8_t>(y.sarmal ? 1 : n);
@@ -340,7 +340,7 @@ constexpr std::array<KosuYeri, 64> KOSU_YERLERI = [] {
 /// The runs as they are found, with their counts per colour as the bytes of a word.
 struct KosuBulucu {
   Cozumleme& c;
-  uint64_t kosuda;  ///< the runs' numbers not taken yet
+  uint64_t kosuda = 0;  ///< the runs' numbers not taken yet
   uint64_t sayac = 0;
   int beklenen = 0;
   int toplam = 0;  ///< runs of all colours
@@ -352,7 +352,7 @@ struct KosuBulucu {
     const KosuYeri& y = KOSU_YERLERI[static_cast<size_t>(ust)];
     kosuda &= (uint64_t{1} << (ust - d + 1)) - 1;
     const int kayma = 8 * y.renk;
-    assert(((sayac >> kayma) & 0xFFu) < KOSU_SINIRI && toplam < KOSU_SINIRI);
+    assert(((sayac >> kayma) & 0xFFu) < EN_COK_GRUP && toplam < EN_COK_GRUP);
     const auto sira = static_cast<int8_t>(((sayac >> kayma) & 0xFFu) + 1);
     Kosu& k = c.kosular[static_cast<size_t>(y.renk)][static_cast<size_t>(sira)];
     c.siradakiKosular[static_cast<size_t>(toplam++)] = {y.renk, sira};
@@ -386,7 +386,7 @@ bool kosulariBul(Cozumleme& c, Gevsek& g, uint64_t x) {
   std::memcpy(&c.kosuSayisi[1], &sayilar, sizeof sayilar);
   c.beklenenSayisi = static_cast<int8_t>(b.beklenen);
   c.kosuToplami = static_cast<int8_t>(b.toplam);
-  static_assert(UZUN_KOSU == KISA_KOSU + 2, "a long run ends three in a row twice, two apart");
+  static_assert(UZUN_KOSU == EN_KISA_GRUP + 2, "a long run ends three in a row twice, two apart");
   return (ucSonu & ucSonu << 2) != 0;
 }
 
@@ -415,8 +415,8 @@ uint64_t perleriBul(Cozumleme& c, Gevsek& g) {
   const uint64_t renkler = sayiSayi(g.dizi | g.tekrar);
   for (int x = 0; x <= SAYI_ADEDI; x += 2) {
     const unsigned m = (renkler >> (4 * x)) & 0xFFu;
-    std::memcpy(&c.perler[x], &TABLOLAR.per[m], sizeof TABLOLAR.per[m]);
-    std::memcpy(&c.ciftler[x], &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
+    std::memcpy(static_cast<void*>(&c.perler[x]), &TABLOLAR.per[m], sizeof TABLOLAR.per[m]);
+    std::memcpy(static_cast<void*>(&c.ciftler[x]), &TABLOLAR.cift[m], sizeof TABLOLAR.cift[m]);
   }
   g.sil(c.perSayilari);
   return renkler;
@@ -424,9 +424,9 @@ uint64_t perleriBul(Cozumleme& c, Gevsek& g) {
 /// The long runs that end on each number at the start of a lending pass. A colour holds
 /// each number once, so the end-colour entry of n lists the colours of its mask in order.
 struct UcTablosu {
-  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                           ///< end colours, as bits
-  uint16_t uclar = 0;                                                   ///< numbers with an end colour
-  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu;  ///< the run of each colour bit
+  std::array<uint8_t, SAYI_ADEDI + 1> renk{};                             ///< end colours, as bits
+  uint16_t uclar = 0;                                                     ///< numbers with an end colour
+  std::array<std::array<int8_t, RENK_ADEDI + 1>, SAYI_ADEDI + 1> kosu{};  ///< the run of each colour bit
   int uzunlar = 0;
 
   void ekle(int n, int col, int r) {
@@ -463,7 +463,7 @@ void ucuVer(Kosu& k, int n) {
   } else if (k.sayi(k.uzunluk) == n) {
     --k.uzunluk;
   }
-  assert(k.uzunluk >= KISA_KOSU);
+  assert(k.uzunluk >= EN_KISA_GRUP);
 }
 
 // A long run lends the end tile that turns a pair into a set. Only end colours the pair
@@ -517,7 +517,7 @@ void ciftVePerBekle(Cozumleme& c) {
   sayilarla(c.perSayilari, [&](int n) {
     const unsigned eksik = ~(c.perler[n].maske >> 1) & 0xFu;
     c.beklenen[s + 1] = static_cast<int8_t>(tasNo(std::countr_zero(eksik | 0x10u) + 1, n));
-    s += c.perler[n].n == KISA_KOSU;
+    s += c.perler[n].n == EN_KISA_GRUP;
   });
   c.beklenen[s + 1] = 0;
   c.beklenenSayisi = static_cast<int8_t>(s);

@@ -1,6 +1,8 @@
-// A computer seat's discard turn: the arrangement of its fifteen tiles (okeys, runs,
-// sets, loose tiles), the check that it holds the whole hand, the choice of the discard,
-// the loose tiles kept for the next decision, the write-back and the finish.
+// A computer seat's decision at its discard: the arrangement of its fifteen tiles (okeys,
+// runs, sets, loose tiles), the check that it holds the whole hand, the choice of the
+// discard, the loose tiles kept for the next decision, the write-back and the finish.
+// It shows nothing and calls no Platform: the discard lottery draws from the numbers it is
+// given (computer/goster.cpp runs it at the table).
 
 #include <algorithm>
 #include <array>
@@ -12,16 +14,12 @@
 #include <utility>
 
 #include "computer/bilgisayar.h"
-#include "computer/usta.h"
-#include "scoring/puan.h"
-#include "table/el.h"
+#include "scoring/miktar.h"
 #include "table/tas.h"
 
 namespace kelvora {
 
 namespace {
-
-constexpr int BES_UCLU = 5;  ///< five groups of three fill a hand and finish nothing
 
 /// The arranged hand as tile numbers (0 = empty slot, OKEY_YERI = the okey's own code).
 struct Dizim {
@@ -35,11 +33,11 @@ struct Dizim {
   int bosta = 0;                                  ///< loose tiles placed in all
   /// Beside each loose slot: its number 1..13 plus RENK_ARALIGI per colour before its own,
   /// so the loose tiles of all colours are judged in one pass and the neighbour of another
-  /// colour is far off (see yakinlik). Written from slot gruplu (a far value) to sixteen
-  /// past it; not cleared first, as clearing the whole struct compiles to a string store.
-  std::array<int8_t, 2 * (EL_ADEDI + 1)> sayi;
+  /// colour is far off (see yakinlik). Read from slot gruplu (a far value) to the slot
+  /// after the last loose one (another far value).
+  std::array<int8_t, 2 * (EL_ADEDI + 1)> sayi{};
   /// Per colour (0-based), the rows of the discard rule's table for its count of loose tiles.
-  std::array<uint8_t, RENK_ADEDI> kuralTabani;
+  std::array<uint8_t, RENK_ADEDI> kuralTabani{};
 
   /// Sixteen entries from `kaynak` after the filled slots; `adet` of them count.
   void yaz(const int8_t* kaynak, int adet) {
@@ -116,7 +114,7 @@ constexpr size_t yakinlik(int fark) {
 }
 constexpr int DN_SINIFI = 4, DP_SINIFI = 5;  ///< class 0 is "of another colour or none"
 constexpr int SERBEST_ADIMI = DN_SINIFI * DP_SINIFI;
-constexpr int KOSU_ADIMI = 2 * SERBEST_ADIMI;
+constexpr int ADET_ADIMI = 2 * SERBEST_ADIMI;
 constexpr int sonrakiSinifi(int dn) {
   return dn <= -UZAK ? 0 : dn <= 0 ? 1 : dn == 1 ? 2 : 3;
 }
@@ -133,15 +131,17 @@ constexpr auto ONCEKI_SINIFI = [] {
   for (int f = -128; f < 128; ++f) t[yakinlik(f)] = static_cast<uint8_t>(oncekiSinifi(f));
   return t;
 }();
-/// The rows for a colour of k loose tiles: the rule tells 1, 2 and more apart.
+/// The rule tells a colour's one, two and more loose tiles apart.
+constexpr int ADET_SINIFI = 3;
+/// The rows for a colour of k loose tiles.
 constexpr int kuralTabani(int k) {
-  return (std::clamp(k, 1, KISA_KOSU) - 1) * KOSU_ADIMI;
+  return (std::clamp(k, 1, ADET_SINIFI) - 1) * ADET_ADIMI;
 }
-constexpr std::array<bool, KISA_KOSU* KOSU_ADIMI> KURAL = [] {
+constexpr std::array<bool, ADET_SINIFI* ADET_ADIMI> KURAL = [] {
   constexpr std::array<int, DN_SINIFI> dnOrnegi = {0, 0, 1, 2};       // 0 for "none": not read then
   constexpr std::array<int, DP_SINIFI> dpOrnegi = {-1, -1, 0, 1, 2};  // -1 for "none": not read then
-  std::array<bool, KISA_KOSU * KOSU_ADIMI> t{};
-  for (int k = 1; k <= KISA_KOSU; ++k)
+  std::array<bool, ADET_SINIFI * ADET_ADIMI> t{};
+  for (int k = 1; k <= ADET_SINIFI; ++k)
     for (int serbest = 0; serbest < 2; ++serbest)
       for (int dn = 0; dn < DN_SINIFI; ++dn)
         for (int dp = 0; dp < DP_SINIFI; ++dp)
@@ -153,11 +153,11 @@ constexpr std::array<bool, KISA_KOSU* KOSU_ADIMI> KURAL = [] {
 // The arranged hand: okeys, runs, sets, then the loose tiles while slots are left.
 Dizim diz(const Cozumleme& c) {
   Dizim d;
-  std::array<int8_t, EL_ADEDI + 1> okeyler;
+  std::array<int8_t, EL_ADEDI + 1> okeyler{};
   okeyler.fill(Dizim::OKEY_YERI);
   d.yaz(okeyler.data(), std::min<int>(c.okey, EL_ADEDI));
   d.okeyler = d.dolu;
-  // One loop over the runs of all colours: a loop per colour mispredicts each exit.
+  // The runs of all colours in the order found.
   for (int i = 0; i < c.kosuToplami; ++i) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
     kosuDiz(d, c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)], s.renk);
@@ -172,7 +172,7 @@ Dizim diz(const Cozumleme& c) {
   for (int col = 1; col <= RENK_ADEDI; ++col) {
     const int adet = std::min(static_cast<int>(c.bostakiUzunlugu[col]), EL_ADEDI - d.dolu);
     const auto& b = c.bostaki[col];
-    std::array<int8_t, EL_ADEDI + 1> no, sayi;
+    std::array<int8_t, EL_ADEDI + 1> no{}, sayi{};
     for (int i = 0; i <= EL_ADEDI; ++i) no[i] = static_cast<int8_t>(b[i + 1] + tasNo(col, 0));
     for (int i = 0; i <= EL_ADEDI; ++i) sayi[i] = static_cast<int8_t>(b[i + 1] + (col - 1) * RENK_ARALIGI);
     std::memcpy(d.sayi.data() + d.dolu + 1, sayi.data(), EL_ADEDI + 1);
@@ -201,39 +201,22 @@ void kelimeleriYaz(Kod* hedef, const uint64_t* kaynak, size_t n) {
   std::memcpy(static_cast<void*>(hedef), kaynak, n * sizeof(Kod));
 }
 
-/// Empty entries, copied over a list's tail: a plain loop of empty stores compiles to a
-/// string store, whose start-up costs more than the stores.
+/// Empty entries, copied over a list's tail.
 constexpr std::array<uint64_t, BEKLENEN_KAPASITE> BOS_KELIMELER{};
 
-// The report of an arrangement that does not hold fifteen tiles. The seat's hand
-// is shown on the rack while the box is open; the human's own rack comes back after it.
-void eksikDizimBildir(Masa& m, int oo, const Cozumleme& c, int t) {
-  const auto raf = m.kendi;
-  elgoster(m, oo);
-  std::string metin = m.isimler[oo] + " " + std::to_string(t) + "! adet : ";
-  for (int k = 1; k <= EL_ADEDI; ++k) metin += std::to_string(k) + "-" + m.dizilis[k] + "<>";
-  metin += "..";
-  for (int n = 1; n <= SAYI_ADEDI; ++n)
-    if (c.perler[n].n >= KISA_KOSU) metin += std::to_string(n) + std::string(c.perler[n].yazi()) + " ";
-  m.port->messageBox(metin, SIMGE_YOK, "");
-  m.kendi = raf;
-  if (m.oyunda) m.port->repaintNow();
-}
-
-// The loose tiles worth throwing away. The loose slots of all colours are walked in one
-// pass (a pass per colour mispredicts each exit), each judged by a lookup, and the list
-// grows by a conditional count: which tiles go depends on the hand, so branches mispredict.
+// The loose tiles worth throwing away: every loose slot, colour by colour, judged by the
+// rule's table from its colour's count, whether it is free, and its neighbours.
 void bostaAdaylari(const Cozumleme& c, const Dizim& d, Adaylar& a) {
   int n = 0;
   for (int s = d.gruplu + 1; s <= d.gruplu + d.bosta; ++s) {
     const int x = d.sayi[s];
     const auto u = static_cast<unsigned>(x);  // the colour and number, by a mask whatever x holds
     const unsigned serbest = ((c.ciftSayilari >> (u % RENK_ARALIGI)) & 1u) ^ 1u;
-    const int yer = d.kuralTabani[(u / RENK_ARALIGI) % RENK_ADEDI] +
-                    static_cast<int>(serbest) * SERBEST_ADIMI + SONRAKI_SINIFI[yakinlik(x - d.sayi[s + 1])] +
-                    ONCEKI_SINIFI[yakinlik(d.sayi[s - 1] - x)];
+    const int satir =
+        d.kuralTabani[(u / RENK_ARALIGI) % RENK_ADEDI] + static_cast<int>(serbest) * SERBEST_ADIMI +
+        SONRAKI_SINIFI[yakinlik(x - d.sayi[s + 1])] + ONCEKI_SINIFI[yakinlik(d.sayi[s - 1] - x)];
     a.no[n + 1] = d.tas[s];
-    n += KURAL[static_cast<size_t>(yer)];
+    n += KURAL[static_cast<size_t>(satir)];
   }
   a.n = n;
 }
@@ -252,31 +235,30 @@ void yedekAdaylar(const Cozumleme& c, const Dizim& d, Adaylar& a) {
 
 // At most one loose tile finishes, unless the hand is five groups of three; an
 // okey in hand finishes only with nothing loose.
-Bitis bitisVar(const Cozumleme& c, const Dizim& d) {
-  if (d.bosta > 1) return Bitis::Yok;
+BitisTuru bitisVar(const Cozumleme& c, const Dizim& d) {
+  if (d.bosta > 1) return BitisTuru::Yok;
   int uclu = 0;
   for (int i = 0; i < c.kosuToplami; ++i) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
-    uclu += c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)].uzunluk == KISA_KOSU;
+    uclu += c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)].uzunluk == EN_KISA_GRUP;
   }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)))
-    uclu += c.perler[std::countr_zero(s)].n == KISA_KOSU;
-  if (uclu == BES_UCLU) return Bitis::Yok;
-  if (d.okeyler == 0) return Bitis::Normal;
-  return d.bosta == 0 ? Bitis::Okey : Bitis::Yok;
+    uclu += c.perler[std::countr_zero(s)].n == EN_KISA_GRUP;
+  if (uclu == EN_COK_GRUP) return BitisTuru::Yok;
+  if (d.okeyler == 0) return BitisTuru::Normal;
+  return d.bosta == 0 ? BitisTuru::Okey : BitisTuru::Yok;
 }
 
 // A random candidate, but not the tile just taken from the left. When every
 // candidate is a copy of it the lottery would never end: after CEKILIS_SINIRI draws the
 // first candidate that differs is taken, and a copy only when none differs.
-int adaySec(Masa& m, int oo, const Adaylar& a) {
+int adaySec(RandomSource& kura, const Kod& alinan, const Adaylar& a) {
   if (a.n <= 1) return a.n;
-  const Kod& alinan = m.alinan[oo];
   const auto cek = [&] {
-    const int s = static_cast<int>(m.port->random() * a.n) + 1;
+    const int s = static_cast<int>(kura.random() * a.n) + 1;
     return s < 1 || s > a.n ? a.n : s;
   };
-  m.port->reseed();
+  kura.reseed();
   int secilen = cek();
   if (tasKodu(a.no[secilen]) != alinan) return secilen;
   // The first draw is a copy: only now is the first candidate that differs looked for
@@ -323,16 +305,15 @@ void beklenenYaz(Masa& m, int oo, const Cozumleme& c) {
 // take-from-left decision; then, for a whole arrangement, the new order of the hand. A
 // false joker, kept under the okey's code, is "S" again in the hand and the loose slots.
 void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
-  Kelimeler y;
+  Kelimeler y{};
   const uint64_t okey = kelime(m.okeytas), sahte = kelime(SAHTE_KODU);
   const int okeyNo = kodunNo(m.okeytas);
   // The okeys' slots hold OKEY_YERI, so only a false joker's slot holds the okey's number.
   assert(c.sahte == 0 || okeyNo != Dizim::OKEY_YERI);
   const int sahteNo = okeyNo != 0 && c.sahte > 0 ? okeyNo : -1;
   const uint64_t okeyFarki = okey ^ sahte;
-  // dizilis is stored word by word, not copied from y: a wide copy of words just stored
-  // one by one stalls. Both picks are conditional moves (every word is read first), as
-  // which slots hold okeys or false jokers depends on the hand.
+  // The okeys' slots get the okey's code; a false joker, arranged under the okey's code,
+  // is written back to the hand and the loose slots as "S".
   for (int k = 1; k <= EL_ADEDI; ++k) {
     const int no = d.tas[k];
     // The okey's slot reads the false joker's word (OKEY_YERI is SAHTE_NO) turned into the okey's.
@@ -340,18 +321,17 @@ void geriYaz(Masa& m, int oo, const Cozumleme& c, const Dizim& d, bool tam) {
     kelimeleriYaz(&m.dizilis[k], &w, 1);
     y[k] = no == sahteNo ? sahte : w;
   }
-  if (!tam) eksikDizimBildir(m, oo, c, d.dolu);
   std::memcpy(y.data() + EL_ADEDI + 1, BOS_KELIMELER.data(), EL_ADEDI * sizeof(Kod));
   kelimeleriYaz(m.bostaslar[oo].data() + 1, y.data() + d.gruplu + 1, BOSTAS_KAPASITE);
   if (tam) kelimeleriYaz(m.eller[oo].data() + 1, y.data() + 1, EL_ADEDI);
 }
 
 // The candidates, the finish test, and the discard moved into slot 15.
-Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
+BitisTuru atilacagiSec(RandomSource& kura, const Kod& alinan, const Cozumleme& c, Dizim& d) {
   Adaylar a;
   bostaAdaylari(c, d, a);
-  const Bitis bitis = bitisVar(c, d);
-  if (bitis == Bitis::Normal && d.bosta == 0) {
+  const BitisTuru bitis = bitisVar(c, d);
+  if (bitis == BitisTuru::Normal && d.bosta == 0) {
     // Nothing is loose, and slot 15 ends a group: lay down the end of a long group instead.
     const BitisTasi t = bosuzBitisTasi(c);
     assert(t.grup >= 0 && t.yuva > d.okeyler && d.tas[t.yuva] == t.no);
@@ -359,18 +339,7 @@ Bitis atilacagiSec(Masa& m, int oo, const Cozumleme& c, Dizim& d) {
     return bitis;
   }
   if (d.bosta >= 2 && a.n == 0) yedekAdaylar(c, d, a);
-  if (const int s = adaySec(m, oo, a); s != 0) atilacagiKoy(d, a.no[s]);
-  return bitis;
-}
-
-Bitis duzenleIc(Masa& m, int oo) {
-  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
-  beklenenYaz(m, oo, c);
-  Dizim d = diz(c);
-  const bool tam = d.dolu == EL_ADEDI;
-  Bitis bitis = Bitis::Yok;
-  if (tam) bitis = atilacagiSec(m, oo, c, d);
-  geriYaz(m, oo, c, d, tam);
+  if (const int s = adaySec(kura, alinan, a); s != 0) atilacagiKoy(d, a.no[s]);
   return bitis;
 }
 
@@ -384,54 +353,37 @@ BitisTasi bosuzBitisTasi(const Cozumleme& c) {
     const KosuSirasi s = c.siradakiKosular[static_cast<size_t>(i)];
     const Kosu& k = c.kosular[static_cast<size_t>(s.renk)][static_cast<size_t>(s.sira)];
     yuva += k.uzunluk;
-    if (k.uzunluk > KISA_KOSU) t = {grup, yuva, tasNo(s.renk, k.sayi(k.uzunluk))};
+    if (k.uzunluk > EN_KISA_GRUP) t = {grup, yuva, tasNo(s.renk, k.sayi(k.uzunluk))};
   }
   for (uint16_t s = c.perSayilari; s != 0; s = static_cast<uint16_t>(s & (s - 1)), ++grup) {
     const int n = std::countr_zero(s);
     const Haneler& per = c.perler[static_cast<size_t>(n)];
     yuva += per.n;
-    if (per.n > KISA_KOSU) t = {grup, yuva, tasNo(perRengi(per, per.n - 1), n)};
+    if (per.n > EN_KISA_GRUP) t = {grup, yuva, tasNo(perRengi(per, per.n - 1), n)};
   }
   return t;
 }
 
-// duzenle: the arrangement and discard choice of seat oo. An arrangement that misses
-// tiles is reported and then left unused: the hand keeps its order and its fifteen tiles,
-// the tile in slot 15 is discarded, and such a hand never finishes.
-Bitis duzenle(Masa& m, int oo) {
+// bilgisayarKarari: the arrangement and discard choice of seat oo. An arrangement that
+// misses tiles is left unused: the hand keeps its order and its fifteen tiles, the tile in
+// slot 15 is discarded, and such a hand never finishes.
+Karar bilgisayarKarari(Masa& m, int oo, RandomSource& kura) {
   assert(oo >= 1 && oo <= INSAN);
-  if (!m.olay) return duzenleIc(m, oo);
-  const std::array<Kod, 16> once = m.eller[oo];
-  const Bitis bitis = duzenleIc(m, oo);
-  m.olay->arranged(m, oo, once);
-  return bitis;
+  const Cozumleme c = elcozumle(m.eller[oo], m.okeytas);
+  beklenenYaz(m, oo, c);
+  Dizim d = diz(c);
+  const bool tam = d.dolu == EL_ADEDI;
+  BitisTuru bitis = BitisTuru::Yok;
+  if (tam) bitis = atilacagiSec(kura, m.alinan[oo], c, d);
+  geriYaz(m, oo, c, d, tam);
+  return {bitis, d.dolu};
 }
 
-// elkontrol: a computer seat's discard turn, and its finish when the hand is done
-void elkontrol(Masa& m, int oo) {
-  if (oo == INSAN) return;
-  const Bitis b = m.usta[oo] ? ustaDuzenle(m, oo).bitis : duzenle(m, oo);
-  if (b != Bitis::Yok) bilgisayarBitir(m, oo, b);
-}
-
-void bilgisayarBitir(Masa& m, int oo, Bitis b) {
-  assert(b != Bitis::Yok);
-  const bool okey = b == Bitis::Okey;
-  const int miktar = okey ? OKEY_BITIS_PUANI : BITIS_PUANI;
-  elgoster(m, oo);
-  if (m.olay)
-    m.olay->finished(m, oo, okey ? BitisTuru::Okey : BitisTuru::Normal, miktar, m.eller[oo][EL_ADEDI]);
-  puandus(m, oo, miktar, m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU));
-  bitir(m);
-}
-
-// elgoster: show a seat's hand on the rack (the human's tiles give way to it)
-void elgoster(Masa& m, int mm) {
-  rafiBosalt(m);
-  for (int v = 0; v < EL_ADEDI; ++v) {
-    m.kendi[v].yazi.clear();
-    if (!m.eller[mm][v + 1].empty()) taskoy(m, m.kendi[v], m.eller[mm][v + 1]);
-  }
+Bitirme bilgisayarBitisi(const Masa& m, int oo, BitisTuru b) {
+  assert(b == BitisTuru::Normal || b == BitisTuru::Okey);
+  const bool okey = b == BitisTuru::Okey;
+  return {b, okey ? OKEY_BITIS_PUANI : BITIS_PUANI,
+          m.isimler[oo] + std::string(okey ? OKEY_ATTI_SOZU : BITTI_SOZU), m.eller[oo][EL_ADEDI]};
 }
 
 }  // namespace kelvora

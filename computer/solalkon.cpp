@@ -38,10 +38,9 @@ bool ucluKurali(const std::array<int, KOMSU_SINIRI>& a, int n) {
 /// The entries a computer seat's own turn fills; it leaves the rest empty.
 constexpr int DOLAN_BEKLENEN = EL_ADEDI;
 
-// The face is a real tile code, so an empty entry never matches it: one compare per
-// entry, unrolled, as the loop's own count and step cost as much as the compare. The
-// entries after the first fifteen are compared only when one of them holds a code, which
-// one wide OR of them tells.
+// Whether the seat waits for the face. The face is a real tile code, so an empty entry
+// never matches it. A seat's own turn fills the first fifteen entries at most; the others
+// are looked at only when one of them holds a code.
 bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
   assert(!yuzu.empty());
   const auto& b = m.beklenen[yu];
@@ -59,14 +58,11 @@ bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
 
 }  // namespace
 
-// solalkon: take the left neighbour's discard (True) or draw from the pile (False)
-bool solalkon(Masa& m, int yu, const Kod& yert) {
+// soldanAlir: take the left neighbour's discard (True) or draw from the pile (False)
+bool soldanAlir(const Masa& m, int yu, const Kod& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
-  if (yert == m.okeytas) {
-    m.port->messageBox(std::string(OKEY_ATILDI), SIMGE_UYARI, std::string(OKEY_BASLIGI));
-    return true;
-  }
-  if (m.usta[yu]) return ustaAlir(ustaGorusu(m, yu), yert);
+  if (yert == m.okeytas) return true;
+  if (m.usta[yu]) return ustaAlir(ustaGorusu(m, yu), yert);  // an Usta seat values its hand instead
   const Kod& yuzu = yuz(yert, m.okeytas);
   const int no = kodunNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use
@@ -74,9 +70,8 @@ bool solalkon(Masa& m, int yu, const Kod& yert) {
 
   const int sayi = tasSayisi(no);
   const int taban = no - sayi;  // a tile of the same colour is taban + 1 .. taban + 13
-  // The loose tiles of that colour, gathered by a conditional count: whether a tile is of
-  // that colour depends on the hand, and a branch on it mispredicts.
-  std::array<int, BOSTAS_KAPASITE> a;
+  // The numbers of the loose tiles of that colour, in list order.
+  std::array<int, BOSTAS_KAPASITE> a{};
   int n = 0;
   bool ayniVar = false;
   const uint64_t sahte = kelime(SAHTE_KODU), okey = kelime(m.okeytas);

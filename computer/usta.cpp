@@ -17,13 +17,13 @@
 #include <cassert>
 #include <utility>
 
+#include "table/grup.h"
+
 namespace kelvora {
 
 namespace {
 
 constexpr int YER = SAYI_ADEDI + 1;     ///< run places 1..14: place 14 is the 1 after 13
-constexpr int UZUN_KOSU_SINIRI = 13;    ///< a run holds each number once
-constexpr int PER_SINIRI = RENK_ADEDI;  ///< a set holds each colour once
 constexpr int GRUP = 64;                ///< a grouped tile outweighs every sum of live tiles
 constexpr int EN_COK_OKEY = 2;
 constexpr int EKSI_SONSUZ = -1'000'000;
@@ -318,7 +318,7 @@ class Arama {
     const int yon = yer == YER ? -1 : 1;
     Kume x = k;
     int alinan = 0, bosluk = 0;
-    for (int p = yer + yon; p >= 1 && p <= YER && std::abs(p - yer) < UZUN_KOSU_SINIRI; p += yon) {
+    for (int p = yer + yon; p >= 1 && p <= YER && std::abs(p - yer) < EN_UZUN_KOSU; p += yon) {
       const int n = yerinSayisi(p);
       if (n == s) break;  // the run would hold the 1 twice
       if (x.adet(r, n) == 0) {
@@ -328,7 +328,7 @@ class Arama {
       x.al(r, n);
       ++alinan;
       const int boy = std::abs(p - yer) + 1;
-      const int okey = bosluk + std::max(0, KISA_KOSU - boy);
+      const int okey = bosluk + std::max(0, EN_KISA_GRUP - boy);
       if (okey <= j && f(x, GRUP * (alinan + 1), j - okey, false)) return true;
     }
     return false;
@@ -462,7 +462,7 @@ struct Grup {
 };
 
 struct Dizim {
-  std::array<Grup, EL_TASI / KISA_KOSU + 1> g{};
+  std::array<Grup, EL_TASI / EN_KISA_GRUP + 1> g{};
   int n = 0;
 };
 
@@ -498,7 +498,7 @@ class Ayirici {
       if (s_.adet[r2][s] > 0) diger |= 1u << r2;
     for (unsigned alt = diger;; alt = (alt - 1) & diger) {
       const int gercek = 1 + std::popcount(alt);
-      for (int okey = std::max(0, KISA_KOSU - gercek); okey <= j && gercek + okey <= PER_SINIRI; ++okey) {
+      for (int okey = std::max(0, EN_KISA_GRUP - gercek); okey <= j && gercek + okey <= EN_BUYUK_PER; ++okey) {
         for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
           if ((alt >> r2) & 1) s_.al(r2, s);
         Grup& g = dizim.g[static_cast<size_t>(dizim.n++)];
@@ -536,7 +536,7 @@ class Ayirici {
     std::array<int, YER + 1> alinan{};
     int alinanSayisi = 0, bosluk = 0;
     bool bulundu = false;
-    for (int p = yer; p >= 1 && p <= YER && std::abs(p - yer) < UZUN_KOSU_SINIRI && !bulundu; p += yon) {
+    for (int p = yer; p >= 1 && p <= YER && std::abs(p - yer) < EN_UZUN_KOSU && !bulundu; p += yon) {
       if (p != yer) {
         const int n = yerinSayisi(p);
         if (n == s) break;
@@ -551,8 +551,8 @@ class Ayirici {
       const int alt = std::min(yer, p), ust = std::max(yer, p);
       for (int ek = 0; bosluk + ek <= j && !bulundu; ++ek) {
         const int boy = ust - alt + 1 + ek;
-        if (boy > UZUN_KOSU_SINIRI) break;
-        if (boy < KISA_KOSU) continue;
+        if (boy > EN_UZUN_KOSU) break;
+        if (boy < EN_KISA_GRUP) continue;
         for (int yukari = ek; yukari >= 0 && !bulundu; --yukari) {
           const int a = alt - (ek - yukari), b = ust + yukari;
           if (a < 1 || b > YER) continue;
@@ -606,7 +606,7 @@ Grup bicim(const Grup& g, int i, const Kod& okeytas) {
 
 // An order of the groups, and a way for each to stand, in which no group's first tile
 // would go on reading the group before it: the groups then read one after another.
-bool sirala(const Dizim& d, std::array<bool, EL_TASI / KISA_KOSU + 1>& kullanildi, Dizim& cikti,
+bool sirala(const Dizim& d, std::array<bool, EL_TASI / EN_KISA_GRUP + 1>& kullanildi, Dizim& cikti,
             const Kod& okeytas) {
   if (cikti.n == d.n) return true;
   for (int i = 0; i < d.n; ++i) {
@@ -632,7 +632,7 @@ bool gruplaDiz(const Kod* kalan, const Kod& okeytas, std::array<Kod, 16>& el) {
   Ayirici a(s, okeytas);
   if (!a.ayir(s.okey)) return false;
   Dizim sirali;
-  std::array<bool, EL_TASI / KISA_KOSU + 1> kullanildi{};
+  std::array<bool, EL_TASI / EN_KISA_GRUP + 1> kullanildi{};
   const Dizim& d = sirala(a.dizim, kullanildi, sirali, okeytas) ? sirali : a.dizim;
   int k = 1;
   for (int i = 0; i < d.n; ++i)
@@ -734,7 +734,7 @@ bool bitisDene(const UstaGorus& g, int i, bool gruplarOlur, UstaKarari& k) {
     return false;
   el[ONBESINCI] = g.el[static_cast<size_t>(i)];
   k.el = el;
-  k.bitis = el[ONBESINCI] == g.okeytas ? Bitis::Okey : Bitis::Normal;
+  k.bitis = el[ONBESINCI] == g.okeytas ? BitisTuru::Okey : BitisTuru::Normal;
   k.cift = !gruplu;
   return true;
 }
@@ -872,12 +872,14 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   return false;
 }
 
-UstaKarari ustaDuzenle(Masa& m, int oo) {
-  const std::array<Kod, 16> once = m.eller[oo];
+Karar ustaKarari(Masa& m, int oo, RandomSource&) {
   const UstaKarari k = ustaKarar(ustaGorusu(m, oo));
   for (int s = 1; s <= ONBESINCI; ++s) m.eller[oo][s] = k.el[static_cast<size_t>(s)];
-  if (m.olay) m.olay->arranged(m, oo, once);
-  return k;
+  return {k.bitis, EL_ADEDI};
+}
+
+KararVerici koltukKarari(const Masa& m, int p) {
+  return m.usta[p] ? ustaKarari : bilgisayarKarari;
 }
 
 }  // namespace kelvora

@@ -48,7 +48,7 @@ Deger ustaDegeri(const UstaGorus& g, const Kod* tiles, int n);
 /// its kind; `el` is the hand in its new order: at a finish the fourteen kept tiles stand
 /// group after group (or pair after pair) in slots 1..14.
 struct UstaKarari {
-  Bitis bitis = Bitis::Yok;
+  BitisTuru bitis = BitisTuru::Yok;
   bool cift = false;  ///< the finish is seven pairs
   std::array<Kod, 16> el{};
   Deger deger;  ///< the value of the fourteen kept
@@ -60,8 +60,12 @@ UstaKarari ustaKarar(const UstaGorus& g);
 /// ustaAlir: whether the seat takes `yert`, its left neighbour's discard (14 tiles held).
 bool ustaAlir(const UstaGorus& g, const Kod& yert);
 
-/// The Usta counterpart of duzenle: seat oo's decision written into eller(oo, 1..15) (the
-/// tile to lay down in 15), reported to the observer.
-UstaKarari ustaDuzenle(Masa& m, int oo);
+/// ustaKarari: an Usta seat's decision at its discard (a KararVerici): ustaKarar on what
+/// seat oo sees, written into eller(oo, 1..15), the tile to lay down in 15. It draws no
+/// number and writes no list.
+Karar ustaKarari(Masa& m, int oo, RandomSource& kura);
+
+/// koltukKarari: the decision seat p plays by: the Usta's, or the table's own.
+KararVerici koltukKarari(const Masa& m, int p);
 
 }  // namespace kelvora

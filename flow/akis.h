@@ -2,7 +2,7 @@
 // The life of a hand: the main window's load, F2 and the deal command, the deal,
 // the turn cycle, the end of a hand, the hand clock and the pile bars.
 
-#include "table/el.h"
+#include "table/bitis.h"
 #include "table/masa.h"
 
 namespace kelvora {
@@ -15,6 +15,21 @@ void tusbasildi(Masa& m, int tuskodu);
 void dagitkomutu(Masa& m);
 /// One tick of Timer1: the hand clock in the window caption.
 void saattik(Masa& m);
+/// yardimac: menu "&Yardım", the help page in the desktop's viewer
+void yardimac(Masa& m);
+
+/// saatiSifirla: the hand clock back to 0:00:00.
+void saatiSifirla(Masa& m);
+/// yeniparti: write the seat names and the turn marker.
+void yeniparti(Masa& m);
+/// bitir: end the hand and reset the table.
+void bitir(Masa& m);
+/// A finish the rules declared for `oyuncu` ends the hand: the observer hears it, puandus
+/// deducts the points and shows the scores, bitir clears the table.
+void bitisiIsle(Masa& m, int oyuncu, const Bitirme& b);
+/// A computer seat's finish (or seat 4's as a computer seat's): its hand is shown on the
+/// rack, then the finish ends the hand as bitisiIsle does.
+void bilgisayarBitti(Masa& m, int oyuncu, const Bitirme& b);
 
 /// dagit: the deal
 void dagit(Masa& m);
@@ -45,6 +60,11 @@ void attasBirak(Masa& m, int index);    ///< drop on a discard spot: discard (in
 /// fifteen tiles, and the highlighted slot showing one of them. (The tile just taken from
 /// the left counts: the drop answers it with its warning.)
 bool attasaBirakilir(const Masa& m, int index);
+
+/// yertasBirak: the drop on the pile, the human's try at a finish.
+void yertasBirak(Masa& m);
+/// gostergeBirak: the drop on the indicator, the human's declaration of its twin.
+void gostergeBirak(Masa& m);
 
 /// The places of the table a rack tile can be dropped on.
 enum class Hedef { Raf, Atilan, Yer, Gosterge };

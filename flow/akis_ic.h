@@ -29,6 +29,11 @@ constexpr int BALYA_ENI = 195;
 constexpr int DAR_BALYA = 8;  ///< the one bar that is narrower
 constexpr int DAR_BALYA_ENI = 180;
 
+/// The help page, beside the program.
+constexpr std::string_view YARDIM_BELGESI = "index.html";
+
+/// The window caption between two hands.
+constexpr std::string_view ARA_BASLIGI_EKI = " <> F2 ile Yeni Ele Başlayabilirsin";
 /// The window caption while the hand clock runs, before the time.
 constexpr std::string_view SAAT_BASLIGI_EKI = " <> Geçen El Süresi -> ";
 

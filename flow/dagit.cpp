@@ -45,8 +45,8 @@ template <typename Cek>
 void karistirIle(Masa& m, Cek cek) {
   static const std::array<Kod, TAS_SAYISI + 1> SIRALI = siraliTaslar();
   std::array<bool, TAS_SAYISI + 1> alindi{};
-  // Without a branch on the draw, which half the time hits a taken position: a miss
-  // writes position u too, and the next hit writes it again.
+  // A draw of a taken position is thrown again: it writes position u too, and the next
+  // draw that hits a free tile writes it again.
   for (unsigned u = 1; u <= TAS_SAYISI;) {
     const auto r = static_cast<unsigned>(cek());
     m.taslar[u] = SIRALI[r];
@@ -59,7 +59,7 @@ void karistirIle(Masa& m, Cek cek) {
 // port has one to give, else one port call each.
 void karistir(Masa& m) {
   if (Rastgele* g = m.port->uretec()) {
-    // Drawn from a copy in registers: the tile stores could alias the port's state.
+    // Drawn from a copy, put back after the shuffle: the same numbers in the same order.
     Rastgele yerel = *g;
     karistirIle(m, [&yerel] { return ciktidanAraliga(yerel.sonraki(), TAS_SAYISI); });
     *g = yerel;

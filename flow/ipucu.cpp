@@ -24,7 +24,7 @@ IpucuTuru ipucu(Masa& m) {
   for (int s = 0; s < RAF_YUVASI; ++s) {
     if (m.kendi[s].yazi.empty() || tasOku(m, m.kendi[s]) != tas) continue;
     kendiUzerinde(m, s);
-    return k.bitis == Bitis::Yok ? IpucuTuru::At : IpucuTuru::Bitir;
+    return k.bitis == BitisTuru::Yok ? IpucuTuru::At : IpucuTuru::Bitir;
   }
   return IpucuTuru::Yok;  // the rack does not show the tile: nothing to point at
 }

@@ -1,5 +1,5 @@
-// The life of the main window: program start, F2 and the deal command, the turn
-// marker, the end of a hand and the hand clock.
+// The life of the main window: program start, F2 and the deal command, the hand clock
+// and the help page.
 
 #include <cassert>
 #include <string>
@@ -9,7 +9,6 @@
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "settings/ayar.h"
-#include "table/el.h"
 #include "table/tas.h"
 
 namespace kelvora {
@@ -78,6 +77,10 @@ void saattik(Masa& m) {
   }
   m.pencereBasligi = std::string(UYGULAMA_ADI) + std::string(SAAT_BASLIGI_EKI) + ikiHane(m.saat) + ":" +
                      ikiHane(m.dakika) + ":" + ikiHane(m.saniye);
+}
+
+void yardimac(Masa& m) {
+  m.port->openDocument(std::string(YARDIM_BELGESI));
 }
 
 }  // namespace kelvora

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "computer/bilgisayar.h"
+#include "flow/akis.h"
 #include "fuzz/fuzz_ortak.h"
 #include "settings/ayar.h"
 #include "sim/bitis_kurali.h"
@@ -157,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
 
   // The arrangement: the same fifteen tiles in a new order, a discard in slot 15, and
   // no report of an arrangement that lost tiles.
-  const Bitis bitis = duzenle(m, oo);
+  const BitisTuru bitis = duzenle(m, oo);
   FUZZ_YASA(coklu(&m.eller[oo][1], 15) == coklu(&el[1], 15));
   FUZZ_YASA(!m.eller[oo][15].empty());
   FUZZ_YASA(port.mesajSayisi.empty());
@@ -165,17 +166,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     FUZZ_YASA(m.bostaslar[oo][i].empty() || kodNo(m.bostaslar[oo][i]) != 0);
   for (int i = 1; i <= BEKLENEN_KAPASITE; ++i)
     FUZZ_YASA(m.beklenen[oo][i].empty() || (kodNo(m.beklenen[oo][i]) != 0 && m.beklenen[oo][i] != "S"));
-  if (bitis == Bitis::Okey) FUZZ_YASA(okey > 0);
+  if (bitis == BitisTuru::Okey) FUZZ_YASA(okey > 0);
   const std::vector<std::string> kalan(m.eller[oo].begin() + 1, m.eller[oo].begin() + 15);  // slot 15 goes
-  if (bitis != Bitis::Yok) FUZZ_YASA(sim::bitmisMi(kalan, okeytas, false));
+  if (bitis != BitisTuru::Yok) FUZZ_YASA(sim::bitmisMi(kalan, okeytas, false));
 
   // The whole turn: it finishes the hand with one score box, or leaves the hand whole.
   Masa tur = once;
-  elkontrol(tur, oo);
-  if (bitis == Bitis::Yok) {
-    FUZZ_YASA(tur.oyunda);
+  const auto bitirme = elkontrol(tur, oo);
+  FUZZ_YASA(tur.oyunda);  // the seat declares; only the flow ends the hand
+  if (bitis == BitisTuru::Yok) {
+    FUZZ_YASA(!bitirme);
     FUZZ_YASA(coklu(&tur.eller[oo][1], 15) == coklu(&el[1], 15));
   } else {
+    FUZZ_YASA(bitirme && bitirme->tas == tur.eller[oo][15]);
+    bilgisayarBitti(tur, oo, *bitirme);
     FUZZ_YASA(!tur.oyunda);
     int kutular = 0;
     for (const auto& [yazi, sayi] : port.mesajSayisi) kutular += sayi;

@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
-#include "scoring/puan.h"
-#include "table/el.h"
+#include "scoring/miktar.h"
 #include "table/grup.h"
 #include "table/tas.h"
 
@@ -36,7 +36,7 @@ bool yediCift(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
 /// (the top row left to right, then the bottom row): empty slots and the row break separate
 /// nothing. False unless there are exactly fourteen, so a rack that drops nothing cannot finish.
 bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, std::array<int8_t, BITIS_LISTESI>& liste) {
-  std::array<uint64_t, RAF_YUVASI> kalan;  // the codes as words; only the first n are read
+  std::array<uint64_t, RAF_YUVASI> kalan{};  // the codes as words; only the first n are read
   int n = 0;
   for (int s = 0; s < RAF_YUVASI; ++s) {
     kalan[static_cast<size_t>(n)] = kelime(raf[s]);
@@ -57,7 +57,7 @@ InsanBitis sonuc(int miktar, std::string_view baslik, BitisTuru tur) {
 // insanbitis: is the human's rack finished with the tile of slot dusen laid down
 InsanBitis insanbitis(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okeytas) {
   if (dusen < 0 || dusen >= RAF_YUVASI || raf[dusen].empty()) return {};
-  std::array<int8_t, BITIS_LISTESI> liste;
+  std::array<int8_t, BITIS_LISTESI> liste{};
   if (!listeYap(raf, dusen, liste)) return {};
   const bool okeyAtti = raf[dusen] == okeytas;
   if (yediCift(raf, dusen, okeytas))
@@ -74,11 +74,11 @@ bool yertasaBirakilir(const Masa& m) {
   return !m.kendi[birakilanyuva(m)].yazi.empty();
 }
 
-// yertasBirak: the drop on the pile, the human's finish
-void yertasBirak(Masa& m) {
-  if (!yertasaBirakilir(m)) return;
+// yertasDenemesi: the drop on the pile judged; the flow ends the hand on a finish
+std::optional<Bitirme> yertasDenemesi(Masa& m) {
+  if (!yertasaBirakilir(m)) return std::nullopt;
   const int dusen = birakilanyuva(m);
-  std::array<Kod, RAF_YUVASI> raf;
+  std::array<Kod, RAF_YUVASI> raf{};
   for (int s = 0; s < RAF_YUVASI; ++s) {
     TasGorunum& v = m.kendi[s];
     if (!v.yazi.empty()) raf[s] = tasbul(m, v, v.yazi);
@@ -86,11 +86,9 @@ void yertasBirak(Masa& m) {
   const InsanBitis b = insanbitis(raf, dusen, m.okeytas);
   if (!b.bitti) {
     m.port->messageBox(std::string(HATALI_DIZIM), SIMGE_HATA, std::string(OKEY_BASLIGI));
-    return;
+    return std::nullopt;
   }
-  if (m.olay) m.olay->finished(m, INSAN, b.tur, b.miktar, raf[dusen]);
-  puandus(m, INSAN, b.miktar, b.baslik);
-  bitir(m);
+  return Bitirme{b.tur, b.miktar, b.baslik, raf[dusen]};
 }
 
 }  // namespace kelvora

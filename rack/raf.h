@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "table/bitis.h"
 #include "table/masa.h"
 
 namespace kelvora {
@@ -43,7 +44,9 @@ bool yertasaBirakilir(const Masa& m);
 /// more than 28 entries or an entry that is no tile code.
 std::optional<std::array<Kod, RAF_YUVASI>> rafOku(std::string_view metin);
 
-/// Drop on the pile yertas: the human's finish.
-void yertasBirak(Masa& m);
+/// The drop on the pile yertas judged as the human's finish: nothing when the drop does not
+/// try one (yertasaBirakilir), the message box of a refused rack, or the finish for the
+/// flow to act on. Changes nothing on the table.
+std::optional<Bitirme> yertasDenemesi(Masa& m);
 
 }  // namespace kelvora

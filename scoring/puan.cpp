@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view BASLIK_ONEKI = "Tovrek_Okey -> ";
 constexpr std::string_view BITTI_ONEKI = "Tovrek_Okey -> Oyun Bitti, ";
 constexpr std::string_view SKOR = " Skor";
-constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptım !";
 
 /// The side of player p: 1 for players 1 and 3, 2 for players 2 and 4.
 constexpr int taraf(int p) {
@@ -65,14 +64,6 @@ bool gostergeyeBirakilir(const Masa& m) {
   if (m.gostergeyapildi) return false;
   if (!m.oyunda || m.tascekildi || !m.gostergebende) return false;
   return tasOku(m, m.kendi[birakilanyuva(m)]) == m.taslar[m.gostergeno];
-}
-
-// gostergeBirak: the human shows the indicator's twin, once a hand and before any draw
-void gostergeBirak(Masa& m) {
-  if (!gostergeyeBirakilir(m)) return;
-  if (m.olay) m.olay->declared(m, INSAN);
-  puandus(m, INSAN, GOSTERGE_PUANI, std::string(GOSTERGE_YAPTIM));
-  m.gostergeyapildi = true;
 }
 
 }  // namespace kelvora

@@ -41,9 +41,6 @@ constexpr Zorluk zorlukOku(std::string_view yazi) {
 /// The computer seats 1..3 as the choice makes them (seat 4 is the player's own).
 void zorlukUygula(Masa& m, Zorluk z);
 
-/// The help page, beside the program.
-constexpr std::string_view YARDIM_BELGESI = "index.html";
-
 /// ayaryukle: load names, palette and the computer seats' kind from the settings store
 /// (defaults where missing or bad)
 void ayaryukle(Masa& m);
@@ -56,8 +53,5 @@ int paletGirdisi(std::string_view kod);
 /// secenekmenu: menu "&Seçenekler". Records each view's palette entry, runs the dialog
 /// (diyalogGoster shows it modally), then reloads the store and repaints the table.
 void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster);
-
-/// yardimac: menu "&Yardım", the help page in the desktop's viewer
-void yardimac(Masa& m);
 
 }  // namespace kelvora

@@ -50,8 +50,4 @@ void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster) {
   for (int p = 1; p <= ISIM_SAYISI; ++p) m.isim[p].yazi = m.isimler[p];
 }
 
-void yardimac(Masa& m) {
-  m.port->openDocument(std::string(YARDIM_BELGESI));
-}
-
 }  // namespace kelvora

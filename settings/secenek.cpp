@@ -12,12 +12,12 @@ namespace kelvora {
 
 // Counted as the Qt name box counts: a character beyond the basic plane takes two places.
 std::string isimKutusuna(const std::string& isim) {
-  int yer = 0;
+  int sutun = 0;
   for (size_t i = 0; i < isim.size(); ++i) {
     const auto c = static_cast<unsigned char>(isim[i]);
     if ((c & 0xC0) == 0x80) continue;  // UTF-8 continuation byte
-    yer += c >= 0xF0 ? 2 : 1;
-    if (yer > ISIM_UZUNLUGU) return isim.substr(0, i);
+    sutun += c >= 0xF0 ? 2 : 1;
+    if (sutun > ISIM_UZUNLUGU) return isim.substr(0, i);
   }
   return isim;
 }

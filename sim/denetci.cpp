@@ -107,9 +107,9 @@ constexpr uint32_t ilkYerler(int n) {
 bool ayniTaslar(const Kod* a, uint32_t aYer, const Kod* b, uint32_t bYer) {
   std::array<int8_t, 64> fark{};  // 1..53 used; whole words compare at once
   static_assert(KOD_ADEDI < 64);
-  const auto say = [&fark](const Kod* k, uint32_t yer, int yon) {
-    for (; yer != 0; yer &= yer - 1) {
-      const Kod& kod = k[std::countr_zero(yer)];
+  const auto say = [&fark](const Kod* k, uint32_t yuvalar, int yon) {
+    for (; yuvalar != 0; yuvalar &= yuvalar - 1) {
+      const Kod& kod = k[std::countr_zero(yuvalar)];
       const int no = kodunNo(kod);
       if (no == 0 && !kod.empty()) return false;
       fark[static_cast<size_t>(no)] = static_cast<int8_t>(fark[static_cast<size_t>(no)] + yon);
@@ -178,7 +178,8 @@ const char* adimAdi(Denetci::Adim adim) {
 /// Steps at which the seat concerned holds its fifteenth tile.
 bool onbesTutar(Denetci::Adim adim) {
   using A = Denetci::Adim;
-  return adim == A::Alma || adim == A::Cekme || adim == A::Dizilis || adim == A::Bitis || adim == A::YerBitti;
+  return adim == A::Alma || adim == A::Cekme || adim == A::Dizilis || adim == A::BitisTuru ||
+         adim == A::YerBitti;
 }
 
 }  // namespace
@@ -486,9 +487,9 @@ std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
     std::copy(m.eller[p].begin() + 1, m.eller[p].begin() + ONBESINCI + 1, kalan.begin());
   }
   const auto son = kalan.begin() + n;
-  const auto yer = std::find(kalan.begin(), son, tas);
-  if (yer == son) return "laid down " + tas + ", which it does not hold";
-  std::rotate(yer, yer + 1, son);
+  const auto bulunan = std::find(kalan.begin(), son, tas);
+  if (bulunan == son) return "laid down " + tas + ", which it does not hold";
+  std::rotate(bulunan, bulunan + 1, son);
   --n;
   std::array<std::string_view, RAF_YUVASI> metin;
   std::copy(kalan.begin(), kalan.begin() + n, metin.begin());
@@ -500,9 +501,10 @@ std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
 }
 
 void Denetci::hata(Adim adim, int p, const std::string& ne) const {
-  std::string yer = "hand " + std::to_string(el_) + ", step " + std::to_string(adim_) + " (" + adimAdi(adim);
-  if (p != 0) yer += " by player " + std::to_string(p);
-  throw DenetimHatasi(yer + "): " + ne);
+  std::string nerede =
+      "hand " + std::to_string(el_) + ", step " + std::to_string(adim_) + " (" + adimAdi(adim);
+  if (p != 0) nerede += " by player " + std::to_string(p);
+  throw DenetimHatasi(nerede + "): " + ne);
 }
 
 void Denetci::listeDenetle(const Masa& m, Adim adim, int p, int q) {
@@ -616,8 +618,8 @@ void Denetci::arranged(const Masa& m, int p, const std::array<Kod, 16>& once) {
 }
 
 void Denetci::finished(const Masa& m, int p, BitisTuru, int, const Kod& tas) {
-  if (auto h = bitisHatasi(m, p, tas); !h.empty()) hata(Adim::Bitis, p, h);
-  denetle(m, Adim::Bitis, p);
+  if (auto h = bitisHatasi(m, p, tas); !h.empty()) hata(Adim::BitisTuru, p, h);
+  denetle(m, Adim::BitisTuru, p);
 }
 
 void Denetci::discarded(const Masa& m, int p, const Kod& t) {

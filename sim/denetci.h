@@ -119,7 +119,7 @@ class RafSayimi {
 class Denetci : public Olaylar {
  public:
   /// The moments the checks run at.
-  enum class Adim { Dagitim, Gosterge, Alma, Cekme, Dizilis, Atis, Bitis, YerBitti, Puan, InsanSirasi };
+  enum class Adim { Dagitim, Gosterge, Alma, Cekme, Dizilis, Atis, BitisTuru, YerBitti, Puan, InsanSirasi };
 
   /// Runs the checks of one step; `p` is the seat it concerns (0 for none).
   void denetle(const Masa& m, Adim adim, int p);

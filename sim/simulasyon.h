@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "flow/otomatik.h"
+#include "oto/otomatik.h"
 #include "sim/denetci.h"
 #include "sim/iz.h"
 #include "sim/olay_zinciri.h"

@@ -11,7 +11,9 @@
 
 namespace kelvora {
 
-constexpr int EN_KISA_GRUP = 3;           ///< a run or a set holds three tiles or more
+constexpr int EN_KISA_GRUP = 3;  ///< a run or a set holds three tiles or more
+/// Groups fifteen tiles can hold: five of three. A hand of five groups of three finishes nothing.
+constexpr int EN_COK_GRUP = ONBESINCI / EN_KISA_GRUP;
 constexpr int EN_UZUN_KOSU = SAYI_ADEDI;  ///< a run holds thirteen tiles at most
 constexpr int EN_BUYUK_PER = RENK_ADEDI;  ///< a set holds each colour once: four tiles at most
 constexpr int EN_UZUN_LISTE = 32;         ///< the longest list gruplaraKesilir cuts (a rack has 28 slots)

@@ -26,8 +26,7 @@ class Kod {
 
   constexpr size_t size() const { return n_; }
   constexpr bool empty() const { return n_ == 0; }
-  /// One 8-byte store: assigning a Kod() temporary is built from byte stores on the stack,
-  /// and reading those back as a word stalls.
+  /// No tile: the empty code.
   constexpr void clear() { *this = std::bit_cast<Kod>(uint64_t{0}); }
   /// Like a string's: position size() reads as '\0'.
   constexpr char operator[](size_t i) const {
@@ -66,7 +65,7 @@ class Kod {
     assert(s.size() <= KAPASITE && "a tile code is a short text");
     const size_t n = s.size() <= KAPASITE ? s.size() : KAPASITE;
     if constexpr (std::endian::native == std::endian::little) {
-      // Built in a register and stored as one word: byte stores read back as a word stall.
+      // The characters and the length, in the layout of the members (see bench/README.md).
       uint64_t w = uint64_t{n} << (8 * KAPASITE);
       for (size_t i = 0; i < n; ++i) w |= uint64_t{static_cast<unsigned char>(s[i])} << (8 * i);
       *this = std::bit_cast<Kod>(w);

@@ -141,8 +141,7 @@ constexpr int& puan(Masa& m, int p) {
 
 namespace masa_ic {
 
-/// The mask of the highlighted slots among slots S..., written out slot by slot: a loop
-/// shifts by a count held in a register and carries its mask from slot to slot.
+/// The mask of the highlighted slots among slots S..., bit s for slot s.
 template <size_t... S>
 constexpr uint32_t seciliMaskesi(const Masa& m, std::index_sequence<S...>) {
   return ((uint32_t{m.kendi[S].arkarenk == SECIM_RENGI} << S) | ...);
@@ -152,8 +151,7 @@ constexpr uint32_t seciliMaskesi(const Masa& m, std::index_sequence<S...>) {
 
 /// seciliyuva: the first highlighted rack slot (back colour SECIM_RENGI), or -1 when none is.
 constexpr int seciliyuva(const Masa& m) {
-  // A mask of the highlighted slots, then its lowest bit: a scan that stops at the highlight
-  // mispredicts its exit, which moves from call to call.
+  // The lowest highlighted slot of the mask of all of them.
   const uint32_t secililer = masa_ic::seciliMaskesi(m, std::make_index_sequence<RAF_YUVASI>());
   return secililer == 0 ? -1 : std::countr_zero(secililer);
 }

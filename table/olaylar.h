@@ -3,29 +3,13 @@
 // simulator hangs its trace and its invariant checks on it. Every hook defaults to nothing.
 
 #include <array>
-#include <string_view>
 
+#include "table/bitis.h"
 #include "table/kod.h"
 
 namespace kelvora {
 
 struct Masa;
-
-/// The kind of a finish: runs and sets, the okey laid down, or the human's seven pairs.
-enum class BitisTuru { Normal, Okey, Cift };
-
-/// The word of a finish kind in the simulator's trace: "normal", "okey", "pairs".
-constexpr std::string_view bitisAdi(BitisTuru tur) {
-  switch (tur) {
-    case BitisTuru::Okey:
-      return "okey";
-    case BitisTuru::Cift:
-      return "pairs";
-    case BitisTuru::Normal:
-      break;
-  }
-  return "normal";
-}
 
 class Olaylar {
  public:

@@ -22,10 +22,19 @@ enum Simge : int {
   SIMGE_BILGI = 64,  ///< information
 };
 
-class Platform {
+/// The random numbers a decision draws. The Platform gives the game's; a test or a search
+/// may give its own, so a decision runs without a Platform.
+class RandomSource {
  public:
-  virtual ~Platform() = default;
+  virtual ~RandomSource() = default;
+  /// A uniform number in [0, 1).
+  virtual double random() = 0;
+  /// Reseed the generator from the clock (or, in a seeded run, from the seed).
+  virtual void reseed() = 0;
+};
 
+class Platform : public RandomSource {
+ public:
   /// Modal message box with an OK button. An empty title means the application's own title ("Kelvora").
   /// The text is always shown as plain text.
   virtual void messageBox(const std::string& text, Simge icon, const std::string& title) = 0;
@@ -36,10 +45,6 @@ class Platform {
   /// The short wait after a tile is shown; no user input is handled during it.
   virtual void pause() = 0;
 
-  /// A uniform number in [0, 1).
-  virtual double random() = 0;
-  /// Reseed the generator from the clock (or, in a seeded run, from the seed).
-  virtual void reseed() = 0;
   /// The generator the next random() calls would draw from, or nullptr when they would not
   /// (numbers scripted, or no such generator). A caller drawing many numbers in a row, the
   /// shuffle, draws them from it directly, in the same order, without a call each.

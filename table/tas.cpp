@@ -16,9 +16,7 @@ std::string kodYap(int col, int n) {
 
 namespace {
 
-/// Whether the n characters at d are "S", by arithmetic: a compiler splits `a && b` into
-/// two branches, and the length test mispredicts, as captions of one and two characters
-/// alternate. d[0] must be readable.
+/// Whether the n characters at d are "S", the false joker's caption. d[0] must be readable.
 bool tekS(const char* d, size_t n) {
   return ((n ^ 1) | (static_cast<unsigned char>(d[0]) ^ unsigned{'S'})) == 0;
 }
@@ -28,25 +26,24 @@ bool sahteMi(const std::string& yazi) {
   return tekS(yazi.data(), yazi.size());
 }
 
-/// The first colour index whose letter colour is onrenk, 0 when none is; chosen by
-/// selects, as a branch on the colour mispredicts.
+/// The first colour index whose letter colour is onrenk, 0 when none is: the letter a
+/// caption in that colour belongs to.
 int renkSirasi(const Masa& m, int32_t onrenk) {
   int k = 0;
   for (int j = RENK_ADEDI; j >= 1; --j) k = onrenk == m.renkler[j] ? j : k;
   return k;
 }
 
-/// The word of the code of a caption in a fore colour. Every path ends in a word, and the
-/// one Kod is made from it by the caller: paths that each return a Kod are merged byte by
-/// byte on the stack, and the word read back from those bytes stalls.
+/// The word of the code of a caption in a fore colour: the colour gives the letter, the
+/// caption the number, and "S" is the false joker whatever its colour.
 uint64_t okunanKelime(const Masa& m, int32_t onrenk, const std::string& yazi) {
   const size_t n = yazi.size();
   const int k = renkSirasi(m, onrenk);
   if constexpr (std::endian::native == std::endian::little) {
     if (n <= 2 && k != 0) {
-      // A tile's caption in a letter's colour: the code built as one word, without a loop
-      // as long as the caption, and "S" chosen by a select. yazi[n] is the terminator, so
-      // yazi[min(n, 1)] is the second character or a zero.
+      // A tile's caption in a letter's colour: the letter, then the one or two characters
+      // of the number. yazi[n] is the terminator, so yazi[min(n, 1)] is the second
+      // character or a zero.
       const auto bayt = [](char c, int i) { return uint64_t{static_cast<unsigned char>(c)} << (8 * i); };
       const uint64_t w = bayt(RENK_HARFLERI[k], 0) | bayt(yazi[0], 1) |
                          bayt(yazi[std::min<size_t>(n, 1)], 2) | (uint64_t{n + 1} << (8 * Kod::KAPASITE));

@@ -99,15 +99,16 @@ namespace kod_kelimesi {
 /// 53 different entries of 128.
 constexpr uint64_t KARMA = 0x82fa4d7a28d2e08fULL;
 constexpr int KAYMA = 57;
-constexpr size_t YER = size_t{1} << (64 - KAYMA);
+constexpr size_t TABLO_BOYU = size_t{1} << (64 - KAYMA);  ///< entries of the code-word table
 
-constexpr size_t yeri(uint64_t w) {
+/// tabloYeri: the entry of the code-word table that word w falls in.
+constexpr size_t tabloYeri(uint64_t w) {
   return static_cast<size_t>((w * KARMA) >> KAYMA);
 }
 
 struct Tablo {
-  std::array<uint64_t, YER> kelime;  ///< the word of the code held there
-  std::array<uint8_t, YER> no;       ///< its number
+  std::array<uint64_t, TABLO_BOYU> kelime;  ///< the word of the code held there
+  std::array<uint8_t, TABLO_BOYU> no;       ///< its number
 };
 
 constexpr Tablo TABLO = [] {
@@ -124,9 +125,9 @@ constexpr Tablo TABLO = [] {
       yazi[boy++] = static_cast<char>('0' + tasSayisi(no) % 10);
     }
     const uint64_t w = kelime(Kod(std::string_view(yazi.data(), boy)));
-    if (t.kelime[yeri(w)] != ~uint64_t{0}) throw "two codes share an entry";  // fails the build
-    t.kelime[yeri(w)] = w;
-    t.no[yeri(w)] = static_cast<uint8_t>(no);
+    if (t.kelime[tabloYeri(w)] != ~uint64_t{0}) throw "two codes share an entry";  // fails the build
+    t.kelime[tabloYeri(w)] = w;
+    t.no[tabloYeri(w)] = static_cast<uint8_t>(no);
   }
   return t;
 }();
@@ -138,7 +139,7 @@ constexpr Tablo TABLO = [] {
 inline constexpr std::array<Kod, KOD_ADEDI + 1> TAS_KODLARI = [] {
   using namespace kod_kelimesi;
   std::array<Kod, KOD_ADEDI + 1> t{};
-  for (size_t y = 0; y < YER; ++y)
+  for (size_t y = 0; y < TABLO_BOYU; ++y)
     if (TABLO.kelime[y] != ~uint64_t{0}) t[TABLO.no[y]] = std::bit_cast<Kod>(TABLO.kelime[y]);
   return t;
 }();
@@ -153,9 +154,9 @@ inline const Kod& tasKodu(int no) {
 /// one multiplication, one lookup and a mask, no branch.
 inline int kelimeNumarasi(uint64_t w) {
   using namespace kod_kelimesi;
-  const size_t yer = yeri(w);
-  const int tutar = TABLO.kelime[yer] == w;
-  return TABLO.no[yer] & -tutar;
+  const size_t giris = tabloYeri(w);
+  const int tutar = TABLO.kelime[giris] == w;
+  return TABLO.no[giris] & -tutar;
 }
 
 /// kodunNo: kodNo of a code held as a Kod, found from its word without parsing its text.

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QTimer>
 
-#include "flow/otomatik.h"
+#include "oto/otomatik.h"
 #include "table/masa.h"
 
 namespace kelvora {

@@ -14,23 +14,13 @@ constexpr int OO = 1;  // Kemso
 /// Remembers what the observer hooks were told.
 struct Gozcu : Olaylar {
   int duzenleme = 0;
+  int bitis = 0;
   El once{};
-  std::string bitisTuru;
-  int bitisMiktari = 0;
-  Kod bitisTasi;
-  El bitenEl{};
-  std::vector<std::string> bitisteRaf;
   void arranged(const Masa&, int, const El& b) override {
     ++duzenleme;
     once = b;
   }
-  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
-    bitisTuru = bitisAdi(tur);
-    bitisMiktari = miktar;
-    bitisTasi = tas;
-    bitenEl = m.eller[p];
-    for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
-  }
+  void finished(const Masa&, int, BitisTuru, int, const Kod&) override { ++bitis; }
 };
 
 struct ElkontrolTest : BilgisayarTest {
@@ -39,12 +29,13 @@ struct ElkontrolTest : BilgisayarTest {
     m.oyunda = true;
     m.olay = &gozcu;
   }
+  std::optional<Bitirme> bitis;  ///< what the last turn declared
   void oyna(const std::string& el, const std::string& okey, const std::string& alinan = "",
             std::initializer_list<double> rastgele = {}) {
     elVer(OO, el, okey);
     m.alinan[OO] = alinan;
     port.rastgeleler.assign(rastgele.begin(), rastgele.end());
-    elkontrol(m, OO);
+    bitis = elkontrol(m, OO);
   }
 };
 
@@ -137,7 +128,7 @@ TEST_F(ElkontrolTest, TheDiscardOfHandsThatDoNotFinish) {
     EXPECT_TRUE(mesajlar().empty());
     EXPECT_EQ(m.eller[OO][15], s.atilan);
     EXPECT_EQ(elSayimi(m.eller[OO]), elSayimi(elYap(s.el)));
-    EXPECT_TRUE(gozcu.bitisTuru.empty());
+    EXPECT_FALSE(bitis.has_value());
   }
 }
 
@@ -191,9 +182,9 @@ TEST_F(ElkontrolTest, Finishes) {
   };
   const Satir satirlar[] = {
       {"fourteen in groups and one loose tile", "g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "g6",
-       "normal", 4, "Tovrek_Okey -> Kemso Bitti !", "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2"},
+       "normal", 4, "Kemso Bitti !", "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2"},
       {"an okey and fourteen in groups", "g6 b1 b2 b3 r4 r5 r6 r7 y9 y10 y11 y12 b13 r13 g13", "g6", "okey",
-       8, "Tovrek_Okey -> Kemso Okey Attı !", "g6 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13"},
+       8, "Kemso Okey Attı !", "g6 b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13"},
   };
   for (const auto& s : satirlar) {
     SCOPED_TRACE(s.ad);
@@ -202,18 +193,17 @@ TEST_F(ElkontrolTest, Finishes) {
     m.oyunda = true;
     for (int p = 1; p <= 4; ++p) puan(m, p) = 30;
     oyna(s.el, s.okey);
-    EXPECT_EQ(gozcu.bitisTuru, s.tur);
-    EXPECT_EQ(gozcu.bitisMiktari, s.miktar);
-    EXPECT_EQ(listeYazisi(gozcu.bitenEl), s.gosterilen);
-    EXPECT_EQ(gozcu.bitisTasi, kodlar(s.gosterilen).back()) << "slot 15 is laid down";
-    EXPECT_EQ(kodlar(s.gosterilen), gozcu.bitisteRaf) << "the winning hand is on the rack";
-    const auto msj = mesajlar();
-    ASSERT_EQ(msj.size(), 1u);
-    EXPECT_EQ(msj[0].baslik, s.baslik);
-    EXPECT_EQ(puan(m, 2), 30 - s.miktar);
-    EXPECT_EQ(puan(m, 4), 30 - s.miktar);
-    EXPECT_EQ(puan(m, 1), 30);
-    EXPECT_FALSE(m.oyunda) << "the hand is over";
+    ASSERT_TRUE(bitis.has_value());
+    EXPECT_EQ(bitisAdi(bitis->tur), s.tur);
+    EXPECT_EQ(bitis->miktar, s.miktar);
+    EXPECT_EQ(bitis->baslik, s.baslik);
+    EXPECT_EQ(listeYazisi(m.eller[OO]), s.gosterilen);
+    EXPECT_EQ(bitis->tas, kodlar(s.gosterilen).back()) << "slot 15 is laid down";
+    // The seat only declares: the flow shows the hand, deducts and ends the hand.
+    EXPECT_TRUE(port.log.empty());
+    EXPECT_EQ(gozcu.bitis, 0);
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30);
+    EXPECT_TRUE(m.oyunda);
   }
 }
 
@@ -247,10 +237,11 @@ TEST_F(ElkontrolTest, WithNothingLooseTheEndOfALongGroupIsLaidDown) {
     gozcu = Gozcu{};
     m.oyunda = true;
     oyna(s.el, s.okey);
-    EXPECT_EQ(gozcu.bitisTuru, "normal");
-    EXPECT_EQ(listeYazisi(gozcu.bitenEl), s.gosterilen);
-    EXPECT_EQ(gozcu.bitisTasi, kodlar(s.gosterilen).back());
-    EXPECT_TRUE(bitisTutar(gozcu.bitenEl, s.okey)) << "the fourteen kept make a finished hand";
+    ASSERT_TRUE(bitis.has_value());
+    EXPECT_EQ(bitis->tur, BitisTuru::Normal);
+    EXPECT_EQ(listeYazisi(m.eller[OO]), s.gosterilen);
+    EXPECT_EQ(bitis->tas, kodlar(s.gosterilen).back());
+    EXPECT_TRUE(bitisTutar(m.eller[OO], s.okey)) << "the fourteen kept make a finished hand";
   }
 }
 
@@ -258,7 +249,7 @@ TEST_F(ElkontrolTest, TheHumansSeatIsLeftAlone) {
   elVer(4, "b1 b2 b3 r4 r5 r6 y9 y10 y11 g7 g8 g9 b13 r13 g2", "g6");
   const El once = m.eller[4];
   port.rastgeleler = {0.5};
-  elkontrol(m, 4);
+  EXPECT_FALSE(elkontrol(m, 4).has_value());
   EXPECT_EQ(m.eller[4], once);
   EXPECT_EQ(listeYazisi(m.beklenen[4]), "");
   EXPECT_EQ(listeYazisi(m.bostaslar[4]), "");
@@ -270,7 +261,7 @@ TEST_F(ElkontrolTest, TheHumansSeatIsLeftAlone) {
 // Seat 4 is arranged the same way when asked directly (the simulator plays it so).
 TEST_F(ElkontrolTest, DuzenleArrangesAnySeatAndFinishesNothing) {
   elVer(4, "g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "g6");
-  EXPECT_EQ(duzenle(m, 4), Bitis::Normal);
+  EXPECT_EQ(duzenle(m, 4), BitisTuru::Normal);
   EXPECT_EQ(listeYazisi(m.eller[4]), "b3 b2 b1 r7 r6 r5 r4 y12 y11 y10 y9 b13 r13 g13 g2");
   EXPECT_TRUE(m.oyunda);
   EXPECT_TRUE(port.log.empty());
@@ -285,6 +276,60 @@ TEST_F(ElkontrolTest, TheDiscardLotteryIsBounded) {
   elkontrol(m, OO);
   EXPECT_EQ(m.eller[OO][15], "b3");
   EXPECT_EQ(port.rastgeleler.size(), 100u - CEKILIS_SINIRI);
+}
+
+/// Scripted numbers, and how often the decision asked for them.
+struct SayiKaynagi : RandomSource {
+  std::vector<double> sayilar;
+  int cekilen = 0, tazelenen = 0;
+  double random() override { return sayilar.at(static_cast<size_t>(cekilen++)); }
+  void reseed() override { ++tazelenen; }
+};
+
+// The decision runs on a table without a Platform or an observer: it draws its numbers from
+// the source it is given and shows nothing, and gives what the turn at the table gives.
+TEST_F(ElkontrolTest, TheDecisionNeedsNoPlatform) {
+  struct Satir {
+    const char* el;
+    const char* alinan;
+    std::initializer_list<double> sayilar;
+    BitisTuru bitis;
+    const char* atilan;
+  };
+  // The candidates are b11 b7 b3, drawn as 1 + Int(3 x number).
+  const Satir satirlar[] = {
+      {"r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "", {0.4}, BitisTuru::Yok, "b7"},
+      {"r1 r2 r3 r4 y5 y6 y7 y8 g10 g11 g12 g13 b11 b7 b3", "b3", {0.7, 0.0}, BitisTuru::Yok, "b11"},
+      {"g13 b2 r5 y10 g2 b13 r7 y9 b1 r4 y12 r13 r6 b3 y11", "", {}, BitisTuru::Normal, "g2"},
+  };
+  for (const auto& s : satirlar) {
+    SCOPED_TRACE(s.el);
+    Masa yalin;  // no port, no observer
+    yalin.okeytas = "g6";
+    yalin.eller[OO] = elYap(s.el);
+    yalin.alinan[OO] = s.alinan;
+    SayiKaynagi kura;
+    kura.sayilar.assign(s.sayilar.begin(), s.sayilar.end());
+    const Karar k = bilgisayarKarari(yalin, OO, kura);
+    EXPECT_EQ(k.bitis, s.bitis);
+    EXPECT_EQ(k.dizilen, 15);
+    EXPECT_EQ(yalin.eller[OO][15].view(), s.atilan);
+    EXPECT_EQ(kura.cekilen, static_cast<int>(s.sayilar.size()));
+    EXPECT_EQ(kura.tazelenen, k.bitis == BitisTuru::Yok ? 1 : 0) << "a finish draws nothing";
+
+    // The same turn at the table, with the port's scripted numbers.
+    port.temizle();
+    oyna(s.el, "g6", s.alinan, s.sayilar);
+    EXPECT_EQ(m.eller[OO], yalin.eller[OO]);
+    EXPECT_EQ(m.bostaslar[OO], yalin.bostaslar[OO]);
+    EXPECT_EQ(m.beklenen[OO], yalin.beklenen[OO]);
+    EXPECT_EQ(bitis.has_value(), s.bitis != BitisTuru::Yok);
+  }
+  // The take-from-left rule likewise: the okey is taken, and only solalkon announces it.
+  Masa yalin;
+  yalin.okeytas = "g6";
+  EXPECT_TRUE(soldanAlir(yalin, OO, "g6"));
+  EXPECT_FALSE(soldanAlir(yalin, OO, ""));
 }
 
 /// Sees the rack while a message box is open.
@@ -328,8 +373,8 @@ TEST_F(ElkontrolTest, AnIncompleteArrangementKeepsTheHand) {
 
 TEST_F(ElkontrolTest, TheReportListsTheSets) {
   elVer(OO, "b1 b2 b3 r4 r5 r6 y9 y10 y11 g7 g8 b13 r13 g13 x5", "r1");
-  const Bitis b = duzenle(m, OO);
-  EXPECT_EQ(b, Bitis::Yok);
+  const BitisTuru b = duzenle(m, OO);
+  EXPECT_EQ(b, BitisTuru::Yok);
   const auto msj = mesajlar();
   ASSERT_EQ(msj.size(), 1u);
   EXPECT_EQ(

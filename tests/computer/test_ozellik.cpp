@@ -88,15 +88,15 @@ TEST(Ozellik, ArrangementsKeepTheTilesAndDeclareOnlyFinishedHands) {
     m.alinan[oo] = g() % 3 == 0 ? el[g() % 15] : "";
     const El once = m.eller[oo];
 
-    const Bitis b = duzenle(m, oo);
+    const BitisTuru b = duzenle(m, oo);
 
     const std::string iz = "hand " + std::to_string(i) + ": " + listeYazisi(once) + " okey " + m.okeytas;
     ASSERT_EQ(elSayimi(m.eller[oo]), elSayimi(once)) << iz;
     ASSERT_TRUE(port.mesajSayisi.empty()) << "an arrangement missed a tile: " << iz;
-    if (b != Bitis::Yok) {
+    if (b != BitisTuru::Yok) {
       ++bitenler;
-      okeyliBitenler += b == Bitis::Okey;
-      bosuzBitenler += b == Bitis::Normal && m.bostaslar[oo][1].empty();  // nothing was loose
+      okeyliBitenler += b == BitisTuru::Okey;
+      bosuzBitenler += b == BitisTuru::Normal && m.bostaslar[oo][1].empty();  // nothing was loose
       ASSERT_TRUE(bitisTutar(m.eller[oo], m.okeytas))
           << "declared finished, keeps no finished hand: " << iz << " -> " << listeYazisi(m.eller[oo]);
     }

@@ -164,7 +164,7 @@ struct KararOrnegi {
   const char* okey;
   const char* alinan;
   const char* gorulen;
-  Bitis bitis;
+  BitisTuru bitis;
   const char* atilan;  ///< the tile laid down; "" when any of `secenek` will do
   const char* secenek;
 };
@@ -172,27 +172,27 @@ struct KararOrnegi {
 TEST(UstaKarari, SmallHandsWithTheirReasons) {
   const KararOrnegi ornekler[] = {
       {"the lone tile goes, never a grouped one", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "g5",
-       "", "", Bitis::Yok, "", "r9 y13 b1"},
+       "", "", BitisTuru::Yok, "", "r9 y13 b1"},
       {"of three pieces the dead one goes", "r3 r4 r5 b7 b8 b9 y1 y2 y3 r9 r10 g5 g6 y11 y12", "b5", "",
-       "r8 r8 r11 r11", Bitis::Yok, "", "r9 r10"},
+       "r8 r8 r11 r11", BitisTuru::Yok, "", "r9 r10"},
       {"the tile just taken stays", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "g5", "b1", "",
-       Bitis::Yok, "", "r9 y13"},
+       BitisTuru::Yok, "", "r9 y13"},
       {"the okey is never thrown away", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g12 r9 y13 g5 b1", "g5", "", "",
-       Bitis::Yok, "", "r9 y13 b1"},
+       BitisTuru::Yok, "", "r9 y13 b1"},
       {"fourteen in groups and one loose: a finish", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g9 g10 g11 g12 g13 r7", "b5",
-       "", "", Bitis::Normal, "r7", ""},
+       "", "", BitisTuru::Normal, "r7", ""},
       {"fifteen in groups: a long group's end goes for a finish",
-       "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 r6 r7", "b5", "", "", Bitis::Normal, "", "r3 r7 g10 g13"},
+       "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 r6 r7", "b5", "", "", BitisTuru::Normal, "", "r3 r7 g10 g13"},
       {"five groups of three finish nothing", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8", "g5", "", "",
-       Bitis::Yok, "", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8"},
+       BitisTuru::Yok, "", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8"},
       {"the okey laid down: 8 points before 4", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 g5", "g5", "",
-       "", Bitis::Okey, "g5", ""},
+       "", BitisTuru::Okey, "g5", ""},
       {"the okey kept wild inside a run finishes too", "r3 g5 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 y13",
-       "g5", "", "", Bitis::Normal, "y13", ""},
-      {"seven pairs finish", "r3 r3 b7 b7 y1 y1 g10 g10 r9 r9 y13 y13 b2 b2 g6", "g5", "", "", Bitis::Normal,
+       "g5", "", "", BitisTuru::Normal, "y13", ""},
+      {"seven pairs finish", "r3 r3 b7 b7 y1 y1 g10 g10 r9 r9 y13 y13 b2 b2 g6", "g5", "", "", BitisTuru::Normal,
        "g6", ""},
       {"a false joker in a run is the okey's face", "r4 S r6 r7 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 b1", "r5",
-       "", "", Bitis::Normal, "b1", ""},
+       "", "", BitisTuru::Normal, "b1", ""},
   };
   for (const auto& o : ornekler) {
     const UstaGorus g = gorus(o.el, o.okey, o.alinan, o.gorulen);
@@ -208,7 +208,7 @@ TEST(UstaKarari, SmallHandsWithTheirReasons) {
       EXPECT_NE(std::find(secenek.begin(), secenek.end(), atilan), secenek.end())
           << o.neden << ": " << atilan;
     }
-    if (k.bitis != Bitis::Yok) {
+    if (k.bitis != BitisTuru::Yok) {
       std::vector<std::string> kalan(k.el.begin() + 1, k.el.begin() + 15);
       EXPECT_TRUE(sim::bitmisMi(kalan, g.okeytas, true)) << o.neden << ": a finish keeps a finished hand";
     }
@@ -294,13 +294,13 @@ TEST(UstaKarari, EveryFinishKeepsAHandTheIndependentRuleCallsFinished) {
       okeyleOlur |= b && g.el[i] == okey;
     }
     const std::string yazi = listeYazisi(g.el) + " (okey " + std::string(okey) + ")";
-    ASSERT_EQ(k.bitis != Bitis::Yok, olur) << yazi;
+    ASSERT_EQ(k.bitis != BitisTuru::Yok, olur) << yazi;
     if (okeyleOlur) {
-      EXPECT_EQ(k.bitis, Bitis::Okey) << "the okey finish comes first: " << yazi;
+      EXPECT_EQ(k.bitis, BitisTuru::Okey) << "the okey finish comes first: " << yazi;
     }
-    if (k.bitis == Bitis::Yok) continue;
+    if (k.bitis == BitisTuru::Yok) continue;
     ++bitis;
-    okeyBitis += k.bitis == Bitis::Okey;
+    okeyBitis += k.bitis == BitisTuru::Okey;
     std::vector<std::string> kalan(k.el.begin() + 1, k.el.begin() + 15);
     EXPECT_TRUE(sim::bitmisMi(kalan, okey, true)) << yazi;
     // The hand shown stands group after group, as the group rule cuts a list; seven pairs
@@ -377,7 +377,7 @@ TEST(UstaGorusu, TwoTablesThatDifferOnlyInHiddenTilesGiveTheSameDecisions) {
     a14.eller[1][15].clear();
     b14.eller[1][15].clear();
     EXPECT_EQ(solalkon(a14, 1, yert), solalkon(b14, 1, yert));
-    const UstaKarari ka = ustaDuzenle(a, 1), kb = ustaDuzenle(b, 1);
+    const Karar ka = ustaKarari(a, 1, port), kb = ustaKarari(b, 1, port);
     EXPECT_EQ(ka.bitis, kb.bitis);
     EXPECT_EQ(a.eller[1], b.eller[1]);
   }

@@ -140,6 +140,13 @@ TEST_F(YasamTest, F2DealsStartsTheClockAndRestoresTheBars) {
   EXPECT_TRUE(port.log.empty());
 }
 
+TEST_F(YasamTest, HelpOpensThePageBesideTheProgram) {
+  port.temizle();
+  yardimac(m);
+  EXPECT_EQ(port.acilanBelgeler, std::vector<std::string>{"index.html"});
+  EXPECT_TRUE(mesajlar().empty());
+}
+
 TEST_F(YasamTest, ArrowKeysGoToTheRack) {
   sakinDagit(3);
   m.secili = 14;  // b2, first slot of the lower row

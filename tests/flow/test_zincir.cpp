@@ -9,9 +9,25 @@ namespace {
 using test::AkisTest;
 using test::kodlar;
 
+/// The rack and the events in order, as the observer is told them.
+struct SiraGozcusu : Olaylar {
+  std::vector<std::string> olaylar;
+  std::vector<std::string> bitisteRaf;
+  Kod bitisTasi;
+  void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
+    olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(tur)) + " " +
+                      std::to_string(miktar));
+    bitisTasi = tas;
+    for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
+  }
+  void scored(const Masa&, int ki, int miktar, int, int, bool, int) override {
+    olaylar.push_back("scored " + std::to_string(ki) + " " + std::to_string(miktar));
+  }
+};
+
 struct ZincirTest : AkisTest {
-  test::SayimGozcusu sayim;
-  ZincirTest() { m.olay = &sayim; }
+  SiraGozcusu gozcu;
+  ZincirTest() { m.olay = &gozcu; }
   void at(int s) {
     birakmayaHazirla(s);
     attasBirak(m, 1);
@@ -60,6 +76,10 @@ TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
   tusbasildi(m, TUS_F2);
 
   EXPECT_FALSE(m.oyunda);
+  EXPECT_EQ(gozcu.olaylar, (std::vector<std::string>{"finished 1 normal 4", "scored 1 4"}));
+  EXPECT_EQ(gozcu.bitisTasi, "g9") << "the loose tile is laid down";
+  EXPECT_EQ(gozcu.bitisteRaf, kodlar("b4 b3 b2 b1 r4 r3 r2 r1 y3 y2 y1 g3 g2 g1 g9"))
+      << "the winning hand is on the rack before the score box";
   EXPECT_EQ(m.atsayi[1], 0) << "no discard is recorded for the finisher";
   EXPECT_EQ(m.attas[2].yazi, "");
   EXPECT_EQ(m.isim[1].yazi, "Kemso*") << "the marker stays on the finisher";

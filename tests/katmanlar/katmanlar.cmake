@@ -11,8 +11,9 @@ set(KATMANLAR
     settings 1 scoring 1
     computer 2 rack 2
     flow 3
-    ui 4 sim 4
-    bench 5 fuzz 5)
+    oto 4
+    ui 5 sim 5
+    bench 6 fuzz 6)
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P katmanlar.cmake")
@@ -50,10 +51,5 @@ foreach(klasor IN LISTS klasorler)
   endforeach()
 endforeach()
 
-if(hatalar GREATER 0)
-  message(FATAL_ERROR "${hatalar} include(s) run against the layers")
-endif()
-if(okunan EQUAL 0)
-  message(FATAL_ERROR "no sources under ${ROOT}")
-endif()
-message(STATUS "${okunan} sources, every include runs downwards")
+include(${CMAKE_CURRENT_LIST_DIR}/sonuc.cmake)
+sonucu_bildir(${hatalar} ${okunan} "include(s) run against the layers" "sources, every include runs downwards")

@@ -127,11 +127,5 @@ TEST_F(SecenekMenuTest, SavedNamesLabelTheSeatsAndUnsavedOnesAreDropped) {
   EXPECT_EQ(m.isim[2].yazi, "Balno");
 }
 
-TEST_F(SecenekMenuTest, HelpOpensThePageBesideTheProgram) {
-  yardimac(m);
-  EXPECT_EQ(port.acilanBelgeler, std::vector<std::string>{"index.html"});
-  EXPECT_TRUE(mesajlar().empty());
-}
-
 }  // namespace
 }  // namespace kelvora

@@ -27,7 +27,7 @@ struct OduncSayaci : Olaylar {
   void arranged(const Masa& m, int, const std::array<Kod, 16>& once) override {
     const Cozumleme c = elcozumle(once, m.okeytas);
     for (int n = 1; n <= SAYI_ADEDI; ++n) {
-      if (c.perler[n].n < KISA_KOSU) continue;
+      if (c.perler[n].n < EN_KISA_GRUP) continue;
       for (int i = 0; i < c.perler[n].n; ++i)
         if (oduncAlindi(m, once, c, c.perler[n].rakam(i), n)) ++odunc;
     }

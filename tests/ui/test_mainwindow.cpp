@@ -935,7 +935,7 @@ class TestMainWindow : public QObject {
     for (int i = 0; i < RAF_YUVASI; ++i)
       QCOMPARE(m->kendi[static_cast<size_t>(i)].yazi, raf[static_cast<size_t>(i)].yazi);
     QVERIFY2(!m->eller[4][15].empty(), "nothing discarded");
-    QCOMPARE(w->ipucuYazisi()->isVisible(), k.bitis != Bitis::Yok);
+    QCOMPARE(w->ipucuYazisi()->isVisible(), k.bitis != BitisTuru::Yok);
   }
 
   void otherKeysAreIgnored() {

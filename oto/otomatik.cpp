@@ -1,7 +1,7 @@
 // The computer rules on seat 4, one human action a call. The order of the calls into the
 // game is the simulator's, so a seed plays the same game at full speed and in the window.
 
-#include "flow/otomatik.h"
+#include "oto/otomatik.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,8 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "computer/usta.h"
 #include "flow/akis.h"
-#include "flow/yerlesim.h"
+#include "oto/yerlesim.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "table/tas.h"
@@ -98,24 +99,21 @@ bool Otomatik::tasAl() {
 // The arrangement puts its choice into slot 15, or finds the hand finished. A finish is
 // laid out on the rack by drags and dropped on the pile, where the human's check judges it.
 bool Otomatik::duzenleVeBasla() {
-  std::optional<std::pair<Yerlesim, int>> yerlesim;
-  Bitis bitis = Bitis::Yok;
-  if (m_.usta[INSAN]) {
-    const UstaKarari k = ustaDuzenle(m_, INSAN);
-    bitis = k.bitis;
-    if (bitis != Bitis::Yok) yerlesim = ustaYerlesimi(k, m_.okeytas);
-  } else {
-    bitis = duzenle(m_, INSAN);
-    if (bitis != Bitis::Yok)
-      if (auto y = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis)) yerlesim = std::pair{*y, DUSEN_YUVA};
-  }
-  if (bitis == Bitis::Yok) {
+  const BitisTuru bitis = duzenle(m_, INSAN, koltukKarari(m_, INSAN));
+  if (bitis == BitisTuru::Yok) {
     secilen_ = m_.eller[INSAN][ONBESINCI];
     reddedilmeli_ = !m_.alinan[INSAN].empty() && secilen_ == m_.alinan[INSAN];
     sec(secilen_);
     evre_ = Evre::At;
     return false;
   }
+  // An Usta seat's hand already stands as its finish is shown; the table's seats' is laid
+  // out from their analysis.
+  std::optional<std::pair<Yerlesim, int>> yerlesim;
+  if (m_.usta[INSAN])
+    yerlesim = ustaYerlesimi(m_.eller[INSAN], m_.okeytas);
+  else if (auto y = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis))
+    yerlesim = std::pair{*y, DUSEN_YUVA};
   if (!yerlesim) hata("no rack layout of the finished hand passes the human's check");
   hedef_ = yerlesim->first;
   dusen_ = yerlesim->second;
@@ -217,8 +215,7 @@ Kod Otomatik::yedekTas() const {
 // The pointer passes over the rack slot showing the code: that slot is highlighted.
 void Otomatik::sec(const Kod& kod) {
   // A slot shows the code only if its caption is the code's number text (or, read without
-  // a colour, the code itself): the cheap test first, the reading only on a match. The
-  // test compares short keys, as comparing texts branches on their lengths.
+  // a colour, the code itself): that test first, the reading of the slot only on a match.
   const uint32_t sayi =
       kisaYazi(kod.size() <= 1 ? kod.data() : kod.data() + 1, kod.size() - (kod.size() > 1));
   const uint32_t tam = kisaYazi(kod.data(), kod.size());

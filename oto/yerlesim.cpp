@@ -1,7 +1,7 @@
 // Seat 4's finish on the rack: the analysis's groups one after another, which the human's
 // check cuts into those groups again, and the tile the computer rules lay down.
 
-#include "flow/yerlesim.h"
+#include "oto/yerlesim.h"
 
 #include <algorithm>
 #include <bit>
@@ -68,20 +68,20 @@ std::optional<Yerlesim> dene(const Dizi& d, const Kod& dusen, const Kod& okeytas
 
 }  // namespace
 
-std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, Bitis bitis) {
+std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, BitisTuru bitis) {
   const Cozumleme c = elcozumle(el, okeytas);
   Dizi bos;
   for (int col = 1; col <= RENK_ADEDI; ++col)
     for (int i = 1; i <= c.bostakiUzunlugu[col]; ++i)
       if (c.bostaki[col][i] != 0) bos.ekle(eldeki(tasNo(col, c.bostaki[col][i]), okeytas));
-  if (bitis == Bitis::Normal && c.okey == 0 && bos.n == 1)
+  if (bitis == BitisTuru::Normal && c.okey == 0 && bos.n == 1)
     return dene(gruplar(c, okeytas, -1, 0), bos.tas[0], okeytas, BitisTuru::Normal);
-  if (bitis == Bitis::Normal && c.okey == 0 && bos.n == 0) {
+  if (bitis == BitisTuru::Normal && c.okey == 0 && bos.n == 0) {
     const BitisTasi t = bosuzBitisTasi(c);
     if (t.grup < 0) return std::nullopt;
     return dene(gruplar(c, okeytas, t.grup, t.no), eldeki(t.no, okeytas), okeytas, BitisTuru::Normal);
   }
-  if (bitis != Bitis::Okey || bos.n != 0 || c.okey < 1 || c.okey > 2) return std::nullopt;
+  if (bitis != BitisTuru::Okey || bos.n != 0 || c.okey < 1 || c.okey > 2) return std::nullopt;
   // One okey is laid down; a second stands at the first place where the groups take it.
   const Dizi g = gruplar(c, okeytas, -1, 0);
   if (c.okey == 1) return dene(g, okeytas, okeytas, BitisTuru::Okey);
@@ -93,21 +93,21 @@ std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod&
   return std::nullopt;
 }
 
-std::optional<std::pair<Yerlesim, int>> ustaYerlesimi(const UstaKarari& k, const Kod& okeytas) {
-  Yerlesim raf{};
-  int dusen = DUSEN_YUVA;
-  if (k.cift) {
-    dusen = CIFT_DUSEN_YUVA;
-    for (int i = 0; i < EL_TASI / 2; ++i) {
-      raf[static_cast<size_t>(i)] = k.el[static_cast<size_t>(2 * i + 1)];
-      raf[static_cast<size_t>(i + EL_TASI)] = k.el[static_cast<size_t>(2 * i + 2)];
-    }
-  } else {
-    for (int i = 0; i < EL_TASI; ++i) raf[static_cast<size_t>(i)] = k.el[static_cast<size_t>(i + 1)];
+// The groups in the top row as the hand stands, or, when the human's check does not read
+// them so, its pairs one above the other.
+std::optional<std::pair<Yerlesim, int>> ustaYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas) {
+  Yerlesim gruplar{};
+  for (int i = 0; i < EL_TASI; ++i) gruplar[static_cast<size_t>(i)] = el[static_cast<size_t>(i + 1)];
+  gruplar[DUSEN_YUVA] = el[ONBESINCI];
+  if (insanbitis(gruplar, DUSEN_YUVA, okeytas).bitti) return std::pair{gruplar, DUSEN_YUVA};
+  Yerlesim ciftler{};
+  for (int i = 0; i < EL_TASI / 2; ++i) {
+    ciftler[static_cast<size_t>(i)] = el[static_cast<size_t>(2 * i + 1)];
+    ciftler[static_cast<size_t>(i + EL_TASI)] = el[static_cast<size_t>(2 * i + 2)];
   }
-  raf[static_cast<size_t>(dusen)] = k.el[ONBESINCI];
-  if (!insanbitis(raf, dusen, okeytas).bitti) return std::nullopt;
-  return std::pair{raf, dusen};
+  ciftler[CIFT_DUSEN_YUVA] = el[ONBESINCI];
+  if (insanbitis(ciftler, CIFT_DUSEN_YUVA, okeytas).bitti) return std::pair{ciftler, CIFT_DUSEN_YUVA};
+  return std::nullopt;
 }
 
 }  // namespace kelvora

@@ -1,15 +1,20 @@
-// The turn marker, the hand clock's reset and the end of a hand.
-
-#include "table/el.h"
+// The turn marker, the hand clock's reset and the end of a hand, the one place a hand
+// ends.
 
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "computer/bilgisayar.h"
+#include "flow/akis.h"
+#include "flow/akis_ic.h"
+#include "scoring/puan.h"
 #include "table/tas.h"
 
 namespace kelvora {
+
+using namespace akis;
 
 void saatiSifirla(Masa& m) {
   m.saat = m.dakika = m.saniye = 0;
@@ -31,8 +36,7 @@ uint64_t kelimesi(const char* d, size_t n) {
   return (bayt(d[0]) << 16) | (bayt(d[n / 2]) << 8) | bayt(d[n - 1]);
 }
 
-/// Whether the n bytes at a and b are equal, a word at a time: names are a few characters,
-/// and both a call to memcmp and a loop of bytes cost more than the compare itself.
+/// Whether the n bytes at a and b are equal, a word at a time: names are a few characters.
 inline bool esit(const char* a, const char* b, size_t n) {
   for (; n > 8; n -= 8, a += 8, b += 8)
     if (kelimesi(a, 8) != kelimesi(b, 8)) return false;
@@ -65,9 +69,7 @@ inline void etiketYaz(std::string& yazi, const std::string& isim, bool yildiz) {
 void yeniparti(Masa& m) {
   assert(m.sira >= 1 && m.sira <= OYUNCU);
   for (int p = 1; p <= OYUNCU; ++p) m.isim[p].onrenk = p == m.sira ? SARI : SIYAH;
-  // From the marker on, seat by seat in calls of their own: the marker's label usually
-  // gains the "*" and the one before it loses it, so each call's branches nearly always
-  // go one way, where a loop over the seats takes another path at a seat each turn.
+  // From the marker on: the marker's label gains the "*", the one before it loses it.
   const int p1 = m.sira, p2 = sonraki(p1), p3 = sonraki(p2), p4 = sonraki(p3);
   etiketYaz(m.isim[p1].yazi, m.isimler[p1], true);
   etiketYaz(m.isim[p4].yazi, m.isimler[p4], false);
@@ -93,6 +95,19 @@ void bitir(Masa& m) {
   m.tascekildi = false;
   m.gostergebende = false;
   m.gostergeyapildi = false;
+}
+
+// bitisiIsle: the rules declared a finish; the observer hears it before the score box
+void bitisiIsle(Masa& m, int oyuncu, const Bitirme& b) {
+  if (m.olay) m.olay->finished(m, oyuncu, b.tur, b.miktar, b.tas);
+  puandus(m, oyuncu, b.miktar, b.baslik);
+  bitir(m);
+}
+
+// bilgisayarBitti: the winning hand stays on the rack while the score box is open
+void bilgisayarBitti(Masa& m, int oyuncu, const Bitirme& b) {
+  elgoster(m, oyuncu);
+  bitisiIsle(m, oyuncu, b);
 }
 
 }  // namespace kelvora

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "flow/akis.h"
-#include "flow/otomatik.h"
+#include "oto/otomatik.h"
 #include "rack/raf.h"
 #include "table/recording_platform.h"
 #include "table/tas.h"
