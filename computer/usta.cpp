@@ -790,13 +790,15 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   const auto hepsiGruplu = [&](int i) {
     return disindaPuan(g, c, i) / GRUP + hepsi.okey - (g.el[static_cast<size_t>(i)] == g.okeytas) >= EL_TASI;
   };
-  // The finish with the okey laid down.
-  for (int i = 1; i <= ONBESINCI; ++i)
-    if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] == g.okeytas &&
-        bitisDene(g, i, hepsiGruplu(i), k))
-      return k;
   TasListesi yalniz;
   const int puan = parcalarla(hepsi, c, &yalniz);
+  // The finish with the okey laid down. Its fourteen can all be grouped only when all
+  // fifteen are (the okey laid down would find a place among them), so only then is it sought.
+  const bool onbesiGruplu = puan / GRUP + hepsi.okey >= ONBESINCI;
+  for (int i = 1; i <= ONBESINCI; ++i)
+    if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] == g.okeytas &&
+        bitisDene(g, i, onbesiGruplu && hepsiGruplu(i), k))
+      return k;
   if (puan / GRUP + hepsi.okey >= EL_TASI) {
     if (yalniz.n > 0) {
       if (bitisDene(g, yeriBul(g, yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
