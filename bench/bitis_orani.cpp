@@ -61,7 +61,8 @@ struct Toplayici : Olaylar {
     auto c = bitirenler(once, m.okeytas);
     if (c.empty()) return;
     std::array<Kod, 16> sirali = once;
-    std::sort(sirali.begin() + 1, sirali.end(), [](const Kod& a, const Kod& b) { return kodNo(a) < kodNo(b); });
+    std::sort(sirali.begin() + 1, sirali.end(),
+              [](const Kod& a, const Kod& b) { return kodNo(a) < kodNo(b); });
     std::string anahtar = m.okeytas;
     for (int i = 1; i <= ONBESINCI; ++i) anahtar += " " + std::string(sirali[static_cast<size_t>(i)]);
     if (!gorulen.insert(anahtar).second) return;
@@ -158,7 +159,8 @@ int olc(const char* dosya) {
   std::cout << "positions that can finish: " << konumlar.size() << "\n"
             << "the table's seats (Kahvehane) finish: " << kahve.yazi() << "; with an okey in hand "
             << kahveOkeyli.yazi() << "\n"
-            << "the Usta seats finish: " << usta.yazi() << "; with an okey in hand " << ustaOkeyli.yazi() << "\n"
+            << "the Usta seats finish: " << usta.yazi() << "; with an okey in hand " << ustaOkeyli.yazi()
+            << "\n"
             << "okey finishes where laying the okey down finishes: " << okeyBitisi.yazi() << "\n";
   return hata == 0 ? 0 : 1;
 }

@@ -23,8 +23,8 @@ namespace kelvora {
 
 namespace {
 
-constexpr int YER = SAYI_ADEDI + 1;     ///< run places 1..14: place 14 is the 1 after 13
-constexpr int GRUP = 64;                ///< a grouped tile outweighs every sum of live tiles
+constexpr int YER = SAYI_ADEDI + 1;  ///< run places 1..14: place 14 is the 1 after 13
+constexpr int GRUP = 64;             ///< a grouped tile outweighs every sum of live tiles
 constexpr int EN_COK_OKEY = 2;
 constexpr int EKSI_SONSUZ = -1'000'000;
 
@@ -498,7 +498,8 @@ class Ayirici {
       if (s_.adet[r2][s] > 0) diger |= 1u << r2;
     for (unsigned alt = diger;; alt = (alt - 1) & diger) {
       const int gercek = 1 + std::popcount(alt);
-      for (int okey = std::max(0, EN_KISA_GRUP - gercek); okey <= j && gercek + okey <= EN_BUYUK_PER; ++okey) {
+      for (int okey = std::max(0, EN_KISA_GRUP - gercek); okey <= j && gercek + okey <= EN_BUYUK_PER;
+           ++okey) {
         for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
           if ((alt >> r2) & 1) s_.al(r2, s);
         Grup& g = dizim.g[static_cast<size_t>(dizim.n++)];

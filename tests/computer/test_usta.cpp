@@ -182,15 +182,16 @@ TEST(UstaKarari, SmallHandsWithTheirReasons) {
       {"fourteen in groups and one loose: a finish", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g9 g10 g11 g12 g13 r7", "b5",
        "", "", BitisTuru::Normal, "r7", ""},
       {"fifteen in groups: a long group's end goes for a finish",
-       "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 r6 r7", "b5", "", "", BitisTuru::Normal, "", "r3 r7 g10 g13"},
+       "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 r6 r7", "b5", "", "", BitisTuru::Normal, "",
+       "r3 r7 g10 g13"},
       {"five groups of three finish nothing", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8", "g5", "", "",
        BitisTuru::Yok, "", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r8 b8 y8"},
       {"the okey laid down: 8 points before 4", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 g5", "g5", "",
        "", BitisTuru::Okey, "g5", ""},
       {"the okey kept wild inside a run finishes too", "r3 g5 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r6 r7 y13",
        "g5", "", "", BitisTuru::Normal, "y13", ""},
-      {"seven pairs finish", "r3 r3 b7 b7 y1 y1 g10 g10 r9 r9 y13 y13 b2 b2 g6", "g5", "", "", BitisTuru::Normal,
-       "g6", ""},
+      {"seven pairs finish", "r3 r3 b7 b7 y1 y1 g10 g10 r9 r9 y13 y13 b2 b2 g6", "g5", "", "",
+       BitisTuru::Normal, "g6", ""},
       {"a false joker in a run is the okey's face", "r4 S r6 r7 b7 b8 b9 y1 y2 y3 g10 g11 g12 g13 b1", "r5",
        "", "", BitisTuru::Normal, "b1", ""},
   };
@@ -306,7 +307,8 @@ TEST(UstaKarari, EveryFinishKeepsAHandTheIndependentRuleCallsFinished) {
     // The hand shown stands group after group, as the group rule cuts a list; seven pairs
     // stand pair after pair.
     std::array<int8_t, 14> no;
-    for (int i = 0; i < 14; ++i) no[static_cast<size_t>(i)] = static_cast<int8_t>(kodNo(k.el[static_cast<size_t>(i + 1)]));
+    for (int i = 0; i < 14; ++i)
+      no[static_cast<size_t>(i)] = static_cast<int8_t>(kodNo(k.el[static_cast<size_t>(i + 1)]));
     if (k.cift) {
       for (int i = 1; i < 15; i += 2)
         EXPECT_TRUE(k.el[i] == k.el[i + 1] || k.el[i] == okey || k.el[i + 1] == okey) << listeYazisi(k.el);
