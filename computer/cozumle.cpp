@@ -224,7 +224,7 @@ struct Gevsek {
   return static_cast<int>(std::count(el.begin() + 1, el.end(), kod));
 }
 
-// Every slot is read into the word by the place of its code, without a branch; the okeys
+// Every slot is read into the word by the place of its code; the okeys
 // (the places of the okey's own code) are then counted and taken out, and the false jokers
 // ("S") move to the okey's face.
 Eldeki eldekiler(Cozumleme& c, const std::array<Kod, 16>& el, const Kod& okeytas) {
@@ -345,7 +345,7 @@ struct KosuBulucu {
   int beklenen = 0;
   int toplam = 0;  ///< runs of all colours
 
-  // The highest run left, written without a branch on what it holds.
+  // The highest run left: its colour, its numbers, and the tiles it waits for.
   void al() {
     const int ust = 63 - std::countl_zero(kosuda);
     const int d = std::countl_one(kosuda << (63 - ust));

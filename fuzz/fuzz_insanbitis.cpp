@@ -75,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boy) {
     case BitisTuru::Normal:
       FUZZ_YASA(baslik == "Bittim" && !okeyAtti && sonuc.miktar == BITIS_PUANI);
       break;
+    case BitisTuru::Yok:
+      FUZZ_YASA(false);  // a finish always has its kind
+      break;
   }
   // The fourteen kept tiles: groups by the independent rule, pairs only for seven pairs.
   std::vector<std::string> kalan;

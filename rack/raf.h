@@ -28,7 +28,7 @@ struct InsanBitis {
   bool bitti = false;
   int miktar = 0;      ///< 4, 8 or 16
   std::string baslik;  ///< the title word
-  BitisTuru tur = BitisTuru::Normal;
+  BitisTuru tur = BitisTuru::Yok;
 };
 
 /// The human's finish check on rack codes (slot order), with slot `dusen` as the dropped tile.
