@@ -125,8 +125,6 @@ int main(int argc, char** argv) {
   kelvora::Foyun w(m);
   port.pencereyiBagla(&w);
   kelvora::formyukle(m);
-  // Watching, the player's seat plays as the computer seats the stored choice made.
-  if (k->izle) m.usta[kelvora::INSAN] = m.usta[1];
   if (k->raf)
     for (int s = 0; s < kelvora::RAF_YUVASI; ++s)
       kelvora::taskoy(m, m.kendi[static_cast<size_t>(s)], (*k->raf)[static_cast<size_t>(s)].view());
