@@ -342,47 +342,55 @@ struct TasListesi {
   void ekle(int r, int s) { t[static_cast<size_t>(n++)] = {static_cast<int8_t>(r), static_cast<int8_t>(s)}; }
 };
 
+/// A part of a hand: its tiles, and which numbers each colour holds in it.
+struct Parca {
+  Kume k;
+  std::array<uint16_t, RENK_ADEDI + 1> var{};
+};
+
 /// The parts of a hand: each grows from a first tile by every tile of its colour within
 /// reach and every tile of a number it holds.
 struct Bolum {
-  std::array<Sayim, ONBESINCI> parca;
+  std::array<Parca, ONBESINCI> parca;
   int n = 0;
 };
 
+/// The field bits (two a number) of the numbers in m, in a colour's 26 bits.
+uint64_t alanlar(uint16_t m) {
+  uint64_t a = 0;
+  for (; m != 0; m = static_cast<uint16_t>(m & (m - 1))) a |= uint64_t{3} << (2 * (std::countr_zero(m) - 1));
+  return a;
+}
+
 Bolum bol(const Sayim& hepsi) {
   const int d = erisim(hepsi.okey);
+  Kume tum;
+  for (int r = 1; r <= RENK_ADEDI; ++r)
+    for (uint16_t m = hepsi.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
+      for (int k = 0; k < hepsi.adet[r][std::countr_zero(m)]; ++k) tum.koy(r, std::countr_zero(m));
   std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;
   Bolum b;
   for (int r0 = 1; r0 <= RENK_ADEDI; ++r0)
     while (kalan[r0] != 0) {
-      std::array<uint16_t, RENK_ADEDI + 1> parca{};
-      parca[r0] = static_cast<uint16_t>(kalan[r0] & -kalan[r0]);
+      Parca& p = b.parca[static_cast<size_t>(b.n++)];
+      p.var[r0] = static_cast<uint16_t>(kalan[r0] & -kalan[r0]);
       for (bool buyudu = true; buyudu;) {
         uint16_t sayilar = 0;
-        for (int r = 1; r <= RENK_ADEDI; ++r) sayilar |= parca[r];
+        for (int r = 1; r <= RENK_ADEDI; ++r) sayilar |= p.var[r];
         buyudu = false;
         for (int r = 1; r <= RENK_ADEDI; ++r) {
-          const auto yeni = static_cast<uint16_t>(parca[r] | ((yakinlar(parca[r], d) | sayilar) & kalan[r]));
-          buyudu |= yeni != parca[r];
-          parca[r] = yeni;
+          const auto yeni = static_cast<uint16_t>(p.var[r] | ((yakinlar(p.var[r], d) | sayilar) & kalan[r]));
+          buyudu |= yeni != p.var[r];
+          p.var[r] = yeni;
         }
       }
-      Sayim& s = b.parca[static_cast<size_t>(b.n++)];
       for (int r = 1; r <= RENK_ADEDI; ++r) {
-        kalan[r] = static_cast<uint16_t>(kalan[r] & ~parca[r]);
-        for (uint16_t m = parca[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
-          for (int k = 0; k < hepsi.adet[r][std::countr_zero(m)]; ++k) s.koy(r, std::countr_zero(m));
+        kalan[r] = static_cast<uint16_t>(kalan[r] & ~p.var[r]);
+        const size_t w = Kume::kelime(r);
+        p.k.w[w] |= tum.w[w] & alanlar(p.var[r]) << (Kume::RENK_BITI * ((r - 1) % 2));
       }
     }
   return b;
-}
-
-Kume kume(const Sayim& s) {
-  Kume k;
-  for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (int n = 1; n <= SAYI_ADEDI; ++n)
-      for (int i = 0; i < s.adet[r][n]; ++i) k.koy(r, n);
-  return k;
 }
 
 /// The best over the parts, the okeys shared out among them; with `yalniz`, the tiles a
@@ -395,10 +403,10 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
   std::array<uint64_t, ONBESINCI> imza{};
   for (int i = 0; i < b.n; ++i) {
-    const Sayim& p = b.parca[static_cast<size_t>(i)];
+    const Parca& p = b.parca[static_cast<size_t>(i)];
     imza[static_cast<size_t>(i)] = canliImzasi(p.var, c);
     Arama a(c, imza[static_cast<size_t>(i)]);
-    for (int j = 0; j <= okey; ++j) f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(kume(p), j);
+    for (int j = 0; j <= okey; ++j) f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(p.k, j);
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
       for (int k = 0; k <= u; ++k)
@@ -415,7 +423,7 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
                  f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
              toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
         ++k;
-      Arama(c, imza[static_cast<size_t>(i)]).yalnizlar(kume(b.parca[static_cast<size_t>(i)]), k, *yalniz);
+      Arama(c, imza[static_cast<size_t>(i)]).yalnizlar(b.parca[static_cast<size_t>(i)].k, k, *yalniz);
       u -= k;
     }
   }
