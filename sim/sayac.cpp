@@ -60,9 +60,12 @@ void ozetYaz(std::ostream& o, const Sayac& s, const std::map<std::string, int>& 
       usta = true;
     }
   o << (usta ? "\n" : " none\n");
-  o << "games won by players 1 and 3: " << payi(s.oyun[1], s.oyun[1] + s.oyun[2]) << '\n';
+  const int64_t oyunlar = s.oyun[1] + s.oyun[2];
+  o << "share of games won: players 1 and 3: " << payi(s.oyun[1], oyunlar)
+    << ", players 2 and 4: " << payi(s.oyun[2], oyunlar) << '\n';
   const int64_t birUc = s.bitis[1][0] + s.bitis[1][1] + s.bitis[3][0] + s.bitis[3][1];
-  o << "finished hands won by players 1 and 3: " << payi(birUc, bitenler) << '\n';
+  o << "share of finished hands won: players 1 and 3: " << payi(birUc, bitenler)
+    << ", players 2 and 4: " << payi(bitenler - birUc, bitenler) << '\n';
   o << "average turns per hand: "
     << ondalik(s.el > 0 ? static_cast<double>(s.tur) / static_cast<double>(s.el) : 0.0, "%.2f") << '\n';
   o << "discards of seat 4 refused: " << s.reddedilen << '\n';
