@@ -3,10 +3,12 @@
 // insanbitis is pure and allocation-free: the benchmark and the fuzzer call it directly.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "rack/raf.h"
 #include "rack/raf_ic.h"
@@ -32,19 +34,22 @@ bool yediCift(const std::array<Kod, RAF_YUVASI>& raf, int dusen, const Kod& okey
   return true;
 }
 
+/// The mask of the filled slots among slots S..., written out slot by slot as
+/// seciliMaskesi writes the highlighted ones.
+template <size_t... S>
+constexpr uint32_t doluMaskesi(const std::array<Kod, RAF_YUVASI>& raf, std::index_sequence<S...>) {
+  return ((uint32_t{!raf[S].empty()} << S) | ...);
+}
+
 /// The tile list: the numbers of the fourteen tiles besides the dropped one, in slot order
 /// (the top row left to right, then the bottom row): empty slots and the row break separate
 /// nothing. False unless there are exactly fourteen, so a rack that drops nothing cannot finish.
 bool listeYap(const std::array<Kod, RAF_YUVASI>& raf, int dusen, std::array<int8_t, BITIS_LISTESI>& liste) {
-  std::array<uint64_t, RAF_YUVASI> kalan{};  // the codes as words; only the first n are read
-  int n = 0;
-  for (int s = 0; s < RAF_YUVASI; ++s) {
-    kalan[static_cast<size_t>(n)] = kelime(raf[s]);
-    n += s != dusen && !raf[s].empty();
-  }
-  if (n != BITIS_LISTESI) return false;
-  for (int i = 0; i < BITIS_LISTESI; ++i)
-    liste[static_cast<size_t>(i)] = static_cast<int8_t>(kelimeNumarasi(kalan[static_cast<size_t>(i)]));
+  static_assert(RAF_YUVASI <= 32);
+  uint32_t kalan = doluMaskesi(raf, std::make_index_sequence<RAF_YUVASI>()) & ~(uint32_t{1} << dusen);
+  if (std::popcount(kalan) != BITIS_LISTESI) return false;
+  for (size_t i = 0; i < BITIS_LISTESI; ++i, kalan &= kalan - 1)  // the lowest slot left, then off it
+    liste[i] = static_cast<int8_t>(kodunNo(raf[std::countr_zero(kalan)]));
   return true;
 }
 

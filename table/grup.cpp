@@ -1,6 +1,9 @@
 // The group rule: a stretch is a run when its places along the numbers 1..13 (and the 1
 // after 13) follow each other one way, a set when its numbers agree and its colours differ.
-// Both are judged as the stretch grows, so a cut of a list tests each stretch once.
+// Both are judged as the stretch grows, so a cut of a list tests each stretch once. Before
+// the cut is sought, the list is read once for places where no group can go on (two tiles
+// that cannot stand side by side in one), and a piece between them too short for a group
+// ends the search.
 
 #include "table/grup.h"
 
@@ -19,21 +22,48 @@ struct Yuz {
   bool joker = false;
 };
 
-/// The colour and number of each tile number 1..52; entry 0 and the false joker's are no tile.
-constexpr std::array<Yuz, KOD_ADEDI + 1> YUZLER = [] {
-  std::array<Yuz, KOD_ADEDI + 1> t{};
+/// The faces a list is read in: 0 for no tile, 1..52 the ordinary faces, YABANI a wild tile.
+constexpr int YABANI = TAS_CESIDI + 1;
+
+/// The colour and number of each face.
+constexpr std::array<Yuz, YABANI + 1> YUZLER = [] {
+  std::array<Yuz, YABANI + 1> t{};
   for (int no = 1; no <= TAS_CESIDI; ++no)
     t[static_cast<size_t>(no)] = {static_cast<int8_t>(tasRengi(no)), static_cast<int8_t>(tasSayisi(no)),
                                   false};
+  t[YABANI] = {0, 0, true};
   return t;
 }();
 
-Yuz yuzu(int no, int okeyNo) {
+/// yuzNo: the face tile number no shows with the okey okeyNo (see YABANI).
+int yuzNo(int no, int okeyNo) {
   const bool okeyVar = okeyNo >= 1 && okeyNo <= TAS_CESIDI;
-  if (okeyVar && no == okeyNo) return {0, 0, true};
-  if (no == SAHTE_NO && okeyVar) no = okeyNo;  // the okey's own tile, not wild
-  return no >= 1 && no <= KOD_ADEDI ? YUZLER[static_cast<size_t>(no)] : Yuz{};
+  int yuz = no >= 1 && no <= TAS_CESIDI ? no : 0;
+  if (okeyVar && no == SAHTE_NO) yuz = okeyNo;  // the okey's own tile, not wild
+  if (okeyVar && no == okeyNo) yuz = YABANI;
+  return yuz;
 }
+
+/// yanYana: whether b may stand right after a inside one group: neither is no tile, and
+/// either is wild, or they are one number in two colours (a set), or one colour on places
+/// next to each other (a run; 13 and 1 are too).
+constexpr bool yanYana(const Yuz& a, const Yuz& b) {
+  if ((!a.joker && a.renk == 0) || (!b.joker && b.renk == 0)) return false;
+  if (a.joker || b.joker) return true;
+  if (a.sayi == b.sayi) return a.renk != b.renk;
+  const int fark = a.sayi > b.sayi ? a.sayi - b.sayi : b.sayi - a.sayi;
+  return a.renk == b.renk && (fark == 1 || fark == SAYI_ADEDI - 1);
+}
+
+/// Bit b of YANLAR[a]: face b may stand right after face a in one group.
+constexpr std::array<uint64_t, YABANI + 1> YANLAR = [] {
+  static_assert(YABANI < 64);
+  std::array<uint64_t, YABANI + 1> t{};
+  for (size_t a = 0; a <= YABANI; ++a)
+    for (size_t b = 0; b <= YABANI; ++b)
+      if (yanYana(YUZLER[a], YUZLER[b])) t[a] |= uint64_t{1} << b;
+  return t;
+}();
 
 /// Places along a run as bits: 1..13 for the numbers, and place 14 for the 1 after 13.
 constexpr int SON_YER = SAYI_ADEDI + 1;
@@ -93,12 +123,32 @@ class Uzatma {
   }
 };
 
+using Yuzler = std::array<uint8_t, EN_UZUN_LISTE>;
+
+/// parcalaraAyrilir: whether the list falls into pieces each long enough for a group, its
+/// faces read into yuzler on the way (up to the first piece too short). No group holds two
+/// tiles side by side that cannot stand so in one (yanYana), so such places cut every list
+/// that cuts into groups, and each piece between them must hold three tiles or more.
+bool parcalaraAyrilir(std::span<const int8_t> taslar, int okeyNo, Yuzler& yuzler) {
+  size_t onceki = 0;         // no tile: nothing stands after it, so the first tile begins a piece
+  int parca = EN_KISA_GRUP;  // tiles of the piece so far; before the first tile none is short
+  for (size_t i = 0; i < taslar.size(); ++i) {
+    const size_t y = static_cast<size_t>(yuzNo(taslar[i], okeyNo));
+    yuzler[i] = static_cast<uint8_t>(y);
+    const bool yan = ((YANLAR[onceki] >> y) & 1) != 0;
+    if (!yan && parca < EN_KISA_GRUP) return false;  // the piece before this tile is too short
+    parca = yan ? parca + 1 : 1;
+    onceki = y;
+  }
+  return parca >= EN_KISA_GRUP;
+}
+
 }  // namespace
 
 bool gercekGrup(std::span<const int8_t> taslar, int okeyNo) {
   Uzatma u;
   for (const int8_t no : taslar)
-    if (!u.ekle(yuzu(no, okeyNo))) return false;
+    if (!u.ekle(YUZLER[static_cast<size_t>(yuzNo(no, okeyNo))])) return false;
   return u.grup();
 }
 
@@ -108,11 +158,13 @@ bool gruplaraKesilir(std::span<const int8_t> taslar, int okeyNo) {
   const int n = static_cast<int>(taslar.size());
   if (n > EN_UZUN_LISTE) return false;
   static_assert(EN_UZUN_LISTE < 64);
+  Yuzler yuzler;
+  if (!parcalaraAyrilir(taslar, okeyNo, yuzler)) return false;
   uint64_t kesilir = 1;
   for (int i = 0; i < n && (kesilir >> i) != 0; ++i) {  // no cut starts past the longest one
     if (((kesilir >> i) & 1) == 0) continue;
     Uzatma u;
-    for (int j = i; j < n && u.ekle(yuzu(taslar[static_cast<size_t>(j)], okeyNo)); ++j)
+    for (int j = i; j < n && u.ekle(YUZLER[yuzler[static_cast<size_t>(j)]]); ++j)
       if (u.grup()) kesilir |= uint64_t{1} << (j + 1);
   }
   return ((kesilir >> n) & 1) != 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,6 +133,190 @@ TEST(GruplaraKesilir, RefusesAListLongerThanItCuts) {
   EXPECT_FALSE(gruplaraKesilir(uzun, kodNo(OKEY)));
   uzun.resize(EN_UZUN_LISTE / EN_KISA_GRUP * EN_KISA_GRUP);
   EXPECT_TRUE(gruplaraKesilir(uzun, kodNo(OKEY)));
+}
+
+// The rule written plainly, to check the fast code against on many lists.
+namespace duz {
+
+/// yuz: the face a tile number shows with the okey okeyNo: its own, or the okey's for the false
+/// joker; 0 for no tile. `joker` says the tile is wild.
+int yuz(int no, int okeyNo, bool& joker) {
+  const bool okeyVar = okeyNo >= 1 && okeyNo <= TAS_CESIDI;
+  joker = okeyVar && no == okeyNo;
+  if (no == SAHTE_NO) return okeyVar ? okeyNo : 0;
+  return no >= 1 && no <= TAS_CESIDI ? no : 0;
+}
+
+/// per: whether t is a set: three or four tiles, the wild ones aside all of one number
+/// and each of another colour.
+bool per(const std::vector<int8_t>& t, int okeyNo) {
+  if (t.size() < 3 || t.size() > 4) return false;
+  int sayi = 0;
+  std::array<bool, RENK_ADEDI + 1> renkVar{};
+  for (const int8_t no : t) {
+    bool joker = false;
+    const int y = yuz(no, okeyNo, joker);
+    if (joker) continue;
+    if (y == 0) return false;
+    if (sayi != 0 && tasSayisi(y) != sayi) return false;
+    sayi = tasSayisi(y);
+    if (renkVar[static_cast<size_t>(tasRengi(y))]) return false;
+    renkVar[static_cast<size_t>(tasRengi(y))] = true;
+  }
+  return true;
+}
+
+/// kosu: whether t is a run. A run is its first tile's place (1..14, 14 being the 1 after
+/// 13) and a direction: try them all.
+bool kosu(const std::vector<int8_t>& t, int okeyNo) {
+  const int n = static_cast<int>(t.size());
+  if (n < 3 || n > 13) return false;
+  for (int bas = 1; bas <= 14; ++bas)
+    for (const int yon : {1, -1}) {
+      bool olur = true;
+      int renk = 0;
+      for (int i = 0; i < n && olur; ++i) {
+        const int yer = bas + yon * i;
+        bool joker = false;
+        const int y = yuz(t[static_cast<size_t>(i)], okeyNo, joker);
+        if (yer < 1 || yer > 14)
+          olur = false;
+        else if (joker)
+          continue;
+        else if (y == 0 || (renk != 0 && tasRengi(y) != renk))
+          olur = false;
+        else if (tasSayisi(y) != (yer == 14 ? 1 : yer))
+          olur = false;
+        else
+          renk = tasRengi(y);
+      }
+      if (olur) return true;
+    }
+  return false;
+}
+
+/// grup: a set or a run.
+bool grup(const std::vector<int8_t>& t, int okeyNo) {
+  return per(t, okeyNo) || kosu(t, okeyNo);
+}
+
+/// kesilir: whether t from bas cuts into groups: some stretch from bas is a group
+/// (gercekGrup) and the rest cuts the same way.
+bool kesilir(const std::vector<int8_t>& t, size_t bas, int okeyNo) {
+  if (bas == t.size()) return true;
+  for (size_t son = bas + 1; son <= t.size(); ++son) {
+    const std::vector<int8_t> parca(t.begin() + static_cast<std::ptrdiff_t>(bas),
+                                    t.begin() + static_cast<std::ptrdiff_t>(son));
+    if (gercekGrup(parca, okeyNo) && kesilir(t, son, okeyNo)) return true;
+  }
+  return false;
+}
+
+}  // namespace duz
+
+/// Lists of tile numbers: random racks drawn from a hand's set of 106 tiles (two of each
+/// code), and lists laid out as groups, some of them then spoilt by one change.
+class Listeler {
+ public:
+  explicit Listeler(uint32_t tohum) : rnd_(tohum) {}
+
+  /// sayi: a number from a to b.
+  int sayi(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rnd_); }
+
+  /// rastgele: boy tiles drawn at random.
+  std::vector<int8_t> rastgele(int boy) {
+    std::vector<int8_t> deste;
+    for (int no = 1; no <= KOD_ADEDI; ++no) deste.insert(deste.end(), 2, static_cast<int8_t>(no));
+    std::shuffle(deste.begin(), deste.end(), rnd_);
+    deste.resize(static_cast<size_t>(boy));
+    return deste;
+  }
+
+  /// gruplu: runs and sets one after another up to boy tiles, a tile now and then the okey or,
+  /// for the okey's own face, the false joker; then perhaps one tile changed, two swapped
+  /// or one taken out.
+  std::vector<int8_t> gruplu(int boy, int okeyNo) {
+    std::vector<int8_t> v;
+    while (static_cast<int>(v.size()) < boy) {
+      const int g = sayi(3, sayi(0, 9) == 0 ? 13 : 5);
+      if (g <= 4 && sayi(0, 1) == 0) {
+        std::array<int, RENK_ADEDI> renkler = {1, 2, 3, 4};
+        std::shuffle(renkler.begin(), renkler.end(), rnd_);
+        const int n = sayi(1, SAYI_ADEDI);
+        for (int i = 0; i < g; ++i) v.push_back(tas(tasNo(renkler[static_cast<size_t>(i)], n), okeyNo));
+      } else {
+        const int renk = sayi(1, RENK_ADEDI), bas = sayi(1, SAYI_ADEDI + 2 - g);
+        std::vector<int8_t> k;
+        for (int i = 0; i < g; ++i) k.push_back(tas(tasNo(renk, bas + i > SAYI_ADEDI ? 1 : bas + i), okeyNo));
+        if (sayi(0, 1) == 0) std::reverse(k.begin(), k.end());
+        v.insert(v.end(), k.begin(), k.end());
+      }
+    }
+    v.resize(static_cast<size_t>(boy));
+    const size_t i = static_cast<size_t>(sayi(0, boy - 1));
+    switch (sayi(0, 3)) {
+      case 0:
+        v[i] = static_cast<int8_t>(sayi(1, KOD_ADEDI));
+        break;
+      case 1:
+        std::swap(v[i], v[static_cast<size_t>(sayi(0, boy - 1))]);
+        break;
+      case 2:
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      default:
+        break;  // left as laid out
+    }
+    return v;
+  }
+
+ private:
+  std::mt19937 rnd_;
+
+  /// tas: tile no, or now and then the okey, or the false joker in the okey's own place.
+  int8_t tas(int no, int okeyNo) {
+    if (sayi(0, 9) == 0) return static_cast<int8_t>(okeyNo);
+    return static_cast<int8_t>(no == okeyNo && sayi(0, 1) == 0 ? SAHTE_NO : no);
+  }
+};
+
+/// yazi: the list as codes, for a failure's message.
+std::string yazi(const std::vector<int8_t>& v, int okeyNo) {
+  std::string s = "okey " + tasKodu(okeyNo).str() + ":";
+  for (const int8_t no : v) s += " " + (no >= 1 && no <= KOD_ADEDI ? tasKodu(no).str() : std::to_string(no));
+  return s;
+}
+
+TEST(GercekGrup, AgreesWithThePlainRule) {
+  Listeler l(17);
+  int grup = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const int okeyNo = l.sayi(1, TAS_CESIDI);
+    const int boy = l.sayi(1, 15);
+    std::vector<int8_t> v = k % 3 == 0 ? l.rastgele(boy) : l.gruplu(boy, okeyNo);
+    if (k % 97 == 0 && !v.empty())  // a number no tile has, now and then
+      v[static_cast<size_t>(l.sayi(0, static_cast<int>(v.size()) - 1))] =
+          static_cast<int8_t>(k % 2 == 0 ? 0 : 60);
+    const bool beklenen = duz::grup(v, okeyNo);
+    ASSERT_EQ(gercekGrup(v, okeyNo), beklenen) << yazi(v, okeyNo);
+    grup += beklenen;
+  }
+  EXPECT_GT(grup, 8000);
+}
+
+TEST(GruplaraKesilir, AgreesWithThePlainCutOnRacksAndLayouts) {
+  Listeler l(2027);
+  int kesilen = 0, kesilmeyen = 0;
+  for (int k = 0; k < 60000; ++k) {
+    const int okeyNo = l.sayi(1, TAS_CESIDI);
+    const int boy = k % 5 == 0 ? l.sayi(0, 20) : 14;
+    const std::vector<int8_t> v = k % 4 == 0 ? l.rastgele(boy) : l.gruplu(std::max(boy, 1), okeyNo);
+    const bool beklenen = duz::kesilir(v, 0, okeyNo);
+    ASSERT_EQ(gruplaraKesilir(v, okeyNo), beklenen) << yazi(v, okeyNo);
+    (beklenen ? kesilen : kesilmeyen) += 1;
+  }
+  EXPECT_GT(kesilen, 10000);
+  EXPECT_GT(kesilmeyen, 10000);
 }
 
 }  // namespace
