@@ -29,6 +29,7 @@ void eksikDizimBildir(Masa& m, int oo, int t) {
     if (c.perler[n].n >= EN_KISA_GRUP) metin += std::to_string(n) + std::string(c.perler[n].yazi()) + " ";
   m.port->messageBox(metin, SIMGE_YOK, "");
   m.kendi = raf;
+  m.acilanEl = 0;
   if (m.oyunda) m.port->repaintNow();
 }
 
@@ -66,6 +67,7 @@ std::optional<Bitirme> elkontrol(Masa& m, int oo, KararVerici karar) {
 // elgoster: show a seat's hand on the rack (the human's tiles give way to it)
 void elgoster(Masa& m, int mm) {
   rafiBosalt(m);
+  m.acilanEl = mm;
   for (int v = 0; v < EL_ADEDI; ++v) {
     m.kendi[v].yazi.clear();
     if (!m.eller[mm][v + 1].empty()) taskoy(m, m.kendi[v], m.eller[mm][v + 1]);

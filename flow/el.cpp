@@ -86,6 +86,7 @@ void bitir(Masa& m) {
   m.sira = m.dagitan;
   m.oyunda = false;
   rafiBosalt(m);
+  m.acilanEl = 0;
   m.gosterge.yazi.clear();
   m.yertas.yazi.clear();
   for (int p = 1; p <= OYUNCU; ++p) m.attas[p].yazi.clear();

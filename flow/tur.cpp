@@ -113,7 +113,7 @@ void sonrakini(Masa& m, int no) {
   TasGorunum& sol = m.attas[m.sira];
   const Kod yert = tasbul(m, sol, sol.yazi);
   if (solalkon(m, m.sira, yert)) {
-    m.port->messageBox(aldiYazisi(m.isimler[m.sira], yert), SIMGE_YOK, "");
+    m.port->notice(aldiYazisi(m.isimler[m.sira], yert), yert.view());
     soldanal(m, m.sira);
   } else {
     yerdencek(m, m.sira);

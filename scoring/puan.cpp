@@ -56,6 +56,14 @@ void puandus(Masa& m, int ki, int miktar, const std::string& baslik) {
   for (int p = 1; p <= 4; ++p) puan(m, p) = BASLANGIC_PUANI;
 }
 
+std::string kutuGovdesi(const std::string& baslik, const std::string& metin) {
+  if (!baslik.starts_with(BASLIK_ONEKI)) return metin;
+  const std::string_view sozler = std::string_view(baslik).substr(BASLIK_ONEKI.size());
+  const size_t bas = sozler.find_first_not_of(' ');
+  if (bas == std::string_view::npos) return metin;
+  return birlestir({sozler.substr(bas), "\n", metin});
+}
+
 void puanmenu(Masa& m) {
   puandus(m, 1, 0, std::string(SKOR));
 }

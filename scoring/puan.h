@@ -19,4 +19,9 @@ bool gostergeyeBirakilir(const Masa& m);
 /// The end of the score box's title after the human's declaration.
 constexpr std::string_view GOSTERGE_YAPTIM = " Gösterge Yaptım !";
 
+/// The body a box of puandus is shown with: the words of its title after "Tovrek_Okey -> "
+/// (who did what) as its first line, then its text; many desktops cut a title short or do not
+/// show it. Any other box keeps its text as it is.
+std::string kutuGovdesi(const std::string& baslik, const std::string& metin);
+
 }  // namespace kelvora

@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "table/masa.h"
+#include "table/platform.h"
 
 namespace kelvora {
 
@@ -22,6 +25,39 @@ constexpr int RENK_SAYISI = 5;               ///< "Renk" keys "1".."5"
 constexpr int HARF_RENGI_SAYISI = 4;         ///< palette entries 1..4 belong to the letters
 constexpr int ARTALAN_RENGI = 5;             ///< palette entry 5: the face colour of every tile view
 constexpr int32_t EN_BUYUK_RENK = 0xFFFFFF;  ///< colours are 24-bit
+
+/// A stored name longer than this (in characters) is cut when read: every box naming the
+/// player would otherwise lay out the whole text. The store keeps it until the next save.
+constexpr int EN_UZUN_ISIM = 64;
+
+/// The window's own section: its size and where the notices of the table are shown.
+constexpr std::string_view BOLUM_PENCERE = "Pencere";
+constexpr std::string_view ANAHTAR_BOYUT = "Boyut";        ///< "<width>x<height>", device pixels
+constexpr std::string_view ANAHTAR_BILDIRIM = "Bildirim";  ///< one of BILDIRIM_YAZILARI
+
+/// Where a take from the left is announced: a modal box, or a line on the felt.
+enum class Bildirim { Kutu, Masada };
+constexpr std::array<std::string_view, 2> BILDIRIM_YAZILARI = {"Kutu", "Masada"};
+constexpr Bildirim VARSAYILAN_BILDIRIM = Bildirim::Kutu;
+
+/// A window size as stored.
+struct PencereBoyutu {
+  int genislik = 0, yukseklik = 0;
+  bool operator==(const PencereBoyutu&) const = default;
+};
+constexpr int EN_BUYUK_PENCERE = 100000;  ///< a stored side above this is damaged
+
+/// The stored notice mode; a missing or unknown text reads as the default.
+Bildirim bildirimOku(Platform& port);
+/// The stored text of a notice mode.
+std::string bildirimYazisi(Bildirim b);
+/// The stored window size; nullopt when missing or damaged.
+std::optional<PencereBoyutu> pencereBoyutuOku(Platform& port);
+/// Stores the window size (written and flushed at once; a failure is left silent).
+void pencereBoyutuYaz(Platform& port, PencereBoyutu b);
+
+/// A name (UTF-8) cut to EN_UZUN_ISIM characters.
+std::string isimSiniri(const std::string& isim);
 
 /// The kind of computer seat the player chose: the table's own rules, or the Usta's.
 enum class Zorluk { Kahvehane, Usta };

@@ -37,8 +37,9 @@ bool renklerAyri(const std::array<int32_t, 6>& renkler) {
 void ayaryukle(Masa& m) {
   for (int i = 1; i <= ISIM_SAYISI; ++i) {
     m.isimler[i] = std::string(VARSAYILAN_ISIMLER[i]);
-    // A stored name is taken as it is, also empty or longer than the dialog allows.
-    if (auto isim = m.port->readSetting(std::string(BOLUM_ISIM), std::to_string(i))) m.isimler[i] = *isim;
+    // A stored name is taken as it is, also empty or longer than the dialog allows, up to a bound.
+    if (auto isim = m.port->readSetting(std::string(BOLUM_ISIM), std::to_string(i)))
+      m.isimler[i] = isimSiniri(*isim);
   }
   m.renkler = VARSAYILAN_RENKLER;
   for (int i = 1; i <= RENK_SAYISI; ++i) {

@@ -46,8 +46,9 @@ void secenekmenu(Masa& m, const std::function<void()>& diyalogGoster) {
   diyalogGoster();
   ayaryukle(m);
   labrenk(m);
-  // The turn marker keeps its colour; its "*" comes back when the seats are next refreshed.
-  for (int p = 1; p <= ISIM_SAYISI; ++p) m.isim[p].yazi = m.isimler[p];
+  // The turn marker keeps its colour and its "*": the yellow seat is the one that has it.
+  for (int p = 1; p <= ISIM_SAYISI; ++p)
+    m.isim[p].yazi = m.isimler[p] + (m.isim[p].onrenk == SARI ? "*" : "");
 }
 
 }  // namespace kelvora

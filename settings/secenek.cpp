@@ -35,6 +35,7 @@ void SecenekModel::secenekdoldur() {
   }
   for (int i = 0; i < HARF_RENGI_SAYISI; ++i) kutular_[i].yazi = std::string(KUTU_YAZISI);
   renkleriDoldur();
+  bildirim_ = bildirimOku(*m_.port);
   zorluk_ = m_.usta[1] ? Zorluk::Usta : Zorluk::Kahvehane;
 }
 
@@ -48,6 +49,11 @@ void SecenekModel::renkleriDoldur() {
 void SecenekModel::isimDegisti(int i, const std::string& yazi) {
   assert(i >= 1 && i <= ISIM_SAYISI);
   isimler_[i] = isimKutusuna(yazi);
+  kaydetAcik_ = true;
+}
+
+void SecenekModel::bildirimDegisti(Bildirim b) {
+  bildirim_ = b;
   kaydetAcik_ = true;
 }
 
@@ -97,6 +103,8 @@ std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilaca
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
   a[ISIM_SAYISI + RENK_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
                                       std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
+  a[ISIM_SAYISI + RENK_SAYISI] = {std::string(BOLUM_PENCERE), std::string(ANAHTAR_BILDIRIM),
+                                  bildirimYazisi(bildirim_)};
   a[AYAR_SAYISI - 1] = {std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK),
                         std::string(zorlukYazisi(zorluk_))};
   return a;
@@ -110,6 +118,7 @@ const std::string& SecenekModel::yazilacakIsim(int i) const {
 std::string SecenekModel::varsayilan(int sira) {
   if (sira < ISIM_SAYISI) return std::string(VARSAYILAN_ISIMLER[sira + 1]);
   if (sira < ISIM_SAYISI + RENK_SAYISI) return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
+  if (sira == ISIM_SAYISI + RENK_SAYISI) return bildirimYazisi(VARSAYILAN_BILDIRIM);
   return std::string(zorlukYazisi(VARSAYILAN_ZORLUK));
 }
 

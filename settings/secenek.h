@@ -35,6 +35,8 @@ class SecenekModel {
   const TasGorunum& kutu(int i) const { return kutular_[i]; }
   /// "Kaydet" is enabled.
   bool kaydetAcik() const { return kaydetAcik_; }
+  /// "Bildirimler": where a take from the left is announced.
+  Bildirim bildirim() const { return bildirim_; }
   /// The "Zorluk" choice shown.
   Zorluk zorluk() const { return zorluk_; }
 
@@ -45,6 +47,8 @@ class SecenekModel {
   /// Click on swatch `index` (0..4). `renkSecimi` runs the colour chooser modally: it reads
   /// m.rgbdeger and leaves its answer in m.secrenk (0 for none).
   void kutuTikla(int index, const std::function<void()>& renkSecimi);
+  /// The user chose a notice mode in "Bildirimler".
+  void bildirimDegisti(Bildirim b);
   /// The user chose a kind of computer seat under "Zorluk".
   void zorlukSecildi(Zorluk z);
   /// "Kaydet": validate and write the store. True when it was stored; the dialog stays open.
@@ -55,8 +59,8 @@ class SecenekModel {
   struct Ayar {
     std::string bolum, anahtar, deger;
   };
-  static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI + 1;  ///< "Isim" 1..4, "Renk" 1..5,
-                                                                     ///< "Oyun" "Zorluk", as written
+  /// "Isim" 1..4, "Renk" 1..5, then "Pencere" "Bildirim" and "Oyun" "Zorluk", in the order written
+  static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI + 2;
 
   /// What "Kaydet" writes, in order.
   std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;
@@ -77,6 +81,7 @@ class SecenekModel {
   std::array<std::string, 5> isimler_{};
   std::array<std::string, 5> yuklenen_{};  ///< the names as loaded, uncut
   std::array<TasGorunum, KUTU_SAYISI> kutular_{};
+  Bildirim bildirim_ = VARSAYILAN_BILDIRIM;
   bool kaydetAcik_ = false;
   Zorluk zorluk_ = VARSAYILAN_ZORLUK;
 };

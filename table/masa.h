@@ -108,6 +108,7 @@ struct Masa {
 
   // --- the controls of the main window ---
   std::array<TasGorunum, RAF_YUVASI> kendi{};  ///< the human's rack, two rows of 14
+  int acilanEl = 0;                            ///< the seat whose hand the rack shows (a finish), else 0
   std::array<TasGorunum, 5> attas{};           ///< discard spots 1..4
   TasGorunum gosterge;                         ///< the indicator
   TasGorunum yertas;                           ///< the face-down pile (no caption in play)

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "table/rastgele.h"
 
@@ -38,6 +39,13 @@ class Platform : public RandomSource {
   /// Modal message box with an OK button. An empty title means the application's own title ("Kelvora").
   /// The text is always shown as plain text.
   virtual void messageBox(const std::string& text, Simge icon, const std::string& title) = 0;
+  /// A notice that asks nothing of the player: a computer seat took tile `kod` from its left.
+  /// By default the modal box the game has always shown (OK button, no icon, the application's
+  /// title), so whatever counts boxes counts these too; a window may show it on the table instead.
+  virtual void notice(const std::string& text, std::string_view kod) {
+    (void)kod;
+    messageBox(text, SIMGE_YOK, "");
+  }
   /// Repaint the main window from the model at once.
   virtual void repaintNow() = 0;
   /// The system beep.

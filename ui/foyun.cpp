@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
 
 #include "flow/akis.h"
@@ -30,30 +33,107 @@ namespace {
 constexpr const char* MENU_YAZILARI[MENU_SAYISI] = {"Dağıt(F2)", "&Puan", "&Seçenekler", "&Yardım",
                                                     "&Hakkında"};
 constexpr const char* MENU_ADLARI[MENU_SAYISI] = {"mnudagit", "mnupuan", "mnusecenek", "mnuhelp", "mnuhak"};
-// The hint's command, and its answers on the felt between the pile and the player's name.
+// The hint's command, and its answers on the felt.
 constexpr const char* IPUCU_KOMUTU = "İpucu";
-constexpr TwipKutu IPUCU_YERI{1275, 2925, 3390, 285};
 constexpr const char* IPUCU_AL = "İpucu: soldaki taşı al";
 constexpr const char* IPUCU_CEK = "İpucu: yerden çek";
 constexpr const char* IPUCU_BITIR = "İpucu: seçili taşı yere bırak, el biter";
 constexpr const char* YERTAS_IPUCU = "Sıra sizde olunca taş çekmek için çift tıklayın";
 constexpr const char* ATTAS2_IPUCU = "Taş Çekmek İçin Çift Tıklayın";
 constexpr int ISIM_PUNTO = 12;
-constexpr int BALYA_PIKSEL = 9;      ///< banner characters on the pile bars
-constexpr int GOSTERGE_PIKSEL = 10;  ///< caption of Frame1
+constexpr int BALYA_PIKSEL = 9;         ///< banner characters on the pile bars
+constexpr int GOSTERGE_PIKSEL = 10;     ///< caption of Frame1
+constexpr int BOYUT_KAYDI_MS = 500;     ///< a resized window's size is stored once it has rested this long
+constexpr qreal YAZI_ORANI = 0.62;      ///< the felt line's letters against its height
+constexpr qreal KUCUK_TAS_ORANI = 0.8;  ///< the small tile beside a notice, width against height
+constexpr const char* ACILAN_EL = "Açılan el: ";
 
 /// The wooden rack under the slots; it only paints.
 class RafZemini : public QWidget {
  public:
   explicit RafZemini(QWidget* sahip) : QWidget(sahip) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  /// The seam: where the lower row's tiles begin, below their slots' one-pixel margin.
+  void ekKoy(qreal ek) { ek_ = ek; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    // The seam: where the lower row's tiles begin, below their slots' one-pixel margin.
-    const qreal ek = twip(RAF_SATIRLARI[1]) - twip(RAF_ZEMINI.ust) + 1;
-    rafCiz(p, QRectF(rect()), ek);
+    rafCiz(p, QRectF(rect()), ek_);
   }
+
+ private:
+  qreal ek_ = 0;
+};
+
+/// Frame1, drawn as at scale 1 and then scaled: the style keeps some of a frame's margins at
+/// a fixed size, which would move its line off the indicator on a table drawn smaller or larger.
+class GostergeCercevesi : public QGroupBox {
+ public:
+  GostergeCercevesi(const QString& baslik, QWidget* sahip) : QGroupBox(baslik, sahip) {
+    QFont f = font();
+    f.setPixelSize(GOSTERGE_PIKSEL);
+    setFont(f);
+  }
+  void olcekKoy(double olcek) {
+    olcek_ = olcek;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.scale(olcek_, olcek_);
+    QStyleOptionGroupBox secenek;
+    initStyleOption(&secenek);
+    secenek.rect = QRect(0, 0, qRound(width() / olcek_), qRound(height() / olcek_));
+    style()->drawComplexControl(QStyle::CC_GroupBox, &secenek, &p, this);
+  }
+
+ private:
+  double olcek_ = 1;
+};
+
+/// The line on the felt above the rack: a notice with its tile drawn small before it, or
+/// whose hand the rack shows. Centred, in the names' yellow, cut with an ellipsis when long.
+class MasaYazisi : public QWidget {
+ public:
+  explicit MasaYazisi(QWidget* sahip) : QWidget(sahip) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+  void goster(const QString& metin, const std::optional<TasGorunum>& tas) {
+    if (metin == metin_ && tas == tas_ && isVisible()) return;
+    metin_ = metin;
+    tas_ = tas;
+    setAccessibleName(metin);
+    show();
+    update();
+  }
+  const QString& metin() const { return metin_; }
+  const std::optional<TasGorunum>& tas() const { return tas_; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(qMax(1, qRound(height() * YAZI_ORANI)));
+    p.setFont(f);
+    const QFontMetrics fm(f);
+    const qreal tasBoyu = height() - 2;
+    const qreal tasEni = tas_ ? tasBoyu * KUCUK_TAS_ORANI : 0;
+    const qreal ara = tas_ ? height() / 4.0 : 0;
+    const QString yazi = fm.elidedText(metin_, Qt::ElideRight, qMax(0, qRound(width() - tasEni - ara)));
+    const qreal toplam = tasEni + ara + fm.horizontalAdvance(yazi);
+    const qreal sol = (width() - toplam) / 2;
+    if (tas_) tasCiz(p, QRectF(sol, 1, tasEni, tasBoyu), *tas_);
+    p.setPen(renk(SARI));
+    p.drawText(QRectF(sol + tasEni + ara, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, yazi);
+  }
+
+ private:
+  QString metin_;
+  std::optional<TasGorunum> tas_;
 };
 
 /// The glow around a place that would take the dragged tile. It stands outside the place's
@@ -125,7 +205,7 @@ int oyunTusu(int qtTusu) {
 
 Foyun::Foyun(Masa& m, QWidget* sahip) : QMainWindow(sahip), m_(m) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowIcon(pencereSimgesi());
   masayiKur();
   menuyuKur();
@@ -136,8 +216,13 @@ Foyun::Foyun(Masa& m, QWidget* sahip) : QMainWindow(sahip), m_(m) {
     saattik(m_);
     senkronla();
   });
-  const QSize alan(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
-  setFixedSize(alan.width(), alan.height() + menuBar()->heightForWidth(alan.width()));
+  boyutKaydi_ = new QTimer(this);
+  boyutKaydi_->setSingleShot(true);
+  boyutKaydi_->setInterval(BOYUT_KAYDI_MS);
+  connect(boyutKaydi_, &QTimer::timeout, this, &Foyun::boyutuKaydet);
+  yerlestir();
+  setMinimumSize(pencereBoyutu(enKucukOlcek_));
+  resize(pencereBoyutu(1));
   qApp->installEventFilter(this);
   senkronla();
 }
@@ -146,10 +231,59 @@ Foyun::~Foyun() {
   qApp->removeEventFilter(this);
 }
 
-TasWidget* Foyun::tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer) {
-  auto* t = new TasWidget(rol, no, sahip);
-  t->setGeometry(yer);
-  return t;
+TasWidget* Foyun::tasKur(TasWidget::Rol rol, int no, QWidget* sahip) {
+  return new TasWidget(rol, no, sahip);
+}
+
+QSize Foyun::pencereBoyutu(double olcek) const {
+  const int genislik = twip(MASA_GENISLIK, olcek);
+  return {genislik, twip(MASA_YUKSEKLIK, olcek) + menuBar()->heightForWidth(genislik)};
+}
+
+void Foyun::enKucukOlcegiKoy(double olcek) {
+  enKucukOlcek_ = olcek;
+  setMinimumSize(pencereBoyutu(olcek));
+  olcekle();
+}
+
+void Foyun::olcekle() {
+  const QSize alan = zemin_->size();
+  const double s = std::max(enKucukOlcek_, std::min(alan.width() / double(twip(MASA_GENISLIK)),
+                                                    alan.height() / double(twip(MASA_YUKSEKLIK))));
+  if (s != olcek_) {
+    olcek_ = s;
+    yerlestir();
+  }
+  masa_->move(std::max(0, (alan.width() - masa_->width()) / 2),
+              std::max(0, (alan.height() - masa_->height()) / 2));
+  if (isVisible() && size() != kayitliBoyut_) boyutKaydi_->start();
+}
+
+// Fonts grow with the table, so every size is drawn afresh, never a picture stretched.
+void Foyun::yerlestir() {
+  masa_->setFixedSize(px(MASA_GENISLIK), px(MASA_YUKSEKLIK));
+  ceryertas_->setGeometry(yer(CERYERTAS));
+  frame1_->setGeometry(yer(FRAME1));
+  static_cast<GostergeCercevesi*>(frame1_)->olcekKoy(olcek_);
+  gosterge_->setGeometry(yer(GOSTERGE));
+  yertas_->setGeometry(yer(YERTAS));
+  for (int i = 1; i <= 4; ++i) attas(i)->setGeometry(yer(ATTAS[static_cast<size_t>(i)]));
+  raf_->setGeometry(yer(RAF_ZEMINI));
+  static_cast<RafZemini*>(raf_)->ekKoy(px(RAF_SATIRLARI[1]) - px(RAF_ZEMINI.ust) + 1);
+  for (int s = 0; s < RAF_YUVASI; ++s) kendi(s)->setGeometry(yer(rafYuvasi(s)));
+  yazi_->setGeometry(yer(MASA_YAZISI));
+  for (QLabel* b : balya_) {
+    QFont bf = b->font();
+    bf.setPixelSize(qMax(1, qRound(BALYA_PIKSEL * olcek_)));
+    b->setFont(bf);
+  }
+  senkronlaBalyalar();
+  for (int p = 1; p <= 4; ++p) {
+    QFont lf = isim(p)->font();
+    lf.setPointSizeF(ISIM_PUNTO * olcek_);
+    isim(p)->setFont(lf);
+    isimYerlestir(p);
+  }
 }
 
 void Foyun::masayiKur() {
@@ -161,39 +295,37 @@ void Foyun::masayiKur() {
   atilanlariKur();
   isimleriKur();
   rafiKur();
+  yaziyiKur();
   suruklemeyiKur();
 }
 
 void Foyun::masaAlaniniKur() {
-  masa_ = new QWidget(this);
+  zemin_ = new QWidget(this);
+  zemin_->setObjectName(QStringLiteral("zemin"));
+  zeminVer(zemin_, MASA_YESILI);
+  setCentralWidget(zemin_);
+  masa_ = new QWidget(zemin_);
   masa_->setObjectName(QStringLiteral("masa"));
   masa_->setAccessibleName(QStringLiteral("Masa"));
-  masa_->setFixedSize(twip(MASA_GENISLIK), twip(MASA_YUKSEKLIK));
   zeminVer(masa_, MASA_YESILI);
-  setCentralWidget(masa_);
 }
 
 void Foyun::yerAlaniniKur() {
   ceryertas_ = new QWidget(masa_);
   ceryertas_->setObjectName(QStringLiteral("ceryertas"));
   ceryertas_->setAccessibleName(QStringLiteral("Yer"));
-  ceryertas_->setGeometry(piksel(CERYERTAS));
   zeminVer(ceryertas_, MASA_YESILI);
 }
 
 void Foyun::gostergeyiKur() {
-  frame1_ = new QGroupBox(yazi("Gösterge"), ceryertas_);
+  frame1_ = new GostergeCercevesi(yazi("Gösterge"), ceryertas_);
   frame1_->setObjectName(QStringLiteral("Frame1"));
   frame1_->setAccessibleName(yazi("Gösterge"));
-  frame1_->setGeometry(piksel(FRAME1));
-  QFont f = frame1_->font();
-  f.setPixelSize(GOSTERGE_PIKSEL);
-  frame1_->setFont(f);
   renkVer(frame1_, QPalette::WindowText, SARI);
   renkVer(frame1_, QPalette::Text, SARI);
   renkVer(frame1_, QPalette::ButtonText, SARI);
 
-  gosterge_ = tasKur(TasWidget::Rol::Gosterge, 0, frame1_, piksel(GOSTERGE));
+  gosterge_ = tasKur(TasWidget::Rol::Gosterge, 0, frame1_);
   gosterge_->setObjectName(QStringLiteral("gosterge"));
   gosterge_->setAccessibleDescription(yazi("Gösterge"));
 }
@@ -207,7 +339,6 @@ void Foyun::balyalariKur() {
     b->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont bf = b->font();
     bf.setBold(true);
-    bf.setPixelSize(BALYA_PIKSEL);
     b->setFont(bf);
     zeminVer(b, SARI);
     renkVer(b, QPalette::WindowText, SIYAH);
@@ -216,7 +347,7 @@ void Foyun::balyalariKur() {
 }
 
 void Foyun::yertasiKur() {
-  yertas_ = tasKur(TasWidget::Rol::Yer, 0, ceryertas_, piksel(YERTAS));
+  yertas_ = tasKur(TasWidget::Rol::Yer, 0, ceryertas_);
   yertas_->setObjectName(QStringLiteral("yertas"));
   yertas_->setToolTip(yazi(YERTAS_IPUCU));
   yertas_->setAccessibleName(yazi("Yerdeki taşlar"));
@@ -226,7 +357,7 @@ void Foyun::yertasiKur() {
 
 void Foyun::atilanlariKur() {
   for (int i = 1; i <= 4; ++i) {
-    auto* t = tasKur(TasWidget::Rol::Atilan, i, masa_, piksel(ATTAS[static_cast<size_t>(i)]));
+    auto* t = tasKur(TasWidget::Rol::Atilan, i, masa_);
     t->setObjectName(QStringLiteral("attas_%1").arg(i));
     t->setAccessibleDescription(yazi("Atılan taş %1").arg(i));
     connect(t, &TasWidget::ciftTiklandi, this, &Foyun::ciftTiklandi);
@@ -243,24 +374,21 @@ void Foyun::isimleriKur() {
     l->setTextFormat(Qt::PlainText);
     QFont lf = l->font();
     lf.setBold(true);
-    lf.setPointSize(ISIM_PUNTO);
     l->setFont(lf);
-    zeminVer(l, MASA_YESILI);
+    // Drawn straight on the felt, whose empty parts it may reach into.
     // Clicks and drops meant for the table pass through a name.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    l->move(twip(ISIM[static_cast<size_t>(p)][0]), twip(ISIM[static_cast<size_t>(p)][1]));
     isim_[static_cast<size_t>(p)] = l;
   }
 }
 
 void Foyun::rafiKur() {
   // Made before the slots, so that it stays behind them.
-  auto* raf = new RafZemini(masa_);
-  raf->setObjectName(QStringLiteral("raf"));
-  raf->setGeometry(piksel(RAF_ZEMINI));
+  raf_ = new RafZemini(masa_);
+  raf_->setObjectName(QStringLiteral("raf"));
 
   for (int s = 0; s < RAF_YUVASI; ++s) {
-    auto* t = tasKur(TasWidget::Rol::Raf, s, masa_, piksel(rafYuvasi(s)));
+    auto* t = tasKur(TasWidget::Rol::Raf, s, masa_);
     t->setObjectName(QStringLiteral("kendi_%1").arg(s));
     t->setAccessibleDescription(yazi("Raf yuvası %1").arg(s + 1));
     baglaRaf(t);
@@ -268,12 +396,17 @@ void Foyun::rafiKur() {
   }
 }
 
+void Foyun::yaziyiKur() {
+  yazi_ = new MasaYazisi(masa_);
+  yazi_->setObjectName(QStringLiteral("masayazisi"));
+}
+
 void Foyun::suruklemeyiKur() {
   hale_ = new KabulHalesi(masa_);
   hale_->setObjectName(QStringLiteral("kabul"));
   hale_->hide();
 
-  yuzen_ = tasKur(TasWidget::Rol::Yuzen, 0, masa_, piksel(rafYuvasi(0)));
+  yuzen_ = tasKur(TasWidget::Rol::Yuzen, 0, masa_);
   yuzen_->setObjectName(QStringLiteral("suruklenen"));
   yuzen_->setAttribute(Qt::WA_TransparentForMouseEvents);
   yuzen_->hide();
@@ -322,43 +455,28 @@ void Foyun::ipucuKur() {
   ipucu_->setShortcut(QKeySequence(Qt::Key_H));
   menuBar()->insertAction(menu(Menu::Yardim), ipucu_);
   connect(ipucu_, &QAction::triggered, this, &Foyun::ipucuVer);
-  ipucuYazisi_ = new QLabel(masa_);
-  ipucuYazisi_->setObjectName(QStringLiteral("ipucu"));
-  ipucuYazisi_->setTextFormat(Qt::PlainText);
-  ipucuYazisi_->setAlignment(Qt::AlignCenter);
-  ipucuYazisi_->setGeometry(piksel(IPUCU_YERI));
-  QFont f = ipucuYazisi_->font();
-  f.setBold(true);
-  ipucuYazisi_->setFont(f);
-  zeminVer(ipucuYazisi_, MASA_YESILI);
-  renkVer(ipucuYazisi_, QPalette::WindowText, SARI);
-  ipucuYazisi_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  ipucuYazisi_->hide();
 }
 
-// The hint answers on the felt until the next action at the table; a discard it names is
-// the highlighted tile on the rack.
+// The hint answers on the felt's line, which the next action at the table clears; a
+// discard it names is the highlighted tile on the rack.
 void Foyun::ipucuVer() {
   if (oynuyor_ > 0) return;
   const IpucuTuru t = ipucu(m_);
+  if (t == IpucuTuru::Al) bildirimGoster(yazi(IPUCU_AL), m_.attas[INSAN]);
+  if (t == IpucuTuru::Cek) bildirimGoster(yazi(IPUCU_CEK), std::nullopt);
+  if (t == IpucuTuru::Bitir) bildirimGoster(yazi(IPUCU_BITIR), m_.kendi[static_cast<size_t>(seciliyuva(m_))]);
   senkronla();
-  const char* metin = t == IpucuTuru::Al      ? IPUCU_AL
-                      : t == IpucuTuru::Cek   ? IPUCU_CEK
-                      : t == IpucuTuru::Bitir ? IPUCU_BITIR
-                                              : nullptr;
-  ipucuYazisi_->setText(metin ? yazi(metin) : QString());
-  ipucuYazisi_->setVisible(metin != nullptr);
 }
 
 void Foyun::senkronla() {
   setWindowTitle(QString::fromStdString(m_.pencereBasligi));
   menu(Menu::Dagit)->setEnabled(m_.mnudagit);
   ipucu_->setEnabled(ipucuVerilir(m_));
-  if (!ipucuVerilir(m_)) ipucuYazisi_->hide();
   if (m_.timer1 != timer1_->isActive()) m_.timer1 ? timer1_->start() : timer1_->stop();
   senkronlaTaslar();
   senkronlaIsimler();
   senkronlaBalyalar();
+  senkronlaYazi();
 }
 
 void Foyun::tazele() {
@@ -384,21 +502,68 @@ void Foyun::senkronlaIsimler() {
     QLabel* l = isim(p);
     const QString metin = QString::fromStdString(m_.isim[static_cast<size_t>(p)].yazi);
     if (l->accessibleName() != metin) {
-      const int yer = twip(ISIM_GENISLIGI[static_cast<size_t>(p)]);
-      l->setText(sigdir(l->fontMetrics(), metin, yer));
       l->setAccessibleName(metin);
-      l->adjustSize();
-      if (l->width() > yer) l->resize(yer, l->height());
+      isimYerlestir(p);
     }
     renkVer(l, QPalette::WindowText, m_.isim[static_cast<size_t>(p)].onrenk);
   }
+}
+
+// A name that does not fit from its corner moves left as far as its room allows (East's
+// does), and only one wider than the whole room is cut.
+void Foyun::isimYerlestir(int p) {
+  QLabel* l = isim(p);
+  const IsimOdasi& oda = ISIM_ODASI[static_cast<size_t>(p)];
+  const int sol = px(ISIM[static_cast<size_t>(p)][0]), enSol = px(oda.sol), sag = px(oda.sag);
+  l->setText(sigdir(l->fontMetrics(), l->accessibleName(), sag - enSol));
+  l->adjustSize();
+  if (l->width() > sag - enSol) l->resize(sag - enSol, l->height());
+  l->move(std::max(enSol, std::min(sol, sag - l->width())), px(ISIM[static_cast<size_t>(p)][1]));
+}
+
+// While a seat's finished hand is on the rack the line says whose it is; otherwise it
+// shows the last notice, if any.
+void Foyun::senkronlaYazi() {
+  auto* y = static_cast<MasaYazisi*>(yazi_);
+  if (m_.acilanEl != 0)
+    y->goster(yazi(ACILAN_EL) + QString::fromStdString(m_.isimler[static_cast<size_t>(m_.acilanEl)]),
+              std::nullopt);
+  else if (!bildirim_.isEmpty())
+    y->goster(bildirim_, bildirimTasi_);
+  else
+    y->hide();
+}
+
+void Foyun::bildirimGoster(const QString& metin, const std::optional<TasGorunum>& tas) {
+  bildirim_ = metin;
+  bildirimTasi_ = tas;
+  senkronlaYazi();
+}
+
+void Foyun::boyutuKaydet() {
+  kayitliBoyut_ = size();
+  const QSize aygit = size() * devicePixelRatioF();
+  pencereBoyutuYaz(*m_.port, {aygit.width(), aygit.height()});
+}
+
+void Foyun::showEvent(QShowEvent* olay) {
+  kayitliBoyut_ = size();  // the size it opens with is no resize of the player's
+  QMainWindow::showEvent(olay);
+}
+
+void Foyun::closeEvent(QCloseEvent* olay) {
+  if (boyutKaydi_->isActive()) {
+    boyutKaydi_->stop();
+    boyutuKaydet();
+  }
+  QMainWindow::closeEvent(olay);
 }
 
 void Foyun::senkronlaBalyalar() {
   for (int i = 0; i < static_cast<int>(balya_.size()); ++i) {
     const Balya& b = m_.balya[static_cast<size_t>(i)];
     QLabel* l = balya(i);
-    l->setGeometry(twip(balyaSol(i)), twip(b.ust), twip(balyaGenislik(i)), twip(b.yukseklik));
+    l->setGeometry(px(balyaSol(i)), px(b.ust), px(balyaGenislik(i)), px(b.yukseklik));
     l->setText(QString::fromStdString(b.yazi));
     l->setVisible(b.gorunur);
   }
@@ -420,7 +585,7 @@ void Foyun::tusaBasildi(int tuskodu) {
 // the table afterwards. What was queued meanwhile is delivered, and so dropped, before the
 // action returns. Message boxes are windows of their own and keep their input.
 void Foyun::oynat(const std::function<void()>& is) {
-  ipucuYazisi_->hide();
+  bildirim_.clear();  // a notice stays until the player acts again
   ++oynuyor_;
   is();
   senkronla();
@@ -434,6 +599,7 @@ bool Foyun::buPencereye(QObject* nesne) const {
 }
 
 bool Foyun::eventFilter(QObject* nesne, QEvent* olay) {
+  if (nesne == zemin_ && olay->type() == QEvent::Resize) olcekle();
   if (oynuyor_ > 0 && olay->isInputEvent()) return buPencereye(nesne);
   // Key preview: F2 and the arrows reach the table wherever the focus is in this window.
   if (olay->type() != QEvent::KeyPress || !buPencereye(nesne)) return false;

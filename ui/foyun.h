@@ -6,8 +6,10 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "table/masa.h"
+#include "ui/geometri.h"
 #include "ui/tas_widget.h"
 
 class QAction;
@@ -40,6 +42,21 @@ class Foyun : public QMainWindow {
   /// Whether an object is this window or one of its widgets (a message box is a window of its own).
   bool buPencereye(QObject* nesne) const;
 
+  /// Shows a notice on the felt above the rack, the tile it names drawn small beside it. It
+  /// stays until the next notice or the player's next action.
+  void bildirimGoster(const QString& metin, const std::optional<TasGorunum>& tas);
+
+  /// The table's scale inside the window: the largest at which it fits whole.
+  double olcek() const { return olcek_; }
+  /// The smallest scale the table may take (1 / the application's own scale, so the table is
+  /// never drawn smaller than at scale 1); the window's smallest size follows from it.
+  void enKucukOlcegiKoy(double olcek);
+  /// The window's size that shows the table at scale `olcek`, menu bar included.
+  QSize pencereBoyutu(double olcek) const;
+
+  /// The table it shows (the platform reads the palette from it).
+  const Masa& masa() const { return m_; }
+
   // The controls, for the tests and the screenshot.
   TasWidget* kendi(int s) const { return kendi_[static_cast<size_t>(s)]; }
   TasWidget* attas(int i) const { return attas_[static_cast<size_t>(i)]; }
@@ -51,15 +68,17 @@ class Foyun : public QMainWindow {
   QWidget* masaAlani() const { return masa_; }
   QWidget* ceryertas() const { return ceryertas_; }
   QGroupBox* frame1() const { return frame1_; }
+  QWidget* masaYazisi() const { return yazi_; }
   QAction* menu(Menu k) const { return menu_[static_cast<size_t>(k)]; }
   QTimer* timer1() const { return timer1_; }
-  /// "İpucu" (key H), and the line on the felt where it answers before a draw or at a finish.
+  /// "İpucu" (key H); it answers on the felt's line (masaYazisi) before a draw or at a finish.
   QAction* ipucuKomutu() const { return ipucu_; }
-  QLabel* ipucuYazisi() const { return ipucuYazisi_; }
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
   bool event(QEvent* olay) override;
+  void showEvent(QShowEvent* olay) override;
+  void closeEvent(QCloseEvent* olay) override;
 
  private:
   void masayiKur();
@@ -72,15 +91,25 @@ class Foyun : public QMainWindow {
   void atilanlariKur();   ///< the four discard spots
   void isimleriKur();     ///< the four seat names
   void rafiKur();         ///< the wooden rack and its slots
+  void yaziyiKur();       ///< the line on the felt above the rack, hidden
   void suruklemeyiKur();  ///< the drop glow and the dragged copy, both hidden
   void menuyuKur();
-  void ipucuKur();  ///< the menu command "İpucu" before "&Yardım", and its line on the felt
+  void ipucuKur();  ///< the menu command "İpucu" before "&Yardım"
   void ipucuVer();
-  TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip, const QRect& yer);
+  /// Every control's place and the fonts at the current scale; the one place that sets them.
+  void yerlestir();
+  /// The scale at which the table fits the area below the menu bar, and the table centred in it.
+  void olcekle();
+  void boyutuKaydet();  ///< stores the window's size (device pixels) for the next start
+  TasWidget* tasKur(TasWidget::Rol rol, int no, QWidget* sahip);
+  int px(int t) const { return twip(t, olcek_); }
+  QRect yer(const TwipKutu& k) const { return piksel(k, olcek_); }
   void baglaRaf(TasWidget* t);
   void senkronlaTaslar();
   void senkronlaIsimler();
+  void isimYerlestir(int p);  ///< places and, only when it must, cuts seat p's name
   void senkronlaBalyalar();
+  void senkronlaYazi();  ///< the line on the felt: whose hand the rack shows, or the last notice
 
   void basildi(TasWidget* kaynak, QPoint yerel, QPoint genel);
   void suruklendi(QPoint genel);
@@ -91,7 +120,16 @@ class Foyun : public QMainWindow {
   void isaretle(TasWidget* hedef);
 
   Masa& m_;
+  QWidget* zemin_ = nullptr;  ///< the felt the whole window shows; the table stands in its middle
   QWidget* masa_ = nullptr;
+  QWidget* raf_ = nullptr;
+  QWidget* yazi_ = nullptr;                 ///< the line on the felt above the rack
+  QString bildirim_;                        ///< the notice it shows, empty for none
+  std::optional<TasGorunum> bildirimTasi_;  ///< the tile the notice names, if any
+  double olcek_ = 1;
+  double enKucukOlcek_ = 1;
+  QSize kayitliBoyut_;  ///< the size last stored or shown with: a resize to it stores nothing
+  QTimer* boyutKaydi_ = nullptr;
   QWidget* ceryertas_ = nullptr;
   QGroupBox* frame1_ = nullptr;
   std::array<TasWidget*, RAF_YUVASI> kendi_{};
@@ -105,7 +143,6 @@ class Foyun : public QMainWindow {
   std::array<QAction*, MENU_SAYISI> menu_{};
   QTimer* timer1_ = nullptr;
   QAction* ipucu_ = nullptr;
-  QLabel* ipucuYazisi_ = nullptr;
   int oynuyor_ = 0;  ///< above 0 while a core action that may pause runs: input is dropped
 
   // A drag from a rack slot: pressed, then moved beyond the drag distance.

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <array>
+#include <cmath>
 
 namespace kelvora {
 
@@ -22,6 +23,14 @@ struct TwipKutu {
 
 inline QRect piksel(const TwipKutu& k) {
   return QRect(twip(k.sol), twip(k.ust), twip(k.genislik), twip(k.yukseklik));
+}
+
+/// Twips to logical pixels on a table drawn at scale `olcek` (at 1 the same as twip(t)).
+inline int twip(int t, double olcek) {
+  return static_cast<int>(std::floor(t * olcek / TWIP_PIKSEL + 1e-9));
+}
+inline QRect piksel(const TwipKutu& k, double olcek) {
+  return QRect(twip(k.sol, olcek), twip(k.ust, olcek), twip(k.genislik, olcek), twip(k.yukseklik, olcek));
 }
 
 // The client area of the window (the menu bar comes on top).
@@ -52,12 +61,29 @@ constexpr std::array<TwipKutu, 5> ATTAS = {{
 constexpr std::array<std::array<int, 2>, 5> ISIM = {
     {{0, 0}, {4695, 1710}, {2595, 255}, {30, 1695}, {2595, 3240}}};
 
-/// The room of each seat label: up to the control on its right, or the window's edge, less
-/// a gap. A longer name is shown cut.
+/// The room of each seat label, left and right edge in the window: from its corner up to the
+/// control on its right at the height of its text, or the window's edge, less a gap. East's
+/// name stands against the window's edge and may grow leftwards, up to the pile, when it needs
+/// to. Only a name wider than its room is shown cut.
 constexpr int ISIM_ARASI = 30;
-constexpr std::array<int, 5> ISIM_GENISLIGI = {
-    0, MASA_GENISLIK - ISIM[1][0] - ISIM_ARASI, ATTAS[2].sol - ISIM[2][0] - ISIM_ARASI,
-    CERYERTAS.sol - ISIM[3][0] - ISIM_ARASI, ATTAS[1].sol - ISIM[4][0] - ISIM_ARASI};
+constexpr int YERTAS_SOLU = CERYERTAS.sol + YERTAS.sol;  ///< the pile's edges, in the window
+constexpr int YERTAS_SAGI = YERTAS_SOLU + YERTAS.genislik;
+struct IsimOdasi {
+  int sol = 0, sag = 0;
+};
+constexpr std::array<IsimOdasi, 5> ISIM_ODASI = {{
+    {},
+    {YERTAS_SAGI + ISIM_ARASI, MASA_GENISLIK - ISIM_ARASI},
+    {ISIM[2][0], ATTAS[2].sol - ISIM_ARASI},
+    {ISIM[3][0], YERTAS_SOLU - ISIM_ARASI},
+    {ISIM[4][0], ATTAS[1].sol - ISIM_ARASI},
+}};
+
+/// The line on the felt above the rack, between the two lower discard spots and above the
+/// human's name: the notices of the table and whose hand the rack shows.
+constexpr TwipKutu MASA_YAZISI{ATTAS[4].sol + TAS_GENISLIK + ISIM_ARASI, CERYERTAS.ust + CERYERTAS.yukseklik,
+                               ATTAS[1].sol - ATTAS[4].sol - TAS_GENISLIK - 2 * ISIM_ARASI,
+                               ISIM[4][1] - CERYERTAS.ust - CERYERTAS.yukseklik};
 
 // The rack: two rows of 14.
 constexpr int RAF_SUTUN_SAYISI = 14;

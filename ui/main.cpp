@@ -10,10 +10,13 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "flow/akis.h"
+#include "settings/ayar.h"
 #include "table/masa.h"
 #include "table/tas.h"
 #include "ui/foyun.h"
@@ -27,28 +30,60 @@
 
 namespace {
 
+/// What Qt says while it looks for a display is kept back. When it finds none it ends the
+/// program with an abort; then one line of ours says why, and the exit status is 1.
+QStringList ekranArayisi;
+void ekranYoksa(QtMsgType tur, const QMessageLogContext&, const QString& ileti) {
+  if (tur != QtFatalMsg) {
+    ekranArayisi << ileti;
+    return;
+  }
+  std::fputs("kelvora: no usable display: set DISPLAY to a running X server (or give -platform offscreen).\n",
+             stderr);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+/// Runs `kur`, which starts a Qt application, with the fatal end of a missing display caught.
+/// What Qt said meanwhile goes to stderr afterwards, as it would have.
+template <typename F>
+auto ekranlaKur(F kur) {
+  ekranArayisi.clear();
+  const QtMessageHandler onceki = qInstallMessageHandler(ekranYoksa);
+  auto sonuc = kur();
+  qInstallMessageHandler(onceki);
+  for (const QString& ileti : std::as_const(ekranArayisi)) std::fprintf(stderr, "%s\n", qPrintable(ileti));
+  return sonuc;
+}
+
 /// The available area of the primary screen, asked of a short-lived application: Qt reads
 /// the scale factor once, when the real application starts.
 std::optional<QSize> kullanilabilirAlan(int argc, char** argv) {
   std::vector<char*> kopya(argv, argv + argc);  // the probe takes Qt's options out of its copy
   kopya.push_back(nullptr);
   int n = argc;
-  const QGuiApplication yoklama(n, kopya.data());
-  const QScreen* ekran = QGuiApplication::primaryScreen();
-  if (!ekran) return std::nullopt;
-  return ekran->availableGeometry().size();
+  return ekranlaKur([&]() -> std::optional<QSize> {
+    const QGuiApplication yoklama(n, kopya.data());
+    const QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran) return std::nullopt;
+    return ekran->availableGeometry().size();
+  });
 }
 
 /// Sets the scale the application will start with: the asked one or one chosen to fit the
 /// screen, never one that puts the window outside the screen. A scale set outside, in
-/// QT_SCALE_FACTOR, is left alone when none is asked.
-void olcegiKur(int argc, char** argv, std::optional<double> istenen) {
-  if (!istenen && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return;
+/// QT_SCALE_FACTOR, is left alone when none is asked. Returns the scale set.
+double olcegiKur(int argc, char** argv, std::optional<double> istenen) {
+  if (!istenen && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    bool sayi = false;
+    const double dis = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&sayi);
+    return sayi && dis > 0 ? dis : 1.0;
+  }
   qunsetenv("QT_SCALE_FACTOR");
   const auto alan = kullanilabilirAlan(argc, argv);
   if (!alan) {
     if (istenen) qputenv("QT_SCALE_FACTOR", QByteArray::number(*istenen));
-    return;
+    return istenen.value_or(1.0);
   }
   const kelvora::Olcek o =
       kelvora::olcekSec(kelvora::pencereTabani(), kelvora::PENCERE_CERCEVESI, *alan, istenen);
@@ -56,6 +91,18 @@ void olcegiKur(int argc, char** argv, std::optional<double> istenen) {
     std::fprintf(stderr, "--scale %g does not fit the screen (%dx%d available); using %g.\n", *istenen,
                  alan->width(), alan->height(), o.deger);
   qputenv("QT_SCALE_FACTOR", QByteArray::number(o.deger));
+  return o.deger;
+}
+
+/// The window opens at the size the player left it at, unless a scale was asked; never
+/// larger than the screen.
+void boyutuGeriYukle(kelvora::Foyun& w, kelvora::Platform& port) {
+  const auto b = kelvora::pencereBoyutuOku(port);
+  if (!b) return;
+  QSize boyut = QSize(b->genislik, b->yukseklik) / w.devicePixelRatioF();
+  if (const QScreen* ekran = w.screen())
+    boyut = boyut.boundedTo(ekran->availableGeometry().size() - kelvora::PENCERE_CERCEVESI);
+  w.resize(boyut.expandedTo(w.minimumSize()));
 }
 
 /// Writes a PNG. A file is written beside its place and renamed over it when complete, so a
@@ -107,9 +154,9 @@ int main(int argc, char** argv) {
                  qPrintable(kelvora::yardimMetni(ayristirici, argumanlar.first())));
     return 1;
   }
-  olcegiKur(argc, argv, k->olcek);
+  const double olcek = olcegiKur(argc, argv, k->olcek);
 
-  QApplication app(argc, argv);
+  const auto uygulama = ekranlaKur([&] { return std::make_unique<QApplication>(argc, argv); });
   QApplication::setApplicationName(kelvora::uygulamaAdi());
   QApplication::setWindowIcon(kelvora::pencereSimgesi());
   kelvora::qtTurkcesiniKur();  // without it the game's boxes still say "Tamam"
@@ -123,7 +170,9 @@ int main(int argc, char** argv) {
   kelvora::Masa m;
   m.port = &port;
   kelvora::Foyun w(m);
+  w.enKucukOlcegiKoy(1.0 / olcek);
   port.pencereyiBagla(&w);
+  if (!k->olcek) boyutuGeriYukle(w, port);
   kelvora::formyukle(m);
   if (k->raf)
     for (int s = 0; s < kelvora::RAF_YUVASI; ++s)

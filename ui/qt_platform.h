@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "table/platform.h"
@@ -40,6 +41,8 @@ class QtPlatform : public Platform {
   void pencereyiBagla(Foyun* pencere) { pencere_ = pencere; }
 
   void messageBox(const std::string& text, Simge icon, const std::string& title) override;
+  /// A box, or with "Bildirimler" set to "Masada" a line on the felt for the pause.
+  void notice(const std::string& text, std::string_view kod) override;
   void repaintNow() override;
   void beep() override;
   void pause() override;
@@ -56,13 +59,18 @@ class QtPlatform : public Platform {
   YardimPenceresi* yardimPenceresi() const;
 
  private:
+  /// The settings object, made on first use; null while the path holds no regular file.
+  QSettings* ayarlar();
   /// The file on disk holds every value written since the last flush.
   bool dosyadaDurur() const;
 
   QtPlatformAyari ayar_;
   Foyun* pencere_ = nullptr;
   Rastgele uretec_;
-  QSettings ayarlar_;
+  /// The settings file; null when something other than a regular file stands at its path
+  /// (a FIFO would block the first read): then nothing is read and every save fails.
+  std::unique_ptr<QSettings> ayarlar_;
+  QString ayarDosyasi_;
   std::map<QString, QString> bekleyenler_;  ///< "section/key" to value, written since the last flush
   QPointer<YardimPenceresi> yardim_;
 };

@@ -21,8 +21,11 @@ constexpr int BAR_UST = 390, BAR_GENISLIK = 300, BAR_YUKSEKLIK = 2100;
 constexpr TwipKutu LABEL2{105, 2655, 3765, 510};
 constexpr TwipKutu COMMAND1{135, 3330, 3675, 435};
 constexpr std::array<int32_t, BILESEN_SAYISI> BASLIK_RENGI = {0x0000FF, 0x00C000, 0xC00000};
-constexpr int BAR_ADIMI = 16;          ///< page step of a bar
-constexpr int KENAR_PAYI = 3;          ///< pixels a caption keeps from the dialog's right edge
+constexpr int BAR_ADIMI = 16;  ///< page step of a bar
+constexpr int KENAR_PAYI = 3;  ///< pixels a caption keeps from the dialog's right edge
+/// Pixels of its colour a caption keeps beside its text: at a fractional scale the letters are
+/// drawn a little wider than the metrics that sized the caption say.
+constexpr int YAZI_PAYI = 2;
 constexpr qreal ODAK_KALINLIGI = 2.0;  ///< the frame round the bar that has the focus
 
 /// A component bar that the keyboard reaches: Tab stops on it, and the arrows, Page Up/Down,
@@ -62,6 +65,7 @@ void Frenk::kur() {
     b->setObjectName(QStringLiteral("Label1_%1").arg(k));
     b->setTextFormat(Qt::PlainText);
     b->setAlignment(Qt::AlignCenter);
+    b->setContentsMargins(YAZI_PAYI, 0, YAZI_PAYI, 0);
     zeminVer(b, BASLIK_RENGI[k]);
     renkVer(b, QPalette::WindowText, BEYAZ);
     baslik_[k] = b;

@@ -1,7 +1,9 @@
 #include "ui/secenek_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -19,7 +21,13 @@ namespace kelvora {
 
 namespace {
 
-constexpr int FSECENEK_GENISLIK = 5550, FSECENEK_YUKSEKLIK = 4995;
+constexpr int FSECENEK_GENISLIK = 5550;
+constexpr int ESKI_YUKSEKLIK = 4995;  ///< the height the controls above the later blocks take
+/// "Bildirimler", the first block below them.
+constexpr TwipKutu BILDIRIM_CERCEVESI{105, ESKI_YUKSEKLIK - 45, 5235, 600};
+constexpr std::array<TwipKutu, 2> BILDIRIM_SECIMI = {{{225, 240, 1800, 255}, {2100, 240, 1800, 255}}};
+constexpr int FSECENEK_YUKSEKLIK = BILDIRIM_CERCEVESI.ust + BILDIRIM_CERCEVESI.yukseklik + 105;
+constexpr qreal ODAK_KALINLIGI = 2.0;  ///< the ring round the swatch that has the focus
 constexpr int32_t ACIK_GRI = 0xC0C0C0;
 constexpr int32_t SOLUK_YAZI = 0x808080;  ///< disabled text: the style's own grey vanishes on ACIK_GRI
 constexpr int YAZI_PIKSELI = 11;          ///< the classic 8-point dialog type
@@ -98,6 +106,7 @@ QLabel* etiket(const QString& metin, QWidget* sahip, const TwipKutu& yer) {
 RenkKutusu::RenkKutusu(int no, QWidget* sahip) : QWidget(sahip), no_(no) {
   setObjectName(QStringLiteral("kendi_%1").arg(no));
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void RenkKutusu::goster(const TasGorunum& v) {
@@ -108,6 +117,24 @@ void RenkKutusu::goster(const TasGorunum& v) {
 void RenkKutusu::paintEvent(QPaintEvent*) {
   QPainter p(this);
   tasCiz(p, QRectF(rect()), gorunum_);
+  if (!hasFocus()) return;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(palette().color(QPalette::Highlight), ODAK_KALINLIGI));
+  p.setBrush(Qt::NoBrush);
+  const qreal ic = ODAK_KALINLIGI / 2;
+  p.drawRoundedRect(QRectF(rect()).adjusted(ic, ic, -ic, -ic), KOSE_YARICAPI, KOSE_YARICAPI);
+}
+
+void RenkKutusu::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit tiklandi(no_);
+      return;
+    default:
+      QWidget::keyPressEvent(e);
+  }
 }
 
 void RenkKutusu::mouseReleaseEvent(QMouseEvent* e) {
@@ -136,7 +163,9 @@ void Fsecenek::kur() {
   renkleriKur();
   kurallariKur();
   dugmeleriKur();
+  bildirimleriKur();
   zorlukKur();
+  sekmeSirasi();
 }
 
 int Fsecenek::asagiEkle(int yukseklik) {
@@ -170,9 +199,11 @@ void Fsecenek::isimleriKur() {
   cerceve->setGeometry(piksel(FRAOYUN));
   for (int i = 1; i <= ISIM_SAYISI; ++i) {
     const int asagi = (i - 1) * ISIM_SATIRI;
-    etiket(yazi(ISIM_YAZILARI[i - 1]), cerceve, kaydir(ISIM_ETIKETI, 0, asagi))
-        ->setObjectName(QStringLiteral("Label1_%1").arg(i - 1));
+    QLabel* l = etiket(yazi(ISIM_YAZILARI[i - 1]), cerceve, kaydir(ISIM_ETIKETI, 0, asagi));
+    l->setObjectName(QStringLiteral("Label1_%1").arg(i - 1));
     auto* kutu = new QLineEdit(cerceve);
+    l->setBuddy(kutu);
+    kutu->setAccessibleName(l->text().trimmed());
     kutu->setObjectName(QStringLiteral("oyuncuisim_%1").arg(i));
     kutu->setMaxLength(ISIM_UZUNLUGU);
     kutu->setText(QString::fromStdString(model_.isim(i)));
@@ -208,8 +239,10 @@ void Fsecenek::renkleriKur() {
         etiket(QStringLiteral("%1. Renk").arg(i + 1), cerceve, kaydir(KUTU_ETIKETI, i * KUTU_ARALIGI, 0));
     l->setObjectName(QStringLiteral("Label1_%1").arg(7 - i));
     l->setAlignment(Qt::AlignCenter);
+    kutu_[i]->setAccessibleName(l->text());
   }
   etiket(QStringLiteral("Artalan"), cerceve, ARTALAN_ETIKETI)->setObjectName(QStringLiteral("artalan"));
+  kutu_[ARTALAN_KUTUSU]->setAccessibleName(QStringLiteral("Artalan"));
   sifirla_ = new QPushButton(yazi("Renkleri Sıfırla"), cerceve);
   sifirla_->setObjectName(QStringLiteral("Command2"));
   sifirla_->setAutoDefault(false);
@@ -261,6 +294,38 @@ void Fsecenek::dugmeleriKur() {
   connect(kapat_, &QPushButton::clicked, this, &QDialog::reject);
   // Enter in a name box saves nothing: no button is the default.
   for (auto* d : {kaydet_, kapat_}) d->setAutoDefault(false);
+}
+
+void Fsecenek::bildirimleriKur() {
+  auto* cerceve = new QGroupBox(yazi("Bildirimler"), this);
+  cerceve->setObjectName(QStringLiteral("bildirimler"));
+  cerceve->setGeometry(piksel(BILDIRIM_CERCEVESI));
+  auto* grup = new QButtonGroup(cerceve);
+  for (const Bildirim b : {Bildirim::Kutu, Bildirim::Masada}) {
+    const auto i = static_cast<size_t>(b);
+    auto* r = new QRadioButton(
+        QString::fromUtf8(BILDIRIM_YAZILARI[i].data(), static_cast<qsizetype>(BILDIRIM_YAZILARI[i].size())),
+        cerceve);
+    r->setObjectName(QStringLiteral("bildirim_%1").arg(i));
+    r->setGeometry(piksel(BILDIRIM_SECIMI[i]));
+    r->setChecked(model_.bildirim() == b);
+    grup->addButton(r);
+    // Only the user's choice counts; filling the dialog is no change.
+    connect(r, &QRadioButton::toggled, this, [this, b](bool secili) {
+      if (!secili) return;
+      model_.bildirimDegisti(b);
+      goster();
+    });
+    bildirim_[i] = r;
+  }
+}
+
+void Fsecenek::sekmeSirasi() {
+  QList<QWidget*> sira;
+  for (int i = 1; i <= ISIM_SAYISI; ++i) sira << isim_[static_cast<size_t>(i)];
+  for (RenkKutusu* k : kutu_) sira << k;
+  sira << sifirla_ << bildirim_[0] << bildirim_[1] << zorluk_[0] << zorluk_[1] << kaydet_ << kapat_;
+  for (qsizetype i = 1; i < sira.size(); ++i) setTabOrder(sira[i - 1], sira[i]);
 }
 
 void Fsecenek::goster() {

@@ -16,7 +16,8 @@ class QRadioButton;
 
 namespace kelvora {
 
-/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click.
+/// A colour swatch kendi(i) of the dialog: painted like a tile view, reports a click, and
+/// takes the focus: Space or Enter is a click.
 class RenkKutusu : public QWidget {
   Q_OBJECT
  public:
@@ -30,6 +31,7 @@ class RenkKutusu : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   int no_;
@@ -49,6 +51,8 @@ class Fsecenek : public QDialog {
   QPushButton* kapat() const { return kapat_; }
   QPushButton* sifirla() const { return sifirla_; }
   QGroupBox* kurallar() const { return kurallar_; }
+  /// "Bildirimler": "Kutu" or "Masada".
+  QRadioButton* bildirim(Bildirim b) const { return bildirim_[static_cast<size_t>(b)]; }
   /// "Zorluk": the two kinds of computer seat.
   QRadioButton* zorluk(Zorluk z) const { return zorluk_[static_cast<size_t>(z)]; }
 
@@ -58,6 +62,9 @@ class Fsecenek : public QDialog {
   void renkleriKur();
   void kurallariKur();
   void dugmeleriKur();
+  void bildirimleriKur();
+  /// Tab visits every control in reading order.
+  void sekmeSirasi();
   /// A block added below the dialog's own controls: the dialog grows by `yukseklik` twips,
   /// and the block's top (twips) is returned.
   int asagiEkle(int yukseklik);
@@ -73,6 +80,7 @@ class Fsecenek : public QDialog {
   QPushButton* kapat_ = nullptr;
   QPushButton* sifirla_ = nullptr;
   QGroupBox* kurallar_ = nullptr;
+  std::array<QRadioButton*, 2> bildirim_{};
   std::array<QRadioButton*, 2> zorluk_{};
   int yukseklik_ = 0;  ///< the dialog's height in twips, with the blocks added below
 };

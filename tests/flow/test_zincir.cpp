@@ -14,14 +14,16 @@ struct SiraGozcusu : Olaylar {
   std::vector<std::string> olaylar;
   std::vector<std::string> bitisteRaf;
   Kod bitisTasi;
+  std::vector<int> acilan;  ///< at each score, whose hand the rack shows
   void finished(const Masa& m, int p, BitisTuru tur, int miktar, const Kod& tas) override {
     olaylar.push_back("finished " + std::to_string(p) + " " + std::string(bitisAdi(tur)) + " " +
                       std::to_string(miktar));
     bitisTasi = tas;
     for (int v = 0; v < 15; ++v) bitisteRaf.push_back(tasOku(m, m.kendi[v]));
   }
-  void scored(const Masa&, int ki, int miktar, int, int, bool, int) override {
+  void scored(const Masa& m, int ki, int miktar, int, int, bool, int) override {
     olaylar.push_back("scored " + std::to_string(ki) + " " + std::to_string(miktar));
+    acilan.push_back(m.acilanEl);
   }
 };
 
@@ -65,6 +67,38 @@ TEST_F(ZincirTest, ATakeFromTheLeftIsAnnounced) {
   EXPECT_LE(m.cekilen, cekilen + 2) << "East did not draw";
 }
 
+/// A window that shows notices on the table: it records them apart from the boxes.
+struct MasadaPlatform : RecordingPlatform {
+  std::vector<std::pair<std::string, std::string>> bildirimler;  ///< (text, tile code)
+  void notice(const std::string& text, std::string_view kod) override { bildirimler.emplace_back(text, kod); }
+};
+
+// The take goes through the port's notice, with the tile's code for its colour; a port that
+// shows notices its own way gets no box for it.
+TEST_F(ZincirTest, ATakeFromTheLeftIsANoticeWithItsTile) {
+  test::Dizi ilk = sakinIlk();
+  ilk[14] = "r13";
+  m.sira = m.dagitan = 3;
+  dagitimYaz(test::diziKur(SAKIN_G, "r12", ilk, sakinDigerleri()), SAKIN_D1, SAKIN_D2);
+  MasadaPlatform masada;
+  masada.rastgeleler = port.rastgeleler;
+  m.port = &masada;
+  dagit(m);
+  at(0);
+  yertasCiftTik(m);
+  masada.temizle();
+  at(14);
+  ASSERT_GE(masada.bildirimler.size(), 1u);
+  EXPECT_EQ(masada.bildirimler[0].first, "Kemso sol tarafından 13 aldı ! ");
+  EXPECT_EQ(masada.bildirimler[0].second, "r13");
+  for (const auto& [metin, kod] : masada.bildirimler)
+    EXPECT_NE(metin.find(" " + (kod == "S" ? kod : kod.substr(1)) + " "), std::string::npos)
+        << "the tile beside the text is the one it names: " << metin << " / " << kod;
+  for (const auto& k : masada.mesajlar()) EXPECT_EQ(k.metin.find("sol taraf"), std::string::npos) << k.metin;
+  EXPECT_EQ(m.alinan[1], "r13") << "the game goes on as with the box";
+  m.port = &port;
+}
+
 // East, first to play, is dealt a finished hand: it finishes inside the deal.
 TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
   const test::Dizi ilk = kodlar("b1 b2 b3 b4 r1 r2 r3 r4 y1 y2 y3 g1 g2 g3 g9");
@@ -75,6 +109,8 @@ TEST_F(ZincirTest, ASeatThatFinishesEndsTheHandWithoutADiscard) {
   dagitimYaz(test::diziKur(SAKIN_G, "r12", ilk, digerleri), SAKIN_D1, SAKIN_D2);
   tusbasildi(m, TUS_F2);
 
+  EXPECT_EQ(gozcu.acilan, std::vector<int>{1}) << "the rack shows East's hand while its score box is open";
+  EXPECT_EQ(m.acilanEl, 0) << "and the human's own rack after the hand";
   EXPECT_FALSE(m.oyunda);
   EXPECT_EQ(gozcu.olaylar, (std::vector<std::string>{"finished 1 normal 4", "scored 1 4"}));
   EXPECT_EQ(gozcu.bitisTasi, "g9") << "the loose tile is laid down";

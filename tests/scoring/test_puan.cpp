@@ -38,6 +38,27 @@ TEST_F(PuanTest, ScoreQueryAtTheStart) {
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(puan(m, p), 30);
 }
 
+// The body a box is shown with says again who did what, the title's words after
+// "Tovrek_Okey -> ", above the box's own text; other boxes keep their text.
+TEST_F(PuanTest, AScoreBoxBodyStartsWithItsTitlesWords) {
+  puandus(m, 1, 4, "Kemso Bitti !");
+  taraflar(30, 2);
+  puandus(m, 3, 2, "Tirvani Gösterge Yaptı !");
+  puanmenu(m);
+  const auto kutular = mesajlar();
+  ASSERT_EQ(kutular.size(), 3u);
+  const char* beklenen[] = {
+      "Kemso Bitti !\nPuanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 26",
+      "Oyun Bitti, Tirvani Gösterge Yaptı !\nKemso  ve Tirvani Oyunu Kazandı ",
+      "Skor\nPuanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 30",
+  };
+  for (size_t i = 0; i < kutular.size(); ++i)
+    EXPECT_EQ(kutuGovdesi(kutular[i].baslik, kutular[i].metin), beklenen[i]) << kutular[i].baslik;
+  EXPECT_EQ(kutuGovdesi("Tovrek_Okey", "Bos Isim Olmaz"), "Bos Isim Olmaz");
+  EXPECT_EQ(kutuGovdesi("", "Kemso sol tarafından 5 aldı ! "), "Kemso sol tarafından 5 aldı ! ");
+  EXPECT_EQ(kutuGovdesi("Tovrek_Okey -> ", "x"), "x") << "a title without words adds no line";
+}
+
 // Only the side that lost the points is tested, and the amount counts once more: its new
 // score minus the amount at 0 or below ends the game. The earning side is never tested.
 TEST_F(PuanTest, DeductionFromTheOtherSideAndTheEndOfAGame) {

@@ -59,6 +59,53 @@ TEST_F(AyarYukleTest, StoredNamesAreTakenUnchanged) {
   for (int p = 1; p <= 4; ++p) EXPECT_EQ(m.isimler[p], adlar[p - 1]) << p;
 }
 
+// A name of megabytes would be laid out by every box that names the player: it is cut to
+// 64 characters (letters, not bytes) when read, and the store keeps it until a save.
+TEST_F(AyarYukleTest, AStoredNameIsCutToItsBound) {
+  const std::string uzun = std::string(2 << 20, 'a');
+  std::string turkce;
+  for (int i = 0; i < 70; ++i) turkce += "ş";
+  const std::pair<std::string, std::string> satirlar[] = {
+      {uzun, std::string(64, 'a')},
+      {std::string(64, 'b'), std::string(64, 'b')},
+      {std::string(65, 'c'), std::string(64, 'c')},
+      {turkce, turkce.substr(0, 128)},  // two bytes a letter
+  };
+  for (const auto& [kayitli, beklenen] : satirlar) {
+    sakla("Isim", "2", kayitli);
+    ayaryukle(m);
+    EXPECT_EQ(m.isimler[2], beklenen) << kayitli.size();
+    EXPECT_EQ(port.ayarlar.at({"Isim", "2"}), kayitli) << "the store keeps what it holds";
+  }
+}
+
+// The window's section: a missing or damaged value reads as the default.
+TEST_F(AyarYukleTest, TheWindowSizeAndItsDamagedForms) {
+  EXPECT_EQ(pencereBoyutuOku(port), std::nullopt) << "nothing stored";
+  const std::pair<const char*, std::optional<PencereBoyutu>> satirlar[] = {
+      {"800x600", PencereBoyutu{800, 600}},
+      {"407x345", PencereBoyutu{407, 345}},
+      {"800", std::nullopt},
+      {"800x", std::nullopt},
+      {"x600", std::nullopt},
+      {"-800x600", std::nullopt},
+      {"800x-600", std::nullopt},
+      {"0x600", std::nullopt},
+      {"800x600x2", std::nullopt},
+      {" 800x600", std::nullopt},
+      {"800.5x600", std::nullopt},
+      {"99999999999x600", std::nullopt},
+      {"abc", std::nullopt},
+  };
+  for (const auto& [metin, beklenen] : satirlar) {
+    sakla("Pencere", "Boyut", metin);
+    EXPECT_EQ(pencereBoyutuOku(port), beklenen) << '"' << metin << '"';
+  }
+  pencereBoyutuYaz(port, {1024, 768});
+  EXPECT_EQ(port.ayarlar.at({"Pencere", "Boyut"}), "1024x768");
+  EXPECT_EQ(pencereBoyutuOku(port), (PencereBoyutu{1024, 768}));
+}
+
 TEST_F(AyarYukleTest, ColourTexts) {
   struct Satir {
     const char* metin;

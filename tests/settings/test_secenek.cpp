@@ -214,6 +214,7 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
       {"Renk/3", "65535"},
       {"Renk/4", "65280"},
       {"Renk/5", std::to_string(GRI)},
+      {"Pencere/Bildirim", "Kutu"},
       {"Oyun/Zorluk", "Kahvehane"},
   };
   EXPECT_EQ(port.yazilanlar, beklenen);
@@ -237,6 +238,31 @@ TEST_F(SecenekTest, ZorlukShowsTheStoredChoiceAndIsSavedWithTheRest) {
   ASSERT_TRUE(d->kaydet());
   EXPECT_EQ(port.ayarlar.at({"Oyun", "Zorluk"}), "Kahvehane");
   EXPECT_TRUE(m.usta[1]) << "the seats change only after the dialog closes";
+}
+
+// "Bildirimler": loaded from the store (anything but "Masada" or "Kutu" reads as "Kutu"),
+// a choice enables "Kaydet", and only a save stores it.
+TEST_F(SecenekTest, TheNoticeModeIsLoadedChosenAndSaved) {
+  const std::pair<const char*, Bildirim> satirlar[] = {{"Masada", Bildirim::Masada},
+                                                       {"Kutu", Bildirim::Kutu},
+                                                       {"masada", Bildirim::Kutu},
+                                                       {"", Bildirim::Kutu},
+                                                       {"Masada ", Bildirim::Kutu}};
+  for (const auto& [metin, beklenen] : satirlar) {
+    port.ayarlar[{"Pencere", "Bildirim"}] = metin;
+    ac();
+    EXPECT_EQ(d->bildirim(), beklenen) << '"' << metin << '"';
+    EXPECT_FALSE(d->kaydetAcik());
+  }
+  port.ayarlar.erase({"Pencere", "Bildirim"});
+  ac();
+  EXPECT_EQ(d->bildirim(), Bildirim::Kutu) << "the boxes are the default";
+  d->bildirimDegisti(Bildirim::Masada);
+  EXPECT_TRUE(d->kaydetAcik());
+  EXPECT_FALSE(port.ayarlar.contains({"Pencere", "Bildirim"})) << "a choice is not a save";
+  ASSERT_TRUE(d->kaydet());
+  EXPECT_EQ(port.ayarlar.at({"Pencere", "Bildirim"}), "Masada");
+  EXPECT_EQ(bildirimOku(port), Bildirim::Masada);
 }
 
 TEST_F(SecenekTest, AnEmptyNameRefusesTheWholeSave) {

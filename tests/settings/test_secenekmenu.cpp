@@ -1,6 +1,7 @@
 // The options menu: the table is repainted from the store after the dialog, and every
 // tile keeps its letter; the help menu.
 
+#include "flow/akis.h"
 #include "settings/secenek.h"
 #include "support/masa_test.h"
 
@@ -77,7 +78,7 @@ TEST_F(SecenekMenuTest, ColoursFollowTheirLettersAcrossTwoChanges) {
   for (auto [v, kod] : taslar()) EXPECT_EQ(kodu(*v), kod);
 }
 
-TEST_F(SecenekMenuTest, OpeningAndClosingChangesOnlyTheHighlightAndTheMarker) {
+TEST_F(SecenekMenuTest, OpeningAndClosingChangesOnlyTheHighlight) {
   masaKur();
   m.sira = 2;
   m.isim[2] = {"Balno*", SARI};
@@ -91,9 +92,28 @@ TEST_F(SecenekMenuTest, OpeningAndClosingChangesOnlyTheHighlightAndTheMarker) {
     EXPECT_EQ(v->arkarenk, 0xFFFFFF) << kod;
   }
   EXPECT_EQ(m.kendi[5].arkarenk, 0xFFFFFF) << "the highlight is gone";
-  EXPECT_EQ(m.isim[2].yazi, "Balno");
-  EXPECT_EQ(m.isim[2].onrenk, SARI) << "the marker keeps its colour";
+  EXPECT_EQ(m.isim[2].yazi, "Balno*") << "the seat that has the turn keeps its marker";
+  EXPECT_EQ(m.isim[2].onrenk, SARI) << "and its colour";
   EXPECT_EQ(m.isim[4].yazi, "Selmo");
+}
+
+// A name saved during the human's turn: the new name carries the marker, the others none.
+TEST_F(SecenekMenuTest, ASavedNameKeepsTheMarkerOfTheSeatThatHasTheTurn) {
+  masaKur();
+  m.sira = 4;
+  yeniparti(m);
+  ASSERT_EQ(m.isim[4].yazi, "Selmo*");
+  secenekmenu(m, [&] {
+    SecenekModel d(m);
+    d.isimDegisti(4, "Ben");
+    d.isimDegisti(1, "Ali");
+    ASSERT_TRUE(d.kaydet());
+  });
+  EXPECT_EQ(m.isim[4].yazi, "Ben*");
+  EXPECT_EQ(m.isim[1].yazi, "Ali");
+  EXPECT_EQ(m.isim[4].onrenk, SARI);
+  yeniparti(m);
+  EXPECT_EQ(m.isim[4].yazi, "Ben*") << "the next refresh agrees";
 }
 
 TEST_F(SecenekMenuTest, AResetThatIsNotSavedLeavesTheStoredColours) {

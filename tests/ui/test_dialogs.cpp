@@ -124,7 +124,7 @@ class TestDialogs : public QObject {
     QVERIFY(d);
     QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));
     tikla(d->kaydet());
-    QCOMPARE(port->yazilanlar.size(), size_t{10});
+    QCOMPARE(port->yazilanlar.size(), size_t{11});  // names, colours, the notice mode, Zorluk
     QCOMPARE(port->ayarlar.at({"Isim", "1"}), std::string("Kemsoa"));
     QVERIFY(!d->kaydet()->isEnabled());
     QVERIFY(d->isVisible());
@@ -231,6 +231,78 @@ class TestDialogs : public QObject {
     QCOMPARE(f->findChild<QLineEdit*>("dusulentx")->text(), QStringLiteral("4"));
   }
 
+  // Tab reaches every control of the options dialog in reading order, the swatches and the
+  // face swatch "Artalan" among them, and each says what it is.
+  void tabReachesEveryControlInOrder() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));  // "Kaydet" enabled: it takes the focus too
+    d->oyuncuisim(1)->setFocus();
+    const QStringList beklenen = {"oyuncuisim_2", "oyuncuisim_3", "oyuncuisim_4", "kendi_0",     "kendi_1",
+                                  "kendi_2",      "kendi_3",      "kendi_4",      "Command2",    "bildirim_0",
+                                  "zorluk_0",     "kapat_0",      "kapat_1",      "oyuncuisim_1"};
+    QStringList gorulen;
+    for (qsizetype i = 0; i < beklenen.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* odak = QApplication::focusWidget();
+      QVERIFY(odak);
+      gorulen << odak->objectName();
+      QVERIFY2(!odak->accessibleName().isEmpty() || !odak->property("text").toString().isEmpty(),
+               qPrintable(odak->objectName() + " has no name"));
+    }
+    QCOMPARE(gorulen, beklenen);
+    const QStringList adlar = {"1. Renk", "2. Renk", "3. Renk", "4. Renk", "Artalan"};
+    for (int i = 0; i < 5; ++i) QCOMPARE(d->kendi(i)->accessibleName(), adlar[i]);
+    QCOMPARE(d->oyuncuisim(4)->accessibleName(), QStringLiteral("Kendi İsmim"));
+  }
+
+  // Space or Enter on a focused swatch opens the chooser as a click does.
+  void aSwatchWorksFromTheKeyboard() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    d->kendi(1)->setFocus();
+    secicideYap([](Frenk& f) {
+      QTest::keyClick(f.bar(2), Qt::Key_End);  // blue up to 255
+      f.tamam()->click();
+    });
+    QTest::keyClick(d->kendi(1), Qt::Key_Space);
+    QCOMPARE(d->kendi(1)->gorunum().onrenk, 192 + 255 * 65536);
+    QVERIFY(d->kaydet()->isEnabled());
+    bool acildi = false;
+    secicideYap([&acildi](Frenk& f) {
+      acildi = true;
+      f.reject();
+    });
+    QTest::keyClick(d->kendi(4), Qt::Key_Return);
+    QVERIFY2(acildi, "Enter on Artalan opens the chooser");
+    QCOMPARE(d->kendi(4)->gorunum().arkarenk, 0xFFFFFF);
+  }
+
+  // "Bildirimler": "Kutu" at first; an arrow key chooses "Masada", and "Kaydet" stores it.
+  void theNoticeChoiceIsSaved() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QCOMPARE(d->bildirim(Bildirim::Kutu)->text(), QStringLiteral("Kutu"));
+    QCOMPARE(d->bildirim(Bildirim::Masada)->text(), QStringLiteral("Masada"));
+    QCOMPARE(d->findChild<QGroupBox*>("bildirimler")->title(), QStringLiteral("Bildirimler"));
+    QVERIFY(d->bildirim(Bildirim::Kutu)->isChecked());
+    QVERIFY(!d->kaydet()->isEnabled());
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    d->bildirim(Bildirim::Kutu)->setFocus();
+    QTest::keyClick(d->bildirim(Bildirim::Kutu), Qt::Key_Right);
+    QVERIFY(d->bildirim(Bildirim::Masada)->isChecked());
+    QVERIFY(d->kaydet()->isEnabled());
+    tikla(d->kaydet());
+    QCOMPARE(port->ayarlar.at({"Pencere", "Bildirim"}), std::string("Masada"));
+    auto yeni = secenekAc();
+    QVERIFY2(yeni->bildirim(Bildirim::Masada)->isChecked(), "the next opening shows what is stored");
+  }
+
   void escapeAndKapatCloseWithoutSaving() {
     for (const bool kacis : {true, false}) {
       auto d = secenekAc();
@@ -334,6 +406,44 @@ class TestDialogs : public QObject {
       QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(l->text()));
       QVERIFY2(d->rect().contains(l->geometry()), qPrintable(l->text()));
       if (k > 0) QVERIFY2(!l->geometry().intersects(d->baslik(k - 1)->geometry()), qPrintable(l->text()));
+    }
+  }
+
+  // The chooser as drawn at the scale the test runs at (ctest runs it at QT_SCALE_FACTOR 1,
+  // 2 and 2.5): in the picture each caption's white letters keep a strip of the caption's
+  // colour on both sides, and the caption lies whole inside the dialog.
+  void theChoosersCaptionsAreWholeInPixels() {
+    auto d = seciciAc(0xFFFFFF);  // 255 everywhere: the widest captions
+    QVERIFY(d);
+    QCoreApplication::processEvents();
+    const QImage resim = d->grab().toImage();
+    const qreal oran = resim.devicePixelRatio();
+    for (int k = 0; k < 3; ++k) {
+      QLabel* l = d->baslik(k);
+      const QRect tam(qCeil(l->x() * oran), qCeil(l->y() * oran), qFloor(l->width() * oran) - 1,
+                      qFloor(l->height() * oran) - 1);
+      QVERIFY2(resim.rect().contains(tam), qPrintable(l->text() + " runs past the dialog's edge"));
+      const QRect alan = tam.adjusted(1, 1, -1, -1);  // the edges blend with the dialog at a fractional scale
+      const QColor zemin = l->palette().color(QPalette::Window);
+      int sol = alan.right() + 1, sag = alan.left() - 1;
+      for (int y = alan.top(); y <= alan.bottom(); ++y)
+        for (int x = alan.left(); x <= alan.right(); ++x) {
+          const QColor c = resim.pixelColor(x, y);
+          const int fark = qMax(qAbs(c.red() - zemin.red()),
+                                qMax(qAbs(c.green() - zemin.green()), qAbs(c.blue() - zemin.blue())));
+          if (fark < 60) continue;
+          sol = qMin(sol, x);
+          sag = qMax(sag, x);
+        }
+      QVERIFY2(sag > sol, qPrintable(l->text() + ": no letters drawn"));
+      QVERIFY2(sol > alan.left() && sag < alan.right(),
+               qPrintable(QStringLiteral("%1 at ratio %2: letters from %3 to %4 in %5..%6")
+                              .arg(l->text())
+                              .arg(oran)
+                              .arg(sol)
+                              .arg(sag)
+                              .arg(alan.left())
+                              .arg(alan.right())));
     }
   }
 

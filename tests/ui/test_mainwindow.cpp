@@ -6,9 +6,12 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -18,11 +21,13 @@
 #include "computer/usta.h"
 #include "flow/akis.h"
 #include "rack/raf.h"
+#include "scoring/puan.h"
 #include "settings/ayar.h"
 #include "table/masa.h"
 #include "table/recording_platform.h"
 #include "table/tas.h"
 #include "ui/foyun.h"
+#include "ui/geometri.h"
 #include "ui/gorunum.h"
 #include "ui/hakkinda_dialog.h"
 #include "ui/secenek_dialog.h"
@@ -171,10 +176,11 @@ class TestMainWindow : public QObject {
     QVERIFY(w->menu(Menu::Dagit)->isEnabled());
   }
 
-  void windowIsTheGreenTableOfFixedSize() {
+  void windowIsTheGreenTable() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Kelvora"));
     QCOMPARE(w->masaAlani()->size(), QSize(6105 / 15, 4935 / 15));
-    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QCOMPARE(w->minimumSize(), w->size());  // it opens at its smallest size, scale 1
+    QVERIFY(w->maximumSize().width() > w->width() && w->maximumSize().height() > w->height());
     QCOMPARE(w->height(), w->masaAlani()->height() + w->menuBar()->height());
     QCOMPARE(w->masaAlani()->palette().color(QPalette::Window), QColor(0, 128, 0));
     QCOMPARE(w->frame1()->title(), QStringLiteral("Gösterge"));
@@ -255,29 +261,188 @@ class TestMainWindow : public QObject {
     }
   }
 
-  // A name too long for its room is cut with an ellipsis in the label only, and the label
-  // stays clear of the tile views, the pile frame and the window's edge.
+  /// Where a seat label's letters are drawn, in the table: its text's ink, not its whole box.
+  QRect isimMurekkebi(QLabel* l) const {
+    const QFontMetrics fm(l->font());
+    const QRect r = fm.tightBoundingRect(l->text());
+    const QPoint taban = l->mapTo(w->masaAlani(), l->contentsRect().topLeft()) +
+                         QPoint(0, (l->contentsRect().height() - fm.height()) / 2 + fm.ascent());
+    return r.translated(taban);
+  }
+  /// Every control a seat's letters must stay clear of.
+  QList<QWidget*> isimKomsulari() const {
+    QList<QWidget*> komsular{w->frame1(), w->yertas(), w->gosterge(), w->masaYazisi()};
+    for (int i = 1; i <= 4; ++i) komsular << w->attas(i);
+    for (int i = 0; i < 10; ++i) komsular << w->balya(i);
+    for (int s = 0; s < RAF_YUVASI; ++s) komsular << w->kendi(s);
+    return komsular;
+  }
+  void isimlerSerbest() {
+    for (int p = 1; p <= 4; ++p) {
+      QLabel* l = w->isim(p);
+      const QRect yer(l->mapTo(w->masaAlani(), QPoint(0, 0)), l->size());
+      QVERIFY(w->masaAlani()->rect().contains(yer));
+      QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width());
+      const QRect murekkep = isimMurekkebi(l);
+      for (QWidget* k : isimKomsulari())
+        QVERIFY2(!murekkep.intersects(QRect(k->mapTo(w->masaAlani(), QPoint(0, 0)), k->size())),
+                 qPrintable(QStringLiteral("isim_%1 covers %2").arg(p).arg(k->objectName())));
+    }
+  }
+
+  // A name too long for its room is cut with an ellipsis in the label only, and its letters
+  // stay clear of the controls around it and of the window's edge.
   void longNamesAreCutToTheirRoom() {
     const std::string uzun = "Abdurrahmangazi Çağlayanlar";
     ac({{{"Isim", "1"}, uzun}, {{"Isim", "2"}, uzun}, {{"Isim", "3"}, uzun}, {{"Isim", "4"}, uzun}});
     dagit(3);
-    QList<QWidget*> komsular{w->findChild<QWidget*>(QStringLiteral("ceryertas")), w->yertas(), w->gosterge()};
-    for (int i = 1; i <= 4; ++i) komsular << w->attas(i);
-    for (int s = 0; s < RAF_YUVASI; ++s) komsular << w->kendi(s);
     for (int p = 1; p <= 4; ++p) {
       QLabel* l = w->isim(p);
       const QString tam = QString::fromStdString(m->isim[static_cast<size_t>(p)].yazi);
       QVERIFY(tam.startsWith(QString::fromStdString(uzun)));
       QCOMPARE(l->accessibleName(), tam);
       QVERIFY2(l->text().contains(QChar(0x2026)), qPrintable(l->text()));
-      const QRect yer(l->mapTo(w->masaAlani(), QPoint(0, 0)), l->size());
-      QVERIFY(w->masaAlani()->rect().contains(yer));
-      QVERIFY(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width());
-      for (QWidget* k : komsular)
-        QVERIFY2(!yer.intersects(QRect(k->mapTo(w->masaAlani(), QPoint(0, 0)), k->size())),
-                 qPrintable(QStringLiteral("isim_%1 covers %2").arg(p).arg(k->objectName())));
     }
+    isimlerSerbest();
     QVERIFY2(w->isim(4)->text().endsWith(QStringLiteral("\u2026*")), "the turn marker stays");
+  }
+
+  // Seven wide letters, the most a name box takes, fit every seat: the side seats' names reach
+  // into the empty felt beside the pile (East's grows leftwards from the window's edge).
+  void theWidestNamesAreNotCut() {
+    ac({{{"Isim", "1"}, "WWWWWWW"},
+        {{"Isim", "2"}, "WWWWWWW"},
+        {{"Isim", "3"}, "WWWWWWW"},
+        {{"Isim", "4"}, "WWWWWWW"}});
+    dagit(3);
+    for (int p = 1; p <= 4; ++p)
+      QVERIFY2(w->isim(p)->text().startsWith(QStringLiteral("WWWWWWW")), qPrintable(w->isim(p)->text()));
+    QCOMPARE(w->isim(4)->text(), QStringLiteral("WWWWWWW*"));
+    isimlerSerbest();
+    QVERIFY2(w->isim(1)->geometry().right() < w->masaAlani()->width(), "East stays inside the window");
+  }
+
+  // A stored name of megabytes is cut to 64 characters on the table; the store keeps it.
+  void aStoredNameOfMegabytesIsCut() {
+    const std::string uzun(2 << 20, 'x');
+    ac({{{"Isim", "1"}, uzun}});
+    QCOMPARE(m->isimler[1], std::string(64, 'x'));
+    QCOMPARE(w->isim(1)->accessibleName(),
+             QString(64, u'x') + (m->sira == 1 ? QStringLiteral("*") : QString()));
+    QCOMPARE(port->ayarlar.at({"Isim", "1"}).size(), uzun.size());
+    puanmenu(*m);
+    QVERIFY(port->mesajlar().back().metin.size() < 200);
+  }
+
+  // Resized, the table keeps its shape: it takes the largest scale that fits, stands whole
+  // and centred in the window, and its tiles and letters grow with it. The new size is stored.
+  void resizingScalesTheTableAndStoresTheSize() {
+    const QSize taban = w->size();
+    const QSize masa1 = w->masaAlani()->size();
+    const int isimBoyu = w->isim(4)->height();
+    dagit(3);
+    w->resize(taban.width() * 2, taban.height() * 2);
+    QTRY_COMPARE(w->olcek() >= 1.9, true);
+    QVERIFY(w->olcek() <= 2.0);
+    const QRect zemin = w->centralWidget()->rect();
+    const QRect masa(w->masaAlani()->pos(), w->masaAlani()->size());
+    QVERIFY2(zemin.contains(masa), "the whole table shows");
+    QVERIFY(qAbs(masa.width() * masa1.height() - masa.height() * masa1.width()) <=
+            masa1.width() + masa1.height());
+    QVERIFY(qAbs(masa.center().x() - zemin.center().x()) <= 1);
+    QCOMPARE(w->kendi(27)->geometry(), piksel(rafYuvasi(27), w->olcek()));
+    QVERIFY(w->kendi(27)->geometry().right() < masa.width());
+    QVERIFY(w->isim(4)->height() > isimBoyu * 3 / 2);
+    QVERIFY(w->kendi(0)->grab().toImage().width() >= 2 * (450 / 15) - 2);
+    QTRY_VERIFY(port->ayarlar.contains({"Pencere", "Boyut"}));
+    const QSize aygit = w->size() * w->devicePixelRatioF();
+    QCOMPARE(port->ayarlar.at({"Pencere", "Boyut"}),
+             std::to_string(aygit.width()) + "x" + std::to_string(aygit.height()));
+
+    // Wider than the table's shape: the height decides, the table stands in the middle.
+    w->resize(taban.width() * 3, taban.height() + 60);
+    QTRY_VERIFY(w->masaAlani()->height() <= w->centralWidget()->height());
+    QVERIFY(w->centralWidget()->rect().contains(QRect(w->masaAlani()->pos(), w->masaAlani()->size())));
+    QVERIFY(qAbs(w->masaAlani()->geometry().center().x() - w->centralWidget()->rect().center().x()) <= 1);
+
+    // Never below scale 1: the window stops at its smallest size.
+    w->resize(100, 100);
+    QTRY_COMPARE(w->size(), w->minimumSize());
+    QCOMPARE(w->olcek(), 1.0);
+    QCOMPARE(w->masaAlani()->size(), masa1);
+  }
+
+  /// The rows Frame1's left edge line runs over, as painted: the style's grey laid over the
+  /// felt (red and blue alike and above the felt's none; the yellow caption has no blue).
+  static std::pair<int, int> cercevesininBoyu(QWidget* cerceve) {
+    const QImage resim = cerceve->grab().toImage();
+    const qreal oran = resim.devicePixelRatio();
+    int ust = resim.height(), alt = -1;
+    for (int y = 0; y < resim.height(); ++y)
+      for (int x = 0; x < qMin(resim.width(), qCeil(4 * oran)); ++x)
+        if (const QColor c = resim.pixelColor(x, y);
+            c.red() >= 10 && c.red() < 80 && qAbs(c.red() - c.blue()) < 8) {
+          ust = qMin(ust, y);
+          alt = qMax(alt, y);
+        }
+    return {qFloor(ust / oran), qCeil(alt / oran)};
+  }
+
+  // The indicator's frame goes round the indicator at every scale, smaller than the start
+  // one too (a window opened at a larger scale may be made smaller down to scale 1).
+  void theIndicatorFrameHoldsTheIndicatorAtEveryScale() {
+    // Fusion, the style the program gets on a plain X desktop, keeps a frame's top margin at
+    // a fixed size.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(fusion);
+    w->frame1()->setStyle(fusion.get());
+    w->enKucukOlcegiKoy(0.5);
+    for (const double olcek : {0.5, 1.0, 1.6, 2.5}) {
+      w->resize(w->pencereBoyutu(olcek));
+      QTRY_VERIFY(qAbs(w->olcek() - olcek) < 0.01);
+      const auto [ust, alt] = cercevesininBoyu(w->frame1());
+      const QRect tas = w->gosterge()->geometry();
+      QVERIFY2(ust <= tas.top() + tas.height() / 8 && alt > tas.bottom(),  // as at scale 1
+               qPrintable(QStringLiteral("scale %1: frame %2..%3, tile %4..%5")
+                              .arg(olcek)
+                              .arg(ust)
+                              .arg(alt)
+                              .arg(tas.top())
+                              .arg(tas.bottom())));
+    }
+    w->frame1()->setStyle(nullptr);
+  }
+
+  // While a seat's finished hand is on the rack, the felt says whose it is.
+  void theFeltNamesTheHandOnTheRack() {
+    QVERIFY(!w->masaYazisi()->isVisible());
+    m->acilanEl = 2;
+    w->senkronla();
+    QVERIFY(w->masaYazisi()->isVisible());
+    QCOMPARE(w->masaYazisi()->accessibleName(), QStringLiteral("Açılan el: Balno"));
+    const QRect yer(w->masaYazisi()->mapTo(w->masaAlani(), QPoint(0, 0)), w->masaYazisi()->size());
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QVERIFY(!yer.intersects(QRect(w->kendi(s)->mapTo(w->masaAlani(), QPoint(0, 0)), w->kendi(s)->size())));
+    QVERIFY2(yer.bottom() < w->isim(4)->y(), "above the rack and the human's name");
+    m->acilanEl = 0;
+    w->senkronla();
+    QVERIFY(!w->masaYazisi()->isVisible());
+  }
+
+  // Kaydet during the human's turn keeps the "*" on his name, under the name just saved.
+  void kaydetKeepsTheTurnMarker() {
+    dagit(3);
+    QCOMPARE(w->isim(4)->text(), QStringLiteral("Selmo*"));
+    QTimer::singleShot(0, this, [&] {
+      auto* d = qobject_cast<Fsecenek*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      QTest::keyClicks(d->oyuncuisim(4), QStringLiteral("x"));
+      d->kaydet()->click();
+      d->kapat()->click();
+    });
+    w->menu(Menu::Secenek)->trigger();
+    QCOMPARE(w->isim(4)->text(), QStringLiteral("Selmox*"));
+    QCOMPARE(w->isim(4)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
   }
 
   // A label over a tile view takes none of its input: double-clicks and drops go through.
@@ -905,7 +1070,7 @@ class TestMainWindow : public QObject {
   void hintBeforeTheDrawSaysTakeOrDraw() {
     QVERIFY2(!w->ipucuKomutu()->isEnabled(), "no hint outside a hand");
     QTest::keyClick(w.get(), Qt::Key_H);
-    QVERIFY(w->ipucuYazisi()->isHidden());
+    QVERIFY(w->masaYazisi()->isHidden());
     dagit(2);  // West has discarded onto attas(4)
     QVERIFY(w->ipucuKomutu()->isEnabled());
     const auto raf = m->kendi;
@@ -913,14 +1078,14 @@ class TestMainWindow : public QObject {
     const UstaGorus g = ustaGorusu(*m, 4);
     const bool alir = ustaAlir(g, tasOku(*m, m->attas[4]));
     QTest::keyClick(w.get(), Qt::Key_H);
-    QVERIFY(w->ipucuYazisi()->isVisible());
-    QCOMPARE(w->ipucuYazisi()->text(),
+    QVERIFY(w->masaYazisi()->isVisible());
+    QCOMPARE(w->masaYazisi()->accessibleName(),
              alir ? QStringLiteral("İpucu: soldaki taşı al") : QStringLiteral("İpucu: yerden çek"));
     QCOMPARE(m->eller[4], el);
     for (int s = 0; s < RAF_YUVASI; ++s)
       QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
     QTest::mouseDClick(pencere(), Qt::LeftButton, {}, merkez(w->yertas()));
-    QVERIFY2(w->ipucuYazisi()->isHidden(), "the line goes with the next action");
+    QVERIFY2(w->masaYazisi()->isHidden(), "the line goes with the next action");
   }
 
   void hintWithFifteenTilesHighlightsTheUstaDiscard() {
@@ -935,7 +1100,7 @@ class TestMainWindow : public QObject {
     for (int i = 0; i < RAF_YUVASI; ++i)
       QCOMPARE(m->kendi[static_cast<size_t>(i)].yazi, raf[static_cast<size_t>(i)].yazi);
     QVERIFY2(!m->eller[4][15].empty(), "nothing discarded");
-    QCOMPARE(w->ipucuYazisi()->isVisible(), k.bitis != BitisTuru::Yok);
+    QCOMPARE(w->masaYazisi()->isVisible(), k.bitis != BitisTuru::Yok);
   }
 
   void otherKeysAreIgnored() {

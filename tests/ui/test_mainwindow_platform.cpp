@@ -1,11 +1,14 @@
 // The Qt platform: message boxes, the settings file, random numbers, the help page, the
 // repaint of the window and the pause.
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +20,8 @@
 #include <vector>
 
 #include "flow/akis.h"
+#include "settings/ayar.h"
+#include "settings/secenek.h"
 #include "table/masa.h"
 #include "table/recording_platform.h"
 #include "table/tas.h"
@@ -34,6 +39,21 @@ class BelgeYakalayici : public QObject {
   QList<QUrl> acilanlar;
  public slots:
   void ac(const QUrl& url) { acilanlar << url; }
+};
+
+/// A shown window on a QtPlatform, loaded from the settings file.
+struct Masasi {
+  QtPlatform port;
+  Masa m;
+  std::unique_ptr<Foyun> w;
+  Masasi() {
+    m.port = &port;
+    w = std::make_unique<Foyun>(m);
+    port.pencereyiBagla(w.get());
+    formyukle(m);
+    w->senkronla();
+    w->show();
+  }
 };
 
 class TestMainWindowPlatform : public QObject {
@@ -307,6 +327,97 @@ class TestMainWindowPlatform : public QObject {
     QCOMPARE(w.kendi(27)->gorunum().yazi, std::string("7"));
     QCOMPARE(w.kendi(27)->accessibleName(), QStringLiteral("kırmızı 7"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Kelvora <> F2 ile Yeni Ele Başlayabilirsin"));
+  }
+
+  // "Masada": a take from the left is a line on the felt with the tile drawn small in its
+  // colour; no box opens and nothing waits for a click. "Kutu" (the default): the box.
+  void aNoticeOnTheFeltNeedsNoClick() {
+    dosyayaYaz("[Pencere]\nBildirim=Masada\n");
+    Masasi t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    bool kutuAcildi = false;
+    QTimer::singleShot(0, [&] {
+      if (auto* k = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        kutuAcildi = true;
+        k->accept();
+      }
+    });
+    t.port.notice("Kemso sol tarafından 12 aldı ! ", "r12");
+    QVERIFY(!kutuAcildi);
+    QWidget* yazi = t.w->masaYazisi();
+    QVERIFY(yazi->isVisible());
+    QCOMPARE(yazi->accessibleName(), QStringLiteral("Kemso sol tarafından 12 aldı ! "));
+    const QImage resim = yazi->grab().toImage();
+    int kirmizi = 0;  // the small tile's "12", in the palette's red 192
+    for (int y = 0; y < resim.height(); ++y)
+      for (int x = 0; x < resim.width(); ++x) {
+        const QColor c = resim.pixelColor(x, y);
+        kirmizi += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+      }
+    QVERIFY2(kirmizi > 5, "the tile is drawn in its colour");
+    t.w->oynat([] {});
+    QVERIFY2(!yazi->isVisible(), "the player's next action takes it away");
+
+    dosyayaYaz("[Pencere]\nBildirim=Kutu\n");
+    Masasi k;
+    Gorulen g;
+    kutuyuYanitla(g);
+    k.port.notice("Kemso sol tarafından 12 aldı ! ", "r12");
+    QCOMPARE(g.metin, QStringLiteral("Kemso sol tarafından 12 aldı ! "));
+    QCOMPARE(g.baslik, QStringLiteral("Kelvora"));
+    QVERIFY(!k.w->masaYazisi()->isVisible());
+  }
+
+  // A score box says who did what in its body too, above the totals; the title stays.
+  void aScoreBoxBodyStartsWithTheTitlesWords() {
+    QtPlatform port;
+    Gorulen g;
+    kutuyuYanitla(g);
+    port.messageBox("Puanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 26", SIMGE_BILGI,
+                    "Tovrek_Okey -> Kemso Bitti !");
+    QCOMPARE(g.baslik, QStringLiteral("Tovrek_Okey -> Kemso Bitti !"));
+    QCOMPARE(g.metin.split(u'\n').first(), QStringLiteral("Kemso Bitti !"));
+    QCOMPARE(g.metin, QStringLiteral("Kemso Bitti !\nPuanlar : Kemso-Tirvani : 30 <> Balno-Selmo : 26"));
+  }
+
+  // A box over the table leaves the indicator, the side seats' names and the rack in sight.
+  void aBoxHidesNeitherTheIndicatorNorTheRack() {
+    Masasi t;
+    QVERIFY(QTest::qWaitForWindowExposed(t.w.get()));
+    const auto genel = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QRect kutuYeri;
+    QTimer::singleShot(50, [&] {
+      auto* k = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(k);
+      kutuYeri = k->frameGeometry();
+      k->accept();
+    });
+    t.port.messageBox("Puanlar : Kemso-Tirvani : 28 <> Balno-Selmo : 30", SIMGE_BILGI,
+                      "Tovrek_Okey -> Balno Gösterge Yaptı !");
+    QVERIFY(!kutuYeri.isEmpty());
+    QVERIFY2(!kutuYeri.intersects(genel(t.w->gosterge())), "the indicator shows");
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QVERIFY2(!kutuYeri.intersects(genel(t.w->kendi(s))), "the rack shows");
+    for (int p : {1, 3}) QVERIFY2(!kutuYeri.intersects(genel(t.w->isim(p))), "the side names show");
+  }
+
+  // A FIFO at the settings path would block the first read: the game takes the defaults,
+  // and a save says it failed. Nothing is opened, so nothing blocks.
+  void aFifoAtTheSettingsPathIsNotOpened() {
+    QVERIFY(mkfifo(QFile::encodeName(ayarDosyasi()).constData(), 0600) == 0);
+    Masasi t;
+    QCOMPARE(t.m.isimler[1], std::string("Kemso"));
+    QCOMPARE(t.m.renkler, VARSAYILAN_RENKLER);
+    QVERIFY(!t.port.readSetting("Isim", "1").has_value());
+    SecenekModel d(t.m);
+    d.isimDegisti(1, "Ali");
+    Gorulen g;
+    kutuyuYanitla(g);
+    QVERIFY(!d.kaydet());
+    QCOMPARE(g.metin, QStringLiteral("Ayarlar kaydedilemedi: ") + QDir::toNativeSeparators(ayarDosyasi()));
+    QVERIFY(d.kaydetAcik());
+    QVERIFY(QFileInfo(ayarDosyasi()).exists() && !QFileInfo(ayarDosyasi()).isFile());
+    QFile::remove(ayarDosyasi());
   }
 
   void pauseHandlesNoEvents() {
