@@ -9,6 +9,7 @@
 
 #include "bench/ornekler.h"
 #include "computer/bilgisayar.h"
+#include "computer/usta.h"
 #include "rack/raf.h"
 #include "sim/denetci.h"
 #include "sim/simulasyon.h"
@@ -71,6 +72,25 @@ void BM_BilgisayarKarari(benchmark::State& st) {
 }
 BENCHMARK(BM_BilgisayarKarari);
 
+// The same decision by an Usta seat, on the same inputs. The inputs keep no discards, so
+// every tile not held counts as live.
+void BM_UstaKarari(benchmark::State& st) {
+  const auto& ornek = dosyadakiler().kararlar;
+  if (!varMi(st, ornek, KARAR_SAYISI)) return;
+  SessizMasa t;
+  t.m.usta = {false, true, true, true, true};
+  for (auto _ : st) {
+    for (const Karar& k : ornek) {
+      kur(t.m, k);
+      benchmark::DoNotOptimize(solalkon(t.m, k.oyuncu, k.yert));
+      elkontrol(t.m, k.oyuncu, ustaKarari);
+      benchmark::ClobberMemory();
+    }
+  }
+  cagriBasina(st, ornek.size());
+}
+BENCHMARK(BM_UstaKarari);
+
 void BM_ElCozumle(benchmark::State& st) {
   const auto& ornek = dosyadakiler().kararlar;
   if (!varMi(st, ornek, KARAR_SAYISI)) return;
@@ -112,6 +132,15 @@ void BM_BirEl(benchmark::State& st) {
   st.SetItemsProcessed(st.iterations());
 }
 BENCHMARK(BM_BirEl);
+
+// One whole hand with the Usta rules at every seat.
+void BM_BirElUsta(benchmark::State& st) {
+  sim::Simulasyon s(ORNEK_TOHUMU);
+  s.m.usta = {false, true, true, true, true};
+  for (auto _ : st) s.elOyna();
+  st.SetItemsProcessed(st.iterations());
+}
+BENCHMARK(BM_BirElUsta);
 
 // The same with the invariant checks of kelvora-sim --check after every step.
 void BM_BirElDenetimli(benchmark::State& st) {

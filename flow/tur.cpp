@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "computer/bilgisayar.h"
+#include "computer/usta.h"
 #include "flow/akis.h"
 #include "flow/akis_ic.h"
 #include "rack/raf.h"
@@ -86,7 +87,7 @@ bool insanAtisi(Masa& m, Kod& t) {
 void tasat(Masa& m, int no) {
   if (!onbesTasi(m, no)) return;
   m.port->reseed();
-  if (const auto bitis = elkontrol(m, no)) {  // the seat finished: nothing is discarded
+  if (const auto bitis = elkontrol(m, no, koltukKarari(m, no))) {  // the seat finished: nothing is discarded
     bilgisayarBitti(m, no, *bitis);
     return;
   }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "computer/usta.h"
 #include "flow/akis.h"
 #include "oto/yerlesim.h"
 #include "rack/raf.h"
@@ -97,7 +99,7 @@ bool Otomatik::tasAl() {
 // The arrangement puts its choice into slot 15, or finds the hand finished. A finish is
 // laid out on the rack by drags and dropped on the pile, where the human's check judges it.
 bool Otomatik::duzenleVeBasla() {
-  const BitisTuru bitis = duzenle(m_, INSAN);
+  const BitisTuru bitis = duzenle(m_, INSAN, koltukKarari(m_, INSAN));
   if (bitis == BitisTuru::Yok) {
     secilen_ = m_.eller[INSAN][ONBESINCI];
     reddedilmeli_ = !m_.alinan[INSAN].empty() && secilen_ == m_.alinan[INSAN];
@@ -105,9 +107,16 @@ bool Otomatik::duzenleVeBasla() {
     evre_ = Evre::At;
     return false;
   }
-  const auto yerlesim = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis);
+  // An Usta seat's hand already stands as its finish is shown; the table's seats' is laid
+  // out from their analysis.
+  std::optional<std::pair<Yerlesim, int>> yerlesim;
+  if (m_.usta[INSAN])
+    yerlesim = ustaYerlesimi(m_.eller[INSAN], m_.okeytas);
+  else if (auto y = bitisYerlesimi(m_.eller[INSAN], m_.okeytas, bitis))
+    yerlesim = std::pair{*y, DUSEN_YUVA};
   if (!yerlesim) hata("no rack layout of the finished hand passes the human's check");
-  hedef_ = *yerlesim;
+  hedef_ = yerlesim->first;
+  dusen_ = yerlesim->second;
   for (int s = 0; s < RAF_YUVASI; ++s) raf_[s] = gosterilen(m_, m_.kendi[s]);
   surukleme_ = 0;
   evre_ = Evre::Diz;
@@ -147,8 +156,8 @@ bool Otomatik::surukle() {
     }
   }
   if (raf_ != hedef_) hata("the rack does not hold the hand that finished");
-  kendiUzerinde(m_, DUSEN_YUVA);
-  if (seciliyuva(m_) != DUSEN_YUVA) hata("the rack does not highlight the finishing tile");
+  kendiUzerinde(m_, dusen_);
+  if (seciliyuva(m_) != dusen_) hata("the rack does not highlight the finishing tile");
   evre_ = Evre::Bitir;
   return false;
 }

@@ -52,6 +52,7 @@ class Otomatik {
   std::array<Kod, RAF_YUVASI> hedef_{};  ///< the rack a finish is laid out to
   std::array<Kod, RAF_YUVASI> raf_{};    ///< the rack as the drags have left it
   int surukleme_ = 0;                    ///< drags made towards hedef_
+  int dusen_ = 0;                        ///< the slot of the finishing tile in hedef_
   Kod secilen_;                          ///< the discard the arrangement chose
   bool reddedilmeli_ = false;            ///< the discard must refuse it: the tile just taken
 

@@ -93,4 +93,21 @@ std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod&
   return std::nullopt;
 }
 
+// The groups in the top row as the hand stands, or, when the human's check does not read
+// them so, its pairs one above the other.
+std::optional<std::pair<Yerlesim, int>> ustaYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas) {
+  Yerlesim gruplar{};
+  for (int i = 0; i < EL_TASI; ++i) gruplar[static_cast<size_t>(i)] = el[static_cast<size_t>(i + 1)];
+  gruplar[DUSEN_YUVA] = el[ONBESINCI];
+  if (insanbitis(gruplar, DUSEN_YUVA, okeytas).bitti) return std::pair{gruplar, DUSEN_YUVA};
+  Yerlesim ciftler{};
+  for (int i = 0; i < EL_TASI / 2; ++i) {
+    ciftler[static_cast<size_t>(i)] = el[static_cast<size_t>(2 * i + 1)];
+    ciftler[static_cast<size_t>(i + EL_TASI)] = el[static_cast<size_t>(2 * i + 2)];
+  }
+  ciftler[CIFT_DUSEN_YUVA] = el[ONBESINCI];
+  if (insanbitis(ciftler, CIFT_DUSEN_YUVA, okeytas).bitti) return std::pair{ciftler, CIFT_DUSEN_YUVA};
+  return std::nullopt;
+}
+
 }  // namespace kelvora

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "computer/bilgisayar.h"
 #include "table/masa.h"
@@ -24,5 +25,15 @@ using Yerlesim = std::array<Kod, RAF_YUVASI>;
 /// the groups take it). nullopt when the hand is no such finish or the human's check
 /// refuses the layout.
 std::optional<Yerlesim> bitisYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas, BitisTuru bitis);
+
+/// The slot of the dropped tile when seven pairs fill the first seven columns.
+constexpr int CIFT_DUSEN_YUVA = 7;
+
+/// The rack of an Usta seat's finish from its hand el as its decision left it (slots 1..14
+/// group after group or pair after pair, 15 the tile laid down): the groups in the top row
+/// and the tile in DUSEN_YUVA; or the pairs one above the other in the first seven columns
+/// and the tile in CIFT_DUSEN_YUVA. With the slot of the dropped tile; nullopt when
+/// insanbitis accepts neither.
+std::optional<std::pair<Yerlesim, int>> ustaYerlesimi(const std::array<Kod, 16>& el, const Kod& okeytas);
 
 }  // namespace kelvora

@@ -76,8 +76,26 @@ constexpr bool gruplarOku(std::string_view metin) {
 /// one place that reads and writes them all.
 constexpr std::string_view BOLUM_ISTATISTIK = "Istatistik";
 
-/// ayaryukle: load names, palette and the marks switch from the settings store (defaults where missing or
-/// bad)
+/// The kind of computer seat the player chose: the table's own rules, or the Usta's.
+enum class Zorluk { Kahvehane, Usta };
+constexpr std::string_view BOLUM_OYUN = "Oyun";
+constexpr std::string_view ANAHTAR_ZORLUK = "Zorluk";
+constexpr std::string_view ZORLUK_KAHVEHANE = "Kahvehane";
+constexpr std::string_view ZORLUK_USTA = "Usta";
+constexpr Zorluk VARSAYILAN_ZORLUK = Zorluk::Kahvehane;
+/// The stored text of a choice, and back: anything but "Usta" (missing or damaged) reads as
+/// the default.
+constexpr std::string_view zorlukYazisi(Zorluk z) {
+  return z == Zorluk::Usta ? ZORLUK_USTA : ZORLUK_KAHVEHANE;
+}
+constexpr Zorluk zorlukOku(std::string_view yazi) {
+  return yazi == ZORLUK_USTA ? Zorluk::Usta : VARSAYILAN_ZORLUK;
+}
+/// The computer seats 1..3 as the choice makes them (seat 4 is the player's own).
+void zorlukUygula(Masa& m, Zorluk z);
+
+/// ayaryukle: load names, palette, the marks switch and the computer seats' kind from the
+/// settings store (defaults where missing or bad)
 void ayaryukle(Masa& m);
 /// labrenk: repaint every tile view of the table from the palette and the recorded indexes
 void labrenk(Masa& m);

@@ -52,6 +52,12 @@ void ayaryukle(Masa& m) {
   if (!renklerAyri(m.renkler)) m.renkler = VARSAYILAN_RENKLER;
   const auto gruplar = m.port->readSetting(std::string(BOLUM_GORUNUM), std::string(ANAHTAR_GRUPLAR));
   m.gruplariGoster = gruplar ? gruplarOku(*gruplar) : VARSAYILAN_GRUPLAR;
+  const auto zorluk = m.port->readSetting(std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK));
+  zorlukUygula(m, zorluk ? zorlukOku(*zorluk) : VARSAYILAN_ZORLUK);
+}
+
+void zorlukUygula(Masa& m, Zorluk z) {
+  for (int p = 1; p < INSAN; ++p) m.usta[p] = z == Zorluk::Usta;
 }
 
 }  // namespace kelvora

@@ -37,6 +37,7 @@ void SecenekModel::secenekdoldur() {
   renkleriDoldur();
   bildirim_ = bildirimOku(*m_.port);
   gruplar_ = m_.gruplariGoster;
+  zorluk_ = m_.usta[1] ? Zorluk::Usta : Zorluk::Kahvehane;
 }
 
 void SecenekModel::renkleriDoldur() {
@@ -65,6 +66,12 @@ void SecenekModel::gruplarDegisti(bool acik) {
 void SecenekModel::renksifirla() {
   for (int i = 1; i <= RENK_SAYISI; ++i) m_.renkler[i] = VARSAYILAN_RENKLER[i];
   renkleriDoldur();
+  kaydetAcik_ = true;
+}
+
+void SecenekModel::zorlukSecildi(Zorluk z) {
+  if (z == zorluk_) return;
+  zorluk_ = z;
   kaydetAcik_ = true;
 }
 
@@ -102,9 +109,11 @@ std::array<SecenekModel::Ayar, SecenekModel::AYAR_SAYISI> SecenekModel::yazilaca
     a[ISIM_SAYISI + i - 1] = {renk, std::to_string(i), std::to_string(kutular_[i - 1].onrenk)};
   a[ISIM_SAYISI + RENK_SAYISI - 1] = {renk, std::to_string(ARTALAN_RENGI),
                                       std::to_string(kutular_[ARTALAN_KUTUSU].arkarenk)};
-  a[AYAR_SAYISI - 2] = {std::string(BOLUM_PENCERE), std::string(ANAHTAR_BILDIRIM), bildirimYazisi(bildirim_)};
-  a[AYAR_SAYISI - 1] = {std::string(BOLUM_GORUNUM), std::string(ANAHTAR_GRUPLAR),
-                        std::string(gruplarYazisi(gruplar_))};
+  const int pencere = ISIM_SAYISI + RENK_SAYISI;  // the sections after the names and colours
+  a[pencere] = {std::string(BOLUM_PENCERE), std::string(ANAHTAR_BILDIRIM), bildirimYazisi(bildirim_)};
+  a[pencere + 1] = {std::string(BOLUM_GORUNUM), std::string(ANAHTAR_GRUPLAR),
+                    std::string(gruplarYazisi(gruplar_))};
+  a[pencere + 2] = {std::string(BOLUM_OYUN), std::string(ANAHTAR_ZORLUK), std::string(zorlukYazisi(zorluk_))};
   return a;
 }
 
@@ -115,9 +124,10 @@ const std::string& SecenekModel::yazilacakIsim(int i) const {
 /// The text ayaryukle would take for a key that is not stored.
 std::string SecenekModel::varsayilan(int sira) {
   if (sira < ISIM_SAYISI) return std::string(VARSAYILAN_ISIMLER[sira + 1]);
-  if (sira == AYAR_SAYISI - 2) return bildirimYazisi(VARSAYILAN_BILDIRIM);
-  if (sira == AYAR_SAYISI - 1) return std::string(gruplarYazisi(VARSAYILAN_GRUPLAR));
-  return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
+  if (sira < ISIM_SAYISI + RENK_SAYISI) return std::to_string(VARSAYILAN_RENKLER[sira - ISIM_SAYISI + 1]);
+  if (sira == ISIM_SAYISI + RENK_SAYISI) return bildirimYazisi(VARSAYILAN_BILDIRIM);
+  if (sira == ISIM_SAYISI + RENK_SAYISI + 1) return std::string(gruplarYazisi(VARSAYILAN_GRUPLAR));
+  return std::string(zorlukYazisi(VARSAYILAN_ZORLUK));
 }
 
 // A store that cannot be written keeps "Kaydet" enabled and says why, so a failed save

@@ -39,6 +39,8 @@ class SecenekModel {
   Bildirim bildirim() const { return bildirim_; }
   /// The check box "Grupları Göster".
   bool gruplar() const { return gruplar_; }
+  /// The "Zorluk" choice shown.
+  Zorluk zorluk() const { return zorluk_; }
 
   /// The user edited name box i (1..4).
   void isimDegisti(int i, const std::string& yazi);
@@ -51,6 +53,8 @@ class SecenekModel {
   void bildirimDegisti(Bildirim b);
   /// The user ticked or cleared "Grupları Göster".
   void gruplarDegisti(bool acik);
+  /// The user chose a kind of computer seat under "Zorluk".
+  void zorlukSecildi(Zorluk z);
   /// "Kaydet": validate and write the store. True when it was stored; the dialog stays open.
   bool kaydet();
 
@@ -59,8 +63,9 @@ class SecenekModel {
   struct Ayar {
     std::string bolum, anahtar, deger;
   };
-  /// "Isim" 1..4, "Renk" 1..5, "Pencere" "Bildirim", "Gorunum" "Gruplar": in the order written
-  static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI + 2;
+  /// "Isim" 1..4, "Renk" 1..5, then "Pencere" "Bildirim", "Gorunum" "Gruplar" and "Oyun" "Zorluk",
+  /// in the order written
+  static constexpr int AYAR_SAYISI = ISIM_SAYISI + RENK_SAYISI + 3;
 
   /// What "Kaydet" writes, in order.
   std::array<Ayar, AYAR_SAYISI> yazilacaklar() const;
@@ -84,6 +89,7 @@ class SecenekModel {
   Bildirim bildirim_ = VARSAYILAN_BILDIRIM;
   bool kaydetAcik_ = false;
   bool gruplar_ = VARSAYILAN_GRUPLAR;
+  Zorluk zorluk_ = VARSAYILAN_ZORLUK;
 };
 
 }  // namespace kelvora

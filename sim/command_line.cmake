@@ -12,7 +12,8 @@ function(run expected_rc)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-foreach(bad "--hands;0" "--hands;ten" "--hands" "--seed;-1" "--seed;12x" "--bogus")
+foreach(bad "--hands;0" "--hands;ten" "--hands" "--seed;-1" "--seed;12x" "--bogus" "--usta" "--usta;5" "--usta;0"
+        "--usta;1,,3" "--usta;1;3" "--usta;,")
   run(2 ${bad})
   if(NOT err MATCHES "usage: kelvora-sim")
     message(FATAL_ERROR "kelvora-sim ${bad}: no usage shown:\n${err}")
@@ -39,6 +40,16 @@ endif()
 run(1 --hands 3 --seed 5 --trace ${CMAKE_CURRENT_BINARY_DIR}/no/such/folder/trace.jsonl)
 if(NOT err MATCHES "cannot write")
   message(FATAL_ERROR "a trace into a missing folder was not refused:\n${err}")
+endif()
+
+# --usta names the seats the summary lists.
+run(0 --hands 3 --seed 5 --usta 3,1)
+if(NOT out MATCHES "seats the Usta rules play: 1 3\n")
+  message(FATAL_ERROR "--usta 3,1 is not listed as seats 1 and 3:\n${out}")
+endif()
+run(0 --hands 3 --seed 5)
+if(NOT out MATCHES "seats the Usta rules play: none\n")
+  message(FATAL_ERROR "without --usta the summary lists Usta seats:\n${out}")
 endif()
 
 run(0 --hands 3 --seed 5 --quiet)

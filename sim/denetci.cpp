@@ -493,7 +493,8 @@ std::string bitisHatasi(const Masa& m, int p, const Kod& tas) {
   --n;
   std::array<std::string_view, RAF_YUVASI> metin;
   std::copy(kalan.begin(), kalan.begin() + n, metin.begin());
-  if (bitmisMi(std::span(metin.data(), static_cast<size_t>(n)), m.okeytas, p == INSAN)) return {};
+  if (bitmisMi(std::span(metin.data(), static_cast<size_t>(n)), m.okeytas, p == INSAN || m.usta[p]))
+    return {};
   std::string el;
   for (int i = 0; i < n; ++i) el += (el.empty() ? "" : " ") + kalan[static_cast<size_t>(i)];
   return "a false finish: laid down " + tas + " and kept " + el + " (okey " + m.okeytas + ")";

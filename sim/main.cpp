@@ -1,6 +1,7 @@
 // kelvora-sim: plays hands without a window and prints what happened.
-//   kelvora-sim [--hands N] [--seed S] [--trace FILE] [--quiet] [--check]
+//   kelvora-sim [--hands N] [--seed S] [--usta SEATS] [--trace FILE] [--quiet] [--check]
 
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -25,9 +26,11 @@ using namespace kelvora::sim;
 constexpr int CIKIS_KULLANIM = 2;  ///< exit code of a bad command line
 constexpr int CIKIS_HATA = 1;      ///< exit code of a failed check or a stuck game
 constexpr std::string_view KULLANIM =
-    "usage: kelvora-sim [--hands N] [--seed S] [--trace FILE|-] [--quiet] [--check]\n"
+    "usage: kelvora-sim [--hands N] [--seed S] [--usta SEATS] [--trace FILE|-] [--quiet] [--check]\n"
     "  --hands N     hands to play (default 1000)\n"
     "  --seed S      seed of the random numbers; a seeded run repeats exactly\n"
+    "  --usta SEATS  the seats (1..4, such as 1,3) the Usta rules play; seat 4 through the\n"
+    "                human's own actions\n"
     "  --trace FILE  one JSON object per event, '-' for standard output\n"
     "  --quiet       no summary\n"
     "  --check       check the table's invariants after every step\n";
@@ -38,6 +41,7 @@ struct Secenekler {
   std::optional<std::string> iz;
   bool sessiz = false;
   bool denetim = false;
+  std::array<bool, 5> usta{};
 };
 
 template <typename T>
@@ -46,12 +50,25 @@ bool sayiOku(std::string_view yazi, T& deger) {
   return hata == std::errc() && son == yazi.data() + yazi.size();
 }
 
+/// Seats such as "1,3": each 1..4, at least one.
+bool koltukOku(std::string_view yazi, std::array<bool, 5>& usta) {
+  if (yazi.empty()) return false;
+  while (true) {
+    const size_t virgul = yazi.find(',');
+    int p = 0;
+    if (!sayiOku(yazi.substr(0, virgul), p) || p < 1 || p > 4) return false;
+    usta[static_cast<size_t>(p)] = true;
+    if (virgul == std::string_view::npos) return true;
+    yazi.remove_prefix(virgul + 1);
+  }
+}
+
 /// Reads the command line; nullopt (after a message) when it does not parse.
 std::optional<Secenekler> oku(int argc, char** argv) {
   Secenekler s;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
-    const bool degerli = a == "--hands" || a == "--seed" || a == "--trace";
+    const bool degerli = a == "--hands" || a == "--seed" || a == "--trace" || a == "--usta";
     if (degerli && i + 1 == argc) {
       std::cerr << "kelvora-sim: " << a << " needs a value\n";
       return std::nullopt;
@@ -68,6 +85,11 @@ std::optional<Secenekler> oku(int argc, char** argv) {
         return std::nullopt;
       }
       s.tohum = t;
+    } else if (a == "--usta") {
+      if (!koltukOku(argv[++i], s.usta)) {
+        std::cerr << "kelvora-sim: --usta wants seats 1..4 separated by commas, such as 1,3\n";
+        return std::nullopt;
+      }
     } else if (a == "--trace") {
       s.iz = argv[++i];
     } else if (a == "--quiet") {
@@ -86,6 +108,7 @@ int calistir(const Secenekler& s) {
   const uint64_t tohum =
       s.tohum ? *s.tohum : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
   Simulasyon sim(tohum);
+  sim.m.usta = s.usta;
 
   std::ofstream dosya;
   std::ostream* izCikisi = nullptr;
@@ -129,7 +152,7 @@ int calistir(const Secenekler& s) {
   // The summary keeps out of a trace written to standard output.
   if (!s.sessiz)
     ozetYaz(izCikisi == &std::cout ? std::cerr : std::cout, sim.sayac(), sim.port.mesajSayilari(),
-            sure.count(), tohum);
+            sure.count(), tohum, s.usta);
   return 0;
 }
 

@@ -33,8 +33,9 @@ class Sayac : public Olaylar {
 };
 
 /// The summary of a run. Two runs with one seed print the same apart from the speed line.
+/// ustaKoltuk: the seats the Usta rules play.
 void ozetYaz(std::ostream& cikis, const Sayac& sayac, const std::map<std::string, int>& mesajlar,
-             double saniye, uint64_t tohum);
+             double saniye, uint64_t tohum, const std::array<bool, OYUNCU + 1>& ustaKoltuk);
 
 /// The first words of the speed line, the one line two runs with one seed may differ in.
 constexpr const char* HIZ_SATIRI = "hands per second: ";

@@ -80,10 +80,11 @@ struct Masa {
   std::array<Kod, 5> alinan{};  ///< tile taken from the left this turn, "" after a draw
 
   // --- turn and hand ---
-  int sira = 0;         ///< in a hand: whose turn; between hands: the next dealer
-  int dagitan = 0;      ///< the dealer, moves on by one after every hand
-  bool oyunda = false;  ///< a hand is in play
-  int secili = 0;       ///< rack slot last under the pointer or reached by an arrow key
+  int sira = 0;                ///< in a hand: whose turn; between hands: the next dealer
+  int dagitan = 0;             ///< the dealer, moves on by one after every hand
+  bool oyunda = false;         ///< a hand is in play
+  int secili = 0;              ///< rack slot last under the pointer or reached by an arrow key
+  std::array<bool, 5> usta{};  ///< seats 1..4 the Usta rules play (the others play the table's own)
 
   // --- players, colours, scores, dialogs ---
   std::array<std::string, 5> isimler{};         ///< player names 1..4

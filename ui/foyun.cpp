@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "flow/akis.h"
+#include "flow/ipucu.h"
 #include "rack/raf.h"
 #include "scoring/puan.h"
 #include "settings/ayar.h"
@@ -46,6 +47,11 @@ constexpr const char* MENU_STILI = "QMenuBar { spacing: 0px; } QMenuBar::item { 
 constexpr TwipKutu SKOR_SATIRI{1020, 15, 3420, 225};
 constexpr int SKOR_PIKSEL = 10;
 constexpr int32_t SKOR_RENGI = 0xE0F5E8;  ///< a pale green-white: read at once, quieter than the names
+// The hint's command, and its answers on the felt.
+constexpr const char* IPUCU_KOMUTU = "İpucu";
+constexpr const char* IPUCU_AL = "İpucu: soldaki taşı al";
+constexpr const char* IPUCU_CEK = "İpucu: yerden çek";
+constexpr const char* IPUCU_BITIR = "İpucu: seçili taşı yere bırak, el biter";
 constexpr const char* YERTAS_IPUCU = "Sıra sizde olunca taş çekmek için çift tıklayın";
 constexpr const char* ATTAS2_IPUCU = "Taş Çekmek İçin Çift Tıklayın";
 constexpr int ISIM_PUNTO = 12;
@@ -483,12 +489,37 @@ void Foyun::menuyuKur() {
     yardimac(m_);
     senkronla();
   });
+  ipucuKur(diz);
+}
+
+// The hint sits in "Diz" with the other helps for the rack: the menu bar has no room for
+// one more item at the smallest scale. Its key works from the window as well.
+void Foyun::ipucuKur(QMenu* diz) {
+  ipucu_ = new QAction(yazi(IPUCU_KOMUTU), this);
+  ipucu_->setObjectName(QStringLiteral("mnuipucu"));
+  ipucu_->setShortcut(QKeySequence(Qt::Key_H));
+  diz->addSeparator();
+  diz->addAction(ipucu_);
+  addAction(ipucu_);
+  connect(ipucu_, &QAction::triggered, this, &Foyun::ipucuVer);
+}
+
+// The hint answers on the felt's line, which the next action at the table clears; a
+// discard it names is the highlighted tile on the rack.
+void Foyun::ipucuVer() {
+  if (oynuyor_ > 0) return;
+  const IpucuTuru t = ipucu(m_);
+  if (t == IpucuTuru::Al) bildirimGoster(yazi(IPUCU_AL), m_.attas[INSAN]);
+  if (t == IpucuTuru::Cek) bildirimGoster(yazi(IPUCU_CEK), std::nullopt);
+  if (t == IpucuTuru::Bitir) bildirimGoster(yazi(IPUCU_BITIR), m_.kendi[static_cast<size_t>(seciliyuva(m_))]);
+  senkronla();
 }
 
 void Foyun::senkronla() {
   setWindowTitle(QString::fromStdString(m_.pencereBasligi));
   menu(Menu::Dagit)->setEnabled(m_.mnudagit);
   for (const Menu k : {Menu::Diz, Menu::SeriDiz, Menu::CiftDiz}) menu(k)->setEnabled(dizilebilir(m_));
+  ipucu_->setEnabled(ipucuVerilir(m_));
   if (m_.timer1 != timer1_->isActive()) m_.timer1 ? timer1_->start() : timer1_->stop();
   senkronlaTaslar();
   senkronlaIsimler();
@@ -568,7 +599,7 @@ void Foyun::senkronlaYazi() {
     y->hide();
 }
 
-void Foyun::bildirimGoster(const QString& metin, const TasGorunum& tas) {
+void Foyun::bildirimGoster(const QString& metin, const std::optional<TasGorunum>& tas) {
   bildirim_ = metin;
   bildirimTasi_ = tas;
   senkronlaYazi();

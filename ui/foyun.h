@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "table/masa.h"
 #include "ui/geometri.h"
@@ -14,6 +15,7 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QTimer;
 
 namespace kelvora {
@@ -50,7 +52,7 @@ class Foyun : public QMainWindow {
 
   /// Shows a notice on the felt above the rack, the tile it names drawn small beside it. It
   /// stays until the next notice or the player's next action.
-  void bildirimGoster(const QString& metin, const TasGorunum& tas);
+  void bildirimGoster(const QString& metin, const std::optional<TasGorunum>& tas);
 
   /// The table's scale inside the window: the largest at which it fits whole.
   double olcek() const { return olcek_; }
@@ -79,6 +81,8 @@ class Foyun : public QMainWindow {
   QLabel* skorSatiri() const { return skor_; }
   RafIsaretleri* rafIsaretleri() const { return isaretler_; }
   QTimer* timer1() const { return timer1_; }
+  /// "İpucu" (key H); it answers on the felt's line (masaYazisi) before a draw or at a finish.
+  QAction* ipucuKomutu() const { return ipucu_; }
 
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -101,6 +105,8 @@ class Foyun : public QMainWindow {
   void yaziyiKur();       ///< the line on the felt above the rack, hidden
   void suruklemeyiKur();  ///< the drop glow and the dragged copy, both hidden
   void menuyuKur();
+  void ipucuKur(QMenu* diz);  ///< the command "İpucu" (key H) in the menu "Diz"
+  void ipucuVer();
   /// Every control's place and the fonts at the current scale; the one place that sets them.
   void yerlestir();
   /// The scale at which the table fits the area below the menu bar, and the table centred in it.
@@ -129,9 +135,9 @@ class Foyun : public QMainWindow {
   QWidget* zemin_ = nullptr;  ///< the felt the whole window shows; the table stands in its middle
   QWidget* masa_ = nullptr;
   QWidget* raf_ = nullptr;
-  QWidget* yazi_ = nullptr;  ///< the line on the felt above the rack
-  QString bildirim_;         ///< the notice it shows, empty for none
-  TasGorunum bildirimTasi_;  ///< the tile the notice names
+  QWidget* yazi_ = nullptr;                 ///< the line on the felt above the rack
+  QString bildirim_;                        ///< the notice it shows, empty for none
+  std::optional<TasGorunum> bildirimTasi_;  ///< the tile the notice names, if any
   double olcek_ = 1;
   double enKucukOlcek_ = 1;
   QSize kayitliBoyut_;  ///< the size last stored or shown with: a resize to it stores nothing
@@ -151,6 +157,7 @@ class Foyun : public QMainWindow {
   RafIsaretleri* isaretler_ = nullptr;  ///< the group and okey marks
   IstatistikKaydi* kayit_ = nullptr;    ///< the record of the games, when one is kept
   QTimer* timer1_ = nullptr;
+  QAction* ipucu_ = nullptr;
   int oynuyor_ = 0;  ///< above 0 while a core action that may pause runs: input is dropped
 
   // A drag from a rack slot: pressed, then moved beyond the drag distance.

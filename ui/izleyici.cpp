@@ -9,6 +9,8 @@
 namespace kelvora {
 
 Izleyici::Izleyici(Foyun& w, Masa& m, int bekleMs) : w_(w), m_(m), otomatik_(m) {
+  // The player's seat plays the way the stored choice makes the computer seats play.
+  m_.usta[INSAN] = m_.usta[1];
   zamanlayici_.setSingleShot(true);  // restarted after each step: a step never runs inside another
   zamanlayici_.setInterval(bekleMs);
   connect(&zamanlayici_, &QTimer::timeout, this, &Izleyici::adim);

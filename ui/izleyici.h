@@ -18,7 +18,8 @@ class Foyun;
 class Izleyici : public QObject {
   Q_OBJECT
  public:
-  /// Watches the table of window w, stepping every `bekleMs` milliseconds once started.
+  /// Watches the table of window w, stepping every `bekleMs` milliseconds once started. The
+  /// player's seat plays as the stored choice (Zorluk) makes the computer seats play.
   Izleyici(Foyun& w, Masa& m, int bekleMs);
   ~Izleyici() override;
 

@@ -84,6 +84,11 @@ constexpr int KURAL_ETIKETI_KAYMASI = 30;  ///< a caption sits a little below it
 // "Grupları Göster", below the dialog's other controls: the dialog grows by its row.
 constexpr TwipKutu GRUPLAR{105, FSECENEK_YUKSEKLIK - 45, 5235, 300};
 constexpr int GRUPLAR_SATIRI = 390;
+// "Zorluk", below the dialog's own controls: a frame with the two kinds of seat side by side.
+constexpr int ZORLUK_YUKSEKLIGI = 900;                    ///< the block, its margin below included
+constexpr TwipKutu ZORLUK_CERCEVESI{90, 0, 5250, 780};    ///< top: where the block starts
+constexpr TwipKutu ZORLUK_SECENEGI{210, 360, 2300, 300};  ///< the first choice, inside the frame
+constexpr int ZORLUK_ARALIGI = 2600;                      ///< from one choice to the next
 
 constexpr TwipKutu KAPAT0{105, 4440, 2445, 405};
 constexpr TwipKutu KAPAT1{2895, 4440, 2445, 405};
@@ -144,7 +149,7 @@ Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
     : QDialog(sahip, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_(m), model_(m) {
   setObjectName(QStringLiteral("fsecenek"));
   setWindowTitle(yazi("Seçenekler"));
-  setFixedSize(twip(FSECENEK_GENISLIK), twip(FSECENEK_YUKSEKLIK + GRUPLAR_SATIRI));
+  yukseklik_ = FSECENEK_YUKSEKLIK + GRUPLAR_SATIRI;  // the blocks below start under the marks switch
   zeminVer(this, ACIK_GRI);
   for (const auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     renkVer(this, QPalette::Disabled, rol, SOLUK_YAZI);
@@ -152,6 +157,7 @@ Fsecenek::Fsecenek(QWidget* sahip, Masa& m)
   yazi.setPixelSize(YAZI_PIKSELI);
   setFont(yazi);
   kur();
+  setFixedSize(twip(FSECENEK_GENISLIK), twip(yukseklik_));
   goster();
 }
 
@@ -162,6 +168,7 @@ void Fsecenek::kur() {
   dugmeleriKur();
   bildirimleriKur();
   gruplariKur();
+  zorlukKur();
   sekmeSirasi();
 }
 
@@ -176,6 +183,31 @@ void Fsecenek::gruplariKur() {
     model_.gruplarDegisti(acik);
     goster();
   });
+}
+
+int Fsecenek::asagiEkle(int yukseklik) {
+  const int ust = yukseklik_;
+  yukseklik_ += yukseklik;
+  return ust;
+}
+
+void Fsecenek::zorlukKur() {
+  auto* cerceve = new QGroupBox(QStringLiteral("Zorluk"), this);
+  cerceve->setObjectName(QStringLiteral("zorluk"));
+  cerceve->setGeometry(piksel(kaydir(ZORLUK_CERCEVESI, 0, asagiEkle(ZORLUK_YUKSEKLIGI))));
+  for (const Zorluk z : {Zorluk::Kahvehane, Zorluk::Usta}) {
+    const int i = static_cast<int>(z);
+    auto* d = new QRadioButton(yazi(std::string(zorlukYazisi(z)).c_str()), cerceve);
+    d->setObjectName(QStringLiteral("zorluk_%1").arg(i));
+    d->setGeometry(piksel(kaydir(ZORLUK_SECENEGI, i * ZORLUK_ARALIGI, 0)));
+    d->setChecked(model_.zorluk() == z);
+    connect(d, &QRadioButton::toggled, this, [this, z](bool secili) {
+      if (!secili) return;
+      model_.zorlukSecildi(z);
+      goster();
+    });
+    zorluk_[static_cast<size_t>(i)] = d;
+  }
 }
 
 void Fsecenek::isimleriKur() {
@@ -309,7 +341,8 @@ void Fsecenek::sekmeSirasi() {
   QList<QWidget*> sira;
   for (int i = 1; i <= ISIM_SAYISI; ++i) sira << isim_[static_cast<size_t>(i)];
   for (RenkKutusu* k : kutu_) sira << k;
-  sira << sifirla_ << bildirim_[0] << bildirim_[1] << gruplar_ << kaydet_ << kapat_;
+  sira << sifirla_ << bildirim_[0] << bildirim_[1] << gruplar_ << zorluk_[0] << zorluk_[1] << kaydet_
+       << kapat_;
   for (qsizetype i = 1; i < sira.size(); ++i) setTabOrder(sira[i - 1], sira[i]);
 }
 

@@ -55,6 +55,8 @@ class Fsecenek : public QDialog {
   /// "Bildirimler": "Kutu" or "Masada".
   QRadioButton* bildirim(Bildirim b) const { return bildirim_[static_cast<size_t>(b)]; }
   QCheckBox* gruplar() const { return gruplar_; }
+  /// "Zorluk": the two kinds of computer seat.
+  QRadioButton* zorluk(Zorluk z) const { return zorluk_[static_cast<size_t>(z)]; }
 
  private:
   void kur();
@@ -66,6 +68,10 @@ class Fsecenek : public QDialog {
   /// Tab visits every control in reading order.
   void sekmeSirasi();
   void gruplariKur();
+  /// A block added below the dialog's own controls: the dialog grows by `yukseklik` twips,
+  /// and the block's top (twips) is returned.
+  int asagiEkle(int yukseklik);
+  void zorlukKur();
   /// The swatches and "Kaydet" from the model (the name boxes hold their own text).
   void goster();
 
@@ -79,6 +85,8 @@ class Fsecenek : public QDialog {
   QGroupBox* kurallar_ = nullptr;
   std::array<QRadioButton*, 2> bildirim_{};
   QCheckBox* gruplar_ = nullptr;
+  std::array<QRadioButton*, 2> zorluk_{};
+  int yukseklik_ = 0;  ///< the dialog's height in twips, with the blocks added below
 };
 
 /// Shows the options dialog modally on `sahip`. The main window calls it from

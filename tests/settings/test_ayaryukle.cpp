@@ -24,6 +24,23 @@ TEST_F(AyarYukleTest, EmptyStoreGivesTheDefaults) {
   EXPECT_TRUE(port.yazilanlar.empty()) << "loading never writes";
 }
 
+TEST_F(AyarYukleTest, ZorlukMakesTheComputerSeatsUstaOnlyWhenItSaysUsta) {
+  const struct {
+    const char* metin;  ///< nullptr: not stored
+    bool usta;
+  } satirlar[] = {{nullptr, false}, {"Kahvehane", false}, {"Usta", true},
+                  {"usta", false},  {"", false},          {"Usta ", false}};
+  for (const auto& s : satirlar) {
+    port.ayarlar.erase({"Oyun", "Zorluk"});
+    if (s.metin) sakla("Oyun", "Zorluk", s.metin);
+    m.usta = {false, !s.usta, !s.usta, !s.usta, true};
+    ayaryukle(m);
+    for (int p = 1; p <= 3; ++p)
+      EXPECT_EQ(m.usta[p], s.usta) << (s.metin ? s.metin : "(missing)") << " seat " << p;
+    EXPECT_TRUE(m.usta[4]) << "the player's own seat is not the choice's";
+  }
+}
+
 TEST_F(AyarYukleTest, TheMarksSwitchIsOnUnlessStoredOff) {
   const std::pair<const char*, bool> SATIRLAR[] = {{nullptr, true}, {"0", false},    {"1", true},
                                                    {"", true},      {"hayir", true}, {" 0", true}};

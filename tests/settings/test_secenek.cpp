@@ -216,6 +216,7 @@ TEST_F(SecenekTest, KaydetWritesInOrderAndLeavesTheDialogOpen) {
       {"Renk/5", std::to_string(GRI)},
       {"Pencere/Bildirim", "Kutu"},
       {"Gorunum/Gruplar", "1"},
+      {"Oyun/Zorluk", "Kahvehane"},
   };
   EXPECT_EQ(port.yazilanlar, beklenen);
   EXPECT_FALSE(d->kaydetAcik());
@@ -237,6 +238,20 @@ TEST_F(SecenekTest, TheMarksSwitchIsSavedLikeTheOtherControls) {
   ASSERT_TRUE(d->kaydet());
   EXPECT_EQ(port.ayarlar.at({"Gorunum", "Gruplar"}), "1");
   EXPECT_EQ(port.ayarlar.at({"Isim", "1"}), "Kemso") << "the other keys are written as they stand";
+}
+
+TEST_F(SecenekTest, ZorlukShowsTheStoredChoiceAndIsSavedWithTheRest) {
+  port.ayarlar[{"Oyun", "Zorluk"}] = "Usta";
+  ac();
+  EXPECT_EQ(d->zorluk(), Zorluk::Usta);
+  EXPECT_FALSE(d->kaydetAcik());
+  d->zorlukSecildi(Zorluk::Usta);
+  EXPECT_FALSE(d->kaydetAcik()) << "choosing what is shown changes nothing";
+  d->zorlukSecildi(Zorluk::Kahvehane);
+  EXPECT_TRUE(d->kaydetAcik());
+  ASSERT_TRUE(d->kaydet());
+  EXPECT_EQ(port.ayarlar.at({"Oyun", "Zorluk"}), "Kahvehane");
+  EXPECT_TRUE(m.usta[1]) << "the seats change only after the dialog closes";
 }
 
 // "Bildirimler": loaded from the store (anything but "Masada" or "Kutu" reads as "Kutu"),

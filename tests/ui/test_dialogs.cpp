@@ -124,11 +124,31 @@ class TestDialogs : public QObject {
     QVERIFY(d);
     QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));
     tikla(d->kaydet());
-    QCOMPARE(port->yazilanlar.size(), size_t{11});  // names, colours, the notice mode, the marks switch
+    QCOMPARE(port->yazilanlar.size(),
+             size_t{12});  // names, colours, the notice mode, the marks switch, Zorluk
     QCOMPARE(port->ayarlar.at({"Isim", "1"}), std::string("Kemsoa"));
     QVERIFY(!d->kaydet()->isEnabled());
     QVERIFY(d->isVisible());
     QVERIFY(port->mesajlar().empty());
+  }
+
+  void zorlukStandsBelowTheControlsAndIsSaved() {
+    auto d = secenekAc();
+    QVERIFY(d);
+    QVERIFY2(d->zorluk(Zorluk::Kahvehane)->isChecked(), "the default");
+    QVERIFY(!d->zorluk(Zorluk::Usta)->isChecked());
+    QCOMPARE(d->zorluk(Zorluk::Usta)->text(), QStringLiteral("Usta"));
+    const QWidget* cerceve = d->zorluk(Zorluk::Usta)->parentWidget();
+    QCOMPARE(cerceve->property("title").toString(), QStringLiteral("Zorluk"));
+    QVERIFY2(cerceve->geometry().top() >= d->kapat()->geometry().bottom(), "below the dialog's own controls");
+    QVERIFY(cerceve->geometry().bottom() < d->height());
+    QRadioButton* usta = d->zorluk(Zorluk::Usta);
+    QTest::mouseClick(usta, Qt::LeftButton, {}, QPoint(usta->height() / 2, usta->height() / 2));
+    QVERIFY(d->zorluk(Zorluk::Usta)->isChecked());
+    QVERIFY(!d->zorluk(Zorluk::Kahvehane)->isChecked());
+    QVERIFY(d->kaydet()->isEnabled());
+    tikla(d->kaydet());
+    QCOMPARE(port->ayarlar.at({"Oyun", "Zorluk"}), std::string("Usta"));
   }
 
   void anEmptyNameIsRefused() {
@@ -221,9 +241,9 @@ class TestDialogs : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(d.get()));
     QTest::keyClicks(d->oyuncuisim(1), QStringLiteral("a"));  // "Kaydet" enabled: it takes the focus too
     d->oyuncuisim(1)->setFocus();
-    const QStringList beklenen = {"oyuncuisim_2", "oyuncuisim_3", "oyuncuisim_4", "kendi_0",     "kendi_1",
-                                  "kendi_2",      "kendi_3",      "kendi_4",      "Command2",    "bildirim_0",
-                                  "gruplarch",    "kapat_0",      "kapat_1",      "oyuncuisim_1"};
+    const QStringList beklenen = {"oyuncuisim_2", "oyuncuisim_3", "oyuncuisim_4", "kendi_0",  "kendi_1",
+                                  "kendi_2",      "kendi_3",      "kendi_4",      "Command2", "bildirim_0",
+                                  "gruplarch",    "zorluk_0",     "kapat_0",      "kapat_1",  "oyuncuisim_1"};
     QStringList gorulen;
     for (qsizetype i = 0; i < beklenen.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

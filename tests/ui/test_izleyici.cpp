@@ -36,10 +36,11 @@ std::string ilkEller(const std::string& iz, int el) {
 
 /// The simulator's trace of the first `el` hands for a seed. Seat 4's replacement of a
 /// refused discard is marked by the simulator alone; the mark goes, the discard stays.
-std::string simulatorIzi(uint64_t tohum, int el) {
+std::string simulatorIzi(uint64_t tohum, int el, bool usta = false) {
   std::ostringstream cikis;
   sim::IzYazici iz(cikis);
   sim::Simulasyon s(tohum);
+  if (usta) s.m.usta = {false, true, true, true, true};
   s.izEkle(iz);
   for (int i = 0; i < el; ++i) s.elOyna();
   std::string metin = cikis.str();
@@ -136,6 +137,23 @@ class TestIzleyici : public QObject {
     const std::string beklenen = simulatorIzi(tohum, eller);
     QVERIFY2(beklenen.find("{\"ev\":\"finish\",\"player\":4,") != std::string::npos, "seat 4 never finished");
     QCOMPARE(pencerede, beklenen);
+  }
+
+  // With "Usta" stored, the watched game is the simulator's with every seat an Usta.
+  void followsTheStoredChoice() {
+    QSettings ayar(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tovrek_okey"));
+    ayar.setValue(QStringLiteral("Oyun/Zorluk"), QStringLiteral("Usta"));
+    ayar.sync();
+    constexpr uint64_t TOHUM = 11;
+    constexpr int ELLER = 2;
+    {
+      Izlenen o(TOHUM);
+      QVERIFY(o.m.usta[1] && o.m.usta[4]);
+      QTRY_VERIFY_WITH_TIMEOUT(o.sonlar.biten >= ELLER, SURE_MS);
+      QCOMPARE(ilkEller(o.cikis.str(), ELLER), simulatorIzi(TOHUM, ELLER, true));
+    }
+    ayar.remove(QStringLiteral("Oyun/Zorluk"));
+    ayar.sync();
   }
 
   void endsWhenAsked_data() {

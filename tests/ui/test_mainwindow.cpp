@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "computer/usta.h"
 #include "flow/akis.h"
 #include "masa_penceresi.h"
 #include "rack/raf.h"
@@ -169,8 +170,9 @@ class TestMainWindow : public QObject {
     QCOMPARE(yazilar, (QStringList{"Dağıt(F2)", "&Diz", "&Puan", "İs&tatistik", "&Seçenekler", "&Yardım",
                                    "&Hakkında"}));
     QStringList dizler;
-    for (QAction* a : w->menu(Menu::Diz)->menu()->actions()) dizler << a->text();
-    QCOMPARE(dizler, (QStringList{"Seri Diz(F3)", "Çift Diz(F4)"}));
+    for (QAction* a : w->menu(Menu::Diz)->menu()->actions())
+      if (!a->isSeparator()) dizler << a->text();
+    QCOMPARE(dizler, (QStringList{"Seri Diz(F3)", "Çift Diz(F4)", "İpucu"}));
     QVERIFY(w->menu(Menu::Dagit)->isEnabled());
     QVERIFY2(!w->menu(Menu::SeriDiz)->isEnabled() && !w->menu(Menu::CiftDiz)->isEnabled(), "no hand in play");
     dagit(3);
@@ -1064,6 +1066,44 @@ class TestMainWindow : public QObject {
     if (varis != secili) QVERIFY(w->kendi(secili)->gorunum().yazi.empty());
     QCOMPARE(m->secili, yeniSecili);
     QCOMPARE(w->kendi(yeniSecili)->gorunum().arkarenk, SECIM_RENGI);
+  }
+
+  // İpucu: before the draw a line on the felt says take or draw; with fifteen tiles the rack
+  // highlights the tile an Usta seat would discard. It plays nothing.
+  void hintBeforeTheDrawSaysTakeOrDraw() {
+    QVERIFY2(!w->ipucuKomutu()->isEnabled(), "no hint outside a hand");
+    QTest::keyClick(w.get(), Qt::Key_H);
+    QVERIFY(w->masaYazisi()->isHidden());
+    dagit(2);  // West has discarded onto attas(4)
+    QVERIFY(w->ipucuKomutu()->isEnabled());
+    const auto raf = m->kendi;
+    const auto el = m->eller[4];
+    const UstaGorus g = ustaGorusu(*m, 4);
+    const bool alir = ustaAlir(g, tasOku(*m, m->attas[4]));
+    QTest::keyClick(w.get(), Qt::Key_H);
+    QVERIFY(w->masaYazisi()->isVisible());
+    QCOMPARE(w->masaYazisi()->accessibleName(),
+             alir ? QStringLiteral("İpucu: soldaki taşı al") : QStringLiteral("İpucu: yerden çek"));
+    QCOMPARE(m->eller[4], el);
+    for (int s = 0; s < RAF_YUVASI; ++s)
+      QCOMPARE(m->kendi[static_cast<size_t>(s)].yazi, raf[static_cast<size_t>(s)].yazi);
+    QTest::mouseDClick(pencere(), Qt::LeftButton, {}, merkez(w->yertas()));
+    QVERIFY2(w->masaYazisi()->isHidden(), "the line goes with the next action");
+  }
+
+  void hintWithFifteenTilesHighlightsTheUstaDiscard() {
+    dagit(3);  // the human starts with fifteen tiles
+    const UstaKarari k = ustaKarar(ustaGorusu(*m, 4));
+    const auto raf = m->kendi;
+    w->ipucuKomutu()->trigger();
+    const int s = seciliyuva(*m);
+    QVERIFY(s >= 0);
+    QCOMPARE(kodu(s), std::string(k.el[15]));
+    QCOMPARE(w->kendi(s)->gorunum().arkarenk, SECIM_RENGI);
+    for (int i = 0; i < RAF_YUVASI; ++i)
+      QCOMPARE(m->kendi[static_cast<size_t>(i)].yazi, raf[static_cast<size_t>(i)].yazi);
+    QVERIFY2(!m->eller[4][15].empty(), "nothing discarded");
+    QCOMPARE(w->masaYazisi()->isVisible(), k.bitis != BitisTuru::Yok);
   }
 
   void otherKeysAreIgnored() {
