@@ -1,0 +1,10 @@
+# icerilenler: the paths of a source's #include "..." lines, in order (system includes aside).
+function(icerilenler dosya sonuc)
+  file(STRINGS ${dosya} satirlar REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(yollar)
+  foreach(satir IN LISTS satirlar)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" yol "${satir}")
+    list(APPEND yollar "${yol}")
+  endforeach()
+  set(${sonuc} "${yollar}" PARENT_SCOPE)
+endfunction()
