@@ -48,12 +48,17 @@ while [ -z "$changed" ]; do
   [ "${diff%% *}" != 0 ] && changed=yes
 done
 
-xdotool windowfocus --sync "$WIN" 2>/dev/null || true
-xdotool key Escape
+# A box the watch opened may hold the focus for its pause and take the key itself, so the
+# key is sent again each second until the program ends or the step's time runs out.
 deadline=$(( $(now) + STEP_WAIT ))
 while kill -0 "$PID" 2>/dev/null; do
   [ "$(now)" -lt "$deadline" ] || fail "Escape did not end the watch"
-  sleep 0.1
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || true
+  xdotool key Escape
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 "$PID" 2>/dev/null || break
+    sleep 0.1
+  done
 done
 status=0
 wait "$PID" || status=$?
