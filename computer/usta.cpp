@@ -65,8 +65,29 @@ struct Sayim {
 /// the table and not held. Places 0 and 15 stand outside every run and hold none.
 struct Canli {
   std::array<std::array<int8_t, YER + 2>, RENK_ADEDI + 1> adet{};
+  /// For each tile, a word folding the live counts that a piece holding it reads (set by
+  /// okumalariYaz). A hand's value depends on the live tiles only through these.
+  std::array<std::array<uint64_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> okuma{};
   int yer(int r, int p) const { return adet[r][p]; }
 };
+
+/// Fills c.okuma: a piece with tile (r, s) reads the live copies of its colour two places
+/// either side (the 1 also beside 12 and 13), and of every colour at its number (a set's).
+void okumalariYaz(Canli& c) {
+  const auto kat = [](uint64_t h, int v) { return (h ^ static_cast<uint64_t>(v)) * 0x100000001B3ULL; };
+  for (int r = 1; r <= RENK_ADEDI; ++r)
+    for (int s = 1; s <= SAYI_ADEDI; ++s) {
+      uint64_t h = kat(0xCBF29CE484222325ULL, r * 16 + s);
+      for (int p = s - 2; p <= s + 2; ++p) h = kat(h, p >= 0 && p <= YER ? c.yer(r, p) : 0);
+      if (s == 1) h = kat(kat(h, c.yer(r, SAYI_ADEDI - 1)), c.yer(r, SAYI_ADEDI));
+      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) h = kat(h, c.yer(r2, s));
+      // Mixed so that sums of these words (one per tile held) do not cancel.
+      h ^= h >> 31;
+      h *= 0xBF58476D1CE4E5B9ULL;
+      h ^= h >> 29;
+      c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)] = h;
+    }
+}
 
 /// What a tile code is to the search: okey, real tile (colour, number), or nothing.
 struct Cozum {
@@ -119,6 +140,7 @@ Canli canliSay(const UstaGorus& g) {
       c.adet[r][s] = static_cast<int8_t>(kalan);
       if (s == 1) c.adet[r][YER] = static_cast<int8_t>(kalan);
     }
+  okumalariYaz(c);
   return c;
 }
 
@@ -146,6 +168,9 @@ uint16_t yakinlar(uint16_t m, int d) {
 /// passes it by value: a choice takes tiles out of a copy.
 struct Kume {
   std::array<uint64_t, 2> w{};
+  /// The sum of its tiles' okuma words (kept by the search): with the tiles, it fixes the
+  /// live counts their value reads.
+  uint64_t okunan = 0;
   static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
 
   static size_t kelime(int r) { return static_cast<size_t>((r - 1) / 2); }
@@ -164,49 +189,33 @@ struct Kume {
   }
 };
 
-/// The live tiles a part's value reads: for each colour, the places within two of its
-/// tiles (the pieces' missing tiles), and every colour at the numbers it holds (the sets'),
-/// folded into one word. Two parts with equal tiles and equal words have equal values.
-uint64_t canliImzasi(const std::array<uint16_t, RENK_ADEDI + 1>& var, const Canli& c) {
-  uint16_t sayilar = 0;
-  for (int r = 1; r <= RENK_ADEDI; ++r) sayilar |= var[r];
-  uint64_t h = 0;
-  for (int r = 1; r <= RENK_ADEDI; ++r) {
-    const auto yerler = static_cast<uint16_t>(yakinlar(var[r], 2) | var[r] | sayilar);
-    for (uint16_t m = yerler; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
-      const int s = std::countr_zero(m);
-      h = (h ^ static_cast<uint64_t>((r * 16 + s) * 4 + c.yer(r, s))) * 0x100000001B3ULL;
-    }
-  }
-  return h;
-}
-
-// The search's memory: the best of a part's tiles left, by their counts, the okeys at hand
-// and the live tiles the part reads. Hands change by a tile or two a turn and the table by
-// a few discards, so most parts of a hand were valued before, by this seat or another. A
+// The search's memory: the best of some tiles, by their counts, the okeys at hand and the
+// live counts they read. A hand changes by a tile or two a turn and the table by a few
+// discards, and what is left of a hand after its first groups is what is left of many
+// hands, so most of what a search meets was valued before, by this seat or another. A
 // newer entry replaces an older one in its place; a value missing is searched again.
 class Bellek {
  public:
-  bool bul(const Kume& k, int j, uint64_t imza, int& deger) const {
-    const Girdi& g = girdi_[yer(k, j, imza)];
-    if (g.a != k.w[0] || g.b != k.w[1] || g.imza != imza || g.j != j) return false;
+  bool bul(const Kume& k, int j, int& deger) const {
+    const Girdi& g = girdi_[yer(k, j)];
+    if (g.a != k.w[0] || g.b != k.w[1] || g.okunan != k.okunan || g.j != j) return false;
     deger = g.deger;
     return true;
   }
-  void koy(const Kume& k, int j, uint64_t imza, int deger) {
-    girdi_[yer(k, j, imza)] = {k.w[0], k.w[1], imza, static_cast<int32_t>(j), deger};
+  void koy(const Kume& k, int j, int deger) {
+    girdi_[yer(k, j)] = {k.w[0], k.w[1], k.okunan, static_cast<int32_t>(j), deger};
   }
 
  private:
   struct Girdi {
-    uint64_t a = 0, b = 0, imza = 0;
+    uint64_t a = 0, b = 0, okunan = 0;
     int32_t j = -1;  ///< no entry holds -1 okeys: an empty entry matches nothing
     int32_t deger = 0;
   };
-  static constexpr int BIT = 14;
-  static size_t yer(const Kume& k, int j, uint64_t imza) {
-    const uint64_t h =
-        (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ imza ^ static_cast<uint64_t>(j);
+  static constexpr int BIT = 13;
+  static size_t yer(const Kume& k, int j) {
+    const uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ k.okunan ^
+                       static_cast<uint64_t>(j);
     return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT));
   }
   std::array<Girdi, size_t{1} << BIT> girdi_{};
@@ -222,20 +231,18 @@ Bellek& bellek() {
 // that complete the two-tile pieces, the best over every split, with at most j okeys spent.
 class Arama {
  public:
-  Arama(const Canli& c, uint64_t imza) : c_(c), imza_(imza), b_(bellek()) {}
+  explicit Arama(const Canli& c) : c_(c), b_(bellek()) {}
 
   int enIyi(const Kume& k, int j) {
     int r = 0, s = 0;
     if (!k.ilk(r, s)) return 0;
-    if (int v = 0; b_.bul(k, j, imza_, v)) return v;
-    Kume kalan = k;
-    kalan.al(r, s);
+    if (int v = 0; b_.bul(k, j, v)) return v;
     int en = EKSI_SONSUZ;
-    secenekler(kalan, r, s, j, [&](const Kume& x, int arti, int j2, bool) {
+    secenekler(eksik(k, r, s), r, s, j, [&](const Kume& x, int arti, int j2, bool) {
       en = std::max(en, arti + enIyi(x, j2));
       return false;
     });
-    b_.koy(k, j, imza_, en);
+    b_.koy(k, j, en);
     return en;
   }
 
@@ -245,9 +252,7 @@ class Arama {
     int r = 0, s = 0;
     if (!k.ilk(r, s)) return;
     const int hedef = enIyi(k, j);
-    Kume kalan = k;
-    kalan.al(r, s);
-    secenekler(kalan, r, s, j, [&](const Kume& x, int arti, int j2, bool yalniz) {
+    secenekler(eksik(k, r, s), r, s, j, [&](const Kume& x, int arti, int j2, bool yalniz) {
       if (arti + enIyi(x, j2) != hedef) return false;
       if (yalniz) bosta.ekle(r, s);
       yalnizlar(x, j2, bosta);
@@ -257,8 +262,16 @@ class Arama {
 
  private:
   const Canli& c_;
-  uint64_t imza_;
   Bellek& b_;
+
+  void cikar(Kume& k, int r, int s) const {
+    k.al(r, s);
+    k.okunan -= c_.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)];
+  }
+  Kume eksik(Kume k, int r, int s) const {
+    cikar(k, r, s);
+    return k;
+  }
 
   // Every choice for the first tile (r, s), already taken out of k: f(tiles left, gain,
   // okeys left, alone) runs for each, and stops the walk by returning true. The tile stays
@@ -271,7 +284,7 @@ class Arama {
     const auto ile = [&](int r2, int s2, int canli) {
       if (canli == 0 || s2 < 1 || s2 > SAYI_ADEDI || k.adet(r2, s2) == 0) return false;
       Kume x = k;
-      x.al(r2, s2);
+      cikar(x, r2, s2);
       return f(x, canli, j, false);
     };
     if (ile(r, s + 1, c_.yer(r, s - 1) + c_.yer(r, s + 2))) return true;  // s, s+1: below or above
@@ -302,7 +315,7 @@ class Arama {
       if (okey > j) continue;
       Kume x = k;
       for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
-        if ((alt >> r2) & 1) x.al(r2, s);
+        if ((alt >> r2) & 1) cikar(x, r2, s);
       if (f(x, GRUP * gercek, j - okey, false)) return true;
     }
     return false;
@@ -325,7 +338,7 @@ class Arama {
         if (++bosluk > j) break;
         continue;
       }
-      x.al(r, n);
+      cikar(x, r, n);
       ++alinan;
       const int boy = std::abs(p - yer) + 1;
       const int okey = bosluk + std::max(0, EN_KISA_GRUP - boy);
@@ -393,6 +406,15 @@ Bolum bol(const Sayim& hepsi) {
   return b;
 }
 
+/// The okuma words of a part's tiles summed, a word for each copy held.
+uint64_t okunanlar(const Kume& k, const Canli& c) {
+  uint64_t t = 0;
+  for (int r = 1; r <= RENK_ADEDI; ++r)
+    for (int s = 1; s <= SAYI_ADEDI; ++s)
+      t += static_cast<uint64_t>(k.adet(r, s)) * c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)];
+  return t;
+}
+
 /// The best over the parts, the okeys shared out among them; with `yalniz`, the tiles a
 /// best split leaves alone.
 int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr) {
@@ -401,11 +423,10 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
   // toplam[i][u]: the best of the first i parts with at most u okeys spent.
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
-  std::array<uint64_t, ONBESINCI> imza{};
+  Arama a(c);
   for (int i = 0; i < b.n; ++i) {
-    const Parca& p = b.parca[static_cast<size_t>(i)];
-    imza[static_cast<size_t>(i)] = canliImzasi(p.var, c);
-    Arama a(c, imza[static_cast<size_t>(i)]);
+    Parca& p = b.parca[static_cast<size_t>(i)];
+    p.k.okunan = okunanlar(p.k, c);
     for (int j = 0; j <= okey; ++j) f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(p.k, j);
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
@@ -423,7 +444,7 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
                  f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
              toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
         ++k;
-      Arama(c, imza[static_cast<size_t>(i)]).yalnizlar(b.parca[static_cast<size_t>(i)].k, k, *yalniz);
+      a.yalnizlar(b.parca[static_cast<size_t>(i)].k, k, *yalniz);
       u -= k;
     }
   }

@@ -75,14 +75,17 @@ TEST(UstaDegeri, SmallHandsCountTheirGroupsAndLivePieces) {
 
 // A plain count of the rules: every group the tiles allow, written as the rules read (a run
 // of one colour over consecutive places, the 1 below the 2 or after the 13; a set of one
-// number in different colours; okeys fill any place), then the most real tiles covered by
-// groups that share no tile.
+// number in different colours; okeys fill any place); every two tiles that a third would
+// make a group, worth the live copies of the thirds; then the best of all ways to put each
+// tile in a group, a pair or nowhere, a grouped tile outweighing every live count.
 struct Duz {
   struct Tas {
     int renk, sayi;
   };
+  static constexpr int GRUPLU = 64;
   std::vector<Tas> t;
   int okey = 0;
+  std::array<std::array<int, 14>, 5> canli{};  ///< live copies by colour and number
 
   static bool kosuMu(std::vector<Tas> g, int okeyler) {
     for (const auto& x : g)
@@ -107,33 +110,62 @@ struct Duz {
     const int boy = static_cast<int>(g.size()) + okeyler;
     return boy >= 3 && boy <= 4;
   }
-  int enCok(unsigned kalan, int okeyler) const {
-    if (kalan == 0) return 0;
-    const int ilk = std::countr_zero(kalan);
-    int en = enCok(kalan & ~(1u << ilk), okeyler);
-    for (unsigned alt = kalan; alt != 0; alt = (alt - 1) & kalan) {
-      if (!(alt >> ilk & 1)) continue;
+  /// Two tiles are worth the live copies of every tile that would make them a group.
+  int ciftDegeri(const Tas& a, const Tas& b) const {
+    int v = 0;
+    for (int renk = 1; renk <= 4; ++renk)
+      for (int sayi = 1; sayi <= 13; ++sayi)
+        if (kosuMu({a, b, {renk, sayi}}, 0) || perMi({a, b, {renk, sayi}}, 0)) v += canli[renk][sayi];
+    return v;
+  }
+  // The pairs' worths, the okeys each set of tiles needs to be a group (none: 9) and the
+  // best of each set of tiles left with each count of okeys, worked out once per hand.
+  std::vector<std::vector<int>> cift;
+  std::vector<int> gerekenOkey, bellek;
+  void hazirla() {
+    const size_t n = t.size();
+    cift.assign(n, std::vector<int>(n, 0));
+    for (size_t i = 0; i < n; ++i)
+      for (size_t k = 0; k < n; ++k) cift[i][k] = ciftDegeri(t[i], t[k]);
+    gerekenOkey.assign(size_t{1} << n, 9);
+    for (unsigned alt = 1; alt < (1u << n); ++alt) {
       std::vector<Tas> g;
-      for (int i = 0; i < static_cast<int>(t.size()); ++i)
-        if (alt >> i & 1) g.push_back(t[static_cast<size_t>(i)]);
-      for (int k = 0; k <= okeyler; ++k)
-        if (kosuMu(g, k) || perMi(g, k))
-          en = std::max(en, static_cast<int>(g.size()) + enCok(kalan & ~alt, okeyler - k));
+      for (size_t i = 0; i < n; ++i)
+        if (alt >> i & 1) g.push_back(t[i]);
+      for (int k = 0; k <= okey && gerekenOkey[alt] == 9; ++k)
+        if (kosuMu(g, k) || perMi(g, k)) gerekenOkey[alt] = k;
     }
-    return en;
+    bellek.assign((size_t{1} << n) * 3, -1);
+  }
+  int enIyi(unsigned kalan, int okeyler) {
+    if (kalan == 0) return 0;
+    int& sonuc = bellek[kalan * 3 + static_cast<unsigned>(okeyler)];
+    if (sonuc >= 0) return sonuc;
+    const int ilk = std::countr_zero(kalan);
+    const unsigned geri = kalan & ~(1u << ilk);
+    int en = enIyi(geri, okeyler);
+    for (unsigned m = geri; m != 0; m &= m - 1) {
+      const int i = std::countr_zero(m);
+      if (const int v = cift[static_cast<size_t>(ilk)][static_cast<size_t>(i)]; v > 0)
+        en = std::max(en, v + enIyi(geri & ~(1u << i), okeyler));
+    }
+    for (unsigned alt = kalan; alt != 0; alt = (alt - 1) & kalan)
+      if ((alt >> ilk & 1) && gerekenOkey[alt] <= okeyler)
+        en = std::max(en, GRUPLU * std::popcount(alt) + enIyi(kalan & ~alt, okeyler - gerekenOkey[alt]));
+    return sonuc = en;
   }
 };
 
-TEST(UstaDegeri, GroupsAsManyTilesAsAPlainCountOfTheRules) {
+TEST(UstaDegeri, ValuesHandsAsAPlainCountOfTheRules) {
   std::mt19937 r(21);
-  for (int deneme = 0; deneme < 1500; ++deneme) {
-    // Few numbers and colours, so that groups overlap and compete for tiles.
+  for (int deneme = 0; deneme < 2000; ++deneme) {
+    // Few numbers and colours, so that groups and pairs overlap and compete for tiles.
     const int renk = 1 + static_cast<int>(r() % 3), aralik = 4 + static_cast<int>(r() % 4);
     const int ilkSayi = 1 + static_cast<int>(r() % (14 - aralik));
     // At most as many tiles as the colours and numbers hold (two copies each, g13 aside).
     const int n = std::min(3 + static_cast<int>(r() % 8), 2 * renk * aralik - 2),
               okey = static_cast<int>(r() % 3);
-    std::array<int, 53> adet{};
+    std::array<int, 54> adet{};  // copies held or seen, by code number
     Duz duz;
     std::vector<Kod> el;
     while (static_cast<int>(duz.t.size()) < n) {
@@ -149,10 +181,25 @@ TEST(UstaDegeri, GroupsAsManyTilesAsAPlainCountOfTheRules) {
     for (int k = 0; k < okey; ++k) el.push_back(Kod("g13"));
     UstaGorus g;
     g.okeytas = "g13";
+    // Some copies shown on the table, of the hand's colours and numbers and beyond; the
+    // false joker stands for the okey's face.
+    for (int k = static_cast<int>(r() % 10); k > 0; --k) {
+      const int no = 1 + static_cast<int>(r() % 53);
+      if (no == tasNo(4, 13) || adet[no] == 2) continue;
+      ++adet[no];
+      ++g.gorulen[no];
+    }
+    for (int c = 1; c <= 4; ++c)
+      for (int s = 1; s <= 13; ++s) duz.canli[c][s] = 2 - adet[c == 4 && s == 13 ? SAHTE_NO : tasNo(c, s)];
+    for (int i = 0; i < static_cast<int>(el.size()); ++i)
+      g.el[static_cast<size_t>(i + 1)] = el[static_cast<size_t>(i)];
     const Deger d = ustaDegeri(g, el.data(), static_cast<int>(el.size()));
+    duz.hazirla();
+    const int beklenen = duz.enIyi((1u << n) - 1, okey);
     std::string yazi;
     for (const auto& k : el) yazi += std::string(k) + " ";
-    EXPECT_EQ(d.gruplu - okey, duz.enCok((1u << n) - 1, okey)) << yazi;
+    EXPECT_EQ(d.gruplu - okey, beklenen / Duz::GRUPLU) << yazi;
+    EXPECT_EQ(d.yakin, beklenen % Duz::GRUPLU) << yazi;
   }
 }
 
