@@ -65,28 +65,39 @@ struct Sayim {
 /// the table and not held. Places 0 and 15 stand outside every run and hold none.
 struct Canli {
   std::array<std::array<int8_t, YER + 2>, RENK_ADEDI + 1> adet{};
+  std::array<int8_t, SAYI_ADEDI + 1> sayida{};  ///< live copies of each number, all colours
   /// For each tile, a word folding the live counts that a piece holding it reads (set by
   /// okumalariYaz). A hand's value depends on the live tiles only through these.
   std::array<std::array<uint64_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> okuma{};
   int yer(int r, int p) const { return adet[r][p]; }
+  /// The live copies that make tiles (r, s) and (r2, s) a set: those of the two other colours.
+  int perde(int r, int r2, int s) const { return sayida[s] - adet[r][s] - adet[r2][s]; }
 };
 
-/// Fills c.okuma: a piece with tile (r, s) reads the live copies of its colour two places
-/// either side (the 1 also beside 12 and 13), and of every colour at its number (a set's).
+/// Fills c.sayida and c.okuma: a piece with tile (r, s) reads the live copies of its colour
+/// two places either side (the 1 also beside 12 and 13), and of every colour at its number
+/// (a set's). A count is 0..2: two bits each, packed into one word and mixed.
 void okumalariYaz(Canli& c) {
-  const auto kat = [](uint64_t h, int v) { return (h ^ static_cast<uint64_t>(v)) * 0x100000001B3ULL; };
-  for (int r = 1; r <= RENK_ADEDI; ++r)
+  for (int s = 1; s <= SAYI_ADEDI; ++s) {
+    c.sayida[s] = 0;
+    for (int r = 1; r <= RENK_ADEDI; ++r) c.sayida[s] = static_cast<int8_t>(c.sayida[s] + c.yer(r, s));
+  }
+  for (int r = 1; r <= RENK_ADEDI; ++r) {
+    uint64_t renk = 0;  // the colour's places 0..14, two bits each
+    for (int p = 0; p <= YER; ++p) renk |= static_cast<uint64_t>(c.yer(r, p)) << (2 * p);
     for (int s = 1; s <= SAYI_ADEDI; ++s) {
-      uint64_t h = kat(0xCBF29CE484222325ULL, r * 16 + s);
-      for (int p = s - 2; p <= s + 2; ++p) h = kat(h, p >= 0 && p <= YER ? c.yer(r, p) : 0);
-      if (s == 1) h = kat(kat(h, c.yer(r, SAYI_ADEDI - 1)), c.yer(r, SAYI_ADEDI));
-      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) h = kat(h, c.yer(r2, s));
+      uint64_t h = (renk << 4 >> (2 * s)) & 0x3FF;  // places s-2 .. s+2 (below 0 none)
+      if (s == 1) h |= (renk >> (2 * (SAYI_ADEDI - 1)) & 0xF) << 10;
+      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) h |= static_cast<uint64_t>(c.yer(r2, s)) << (12 + 2 * r2);
+      h |= static_cast<uint64_t>(r * 16 + s) << 24;
       // Mixed so that sums of these words (one per tile held) do not cancel.
+      h *= 0x9E3779B97F4A7C15ULL;
       h ^= h >> 31;
       h *= 0xBF58476D1CE4E5B9ULL;
       h ^= h >> 29;
       c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)] = h;
     }
+  }
 }
 
 /// What a tile code is to the search: okey, real tile (colour, number), or nothing.
@@ -174,10 +185,11 @@ struct Kume {
   static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
 
   static size_t kelime(int r) { return static_cast<size_t>((r - 1) / 2); }
-  static uint64_t bir(int r, int s) { return uint64_t{1} << (RENK_BITI * ((r - 1) % 2) + 2 * (s - 1)); }
-  int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] / bir(r, s)) & 3u); }
-  void al(int r, int s) { w[kelime(r)] -= bir(r, s); }
-  void koy(int r, int s) { w[kelime(r)] += bir(r, s); }
+  /// Where tile (r, s)'s two bits start in its word.
+  static int alan(int r, int s) { return RENK_BITI * ((r - 1) % 2) + 2 * (s - 1); }
+  int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] >> alan(r, s)) & 3u); }
+  void al(int r, int s) { w[kelime(r)] -= uint64_t{1} << alan(r, s); }
+  void koy(int r, int s) { w[kelime(r)] += uint64_t{1} << alan(r, s); }
   /// The first tile: lowest colour, then lowest number. False when none is left.
   bool ilk(int& r, int& s) const {
     const size_t k = w[0] != 0 ? 0 : 1;
@@ -293,12 +305,8 @@ class Arama {
       if (ile(r, SAYI_ADEDI, c_.yer(r, SAYI_ADEDI - 1))) return true;  // 13 and the 1 after it
       if (ile(r, SAYI_ADEDI - 1, c_.yer(r, SAYI_ADEDI))) return true;  // 12 and the 1
     }
-    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2) {
-      int eksik = 0;  // the live copies of the two colours missing from the set
-      for (int r3 = 1; r3 <= RENK_ADEDI; ++r3)
-        if (r3 != r && r3 != r2) eksik += c_.yer(r3, s);
-      if (ile(r2, s, eksik)) return true;
-    }
+    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
+      if (ile(r2, s, c_.perde(r, r2, s))) return true;
     return perli(k, r, s, j, f) || kosulu(k, r, s, s, j, f) || (s == 1 && kosulu(k, r, s, YER, j, f));
   }
 
@@ -407,11 +415,13 @@ Bolum bol(const Sayim& hepsi) {
 }
 
 /// The okuma words of a part's tiles summed, a word for each copy held.
-uint64_t okunanlar(const Kume& k, const Canli& c) {
+uint64_t okunanlar(const Parca& p, const Canli& c) {
   uint64_t t = 0;
   for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (int s = 1; s <= SAYI_ADEDI; ++s)
-      t += static_cast<uint64_t>(k.adet(r, s)) * c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)];
+    for (uint16_t m = p.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
+      const int s = std::countr_zero(m);
+      t += static_cast<uint64_t>(p.k.adet(r, s)) * c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)];
+    }
   return t;
 }
 
@@ -426,7 +436,7 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
   Arama a(c);
   for (int i = 0; i < b.n; ++i) {
     Parca& p = b.parca[static_cast<size_t>(i)];
-    p.k.okunan = okunanlar(p.k, c);
+    p.k.okunan = okunanlar(p, c);
     for (int j = 0; j <= okey; ++j) f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(p.k, j);
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
@@ -882,16 +892,22 @@ UstaKarari ustaKarar(const UstaGorus& g) {
 // ustaAlir: the okey always; another tile when some fourteen with it, the tile itself kept,
 // are worth more than the fourteen held now. No fourteen are worth more than the fifteen,
 // so a tile that does not raise the fifteen is not taken, and one that does is taken when
-// a best split of the fifteen leaves another tile alone.
+// a best split of the fifteen leaves another tile alone. A tile that a best split of the
+// fifteen leaves alone raises nothing: the fourteen held are worth as much without it.
 bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (yert.empty()) return false;
   if (yert == g.okeytas) return true;
   const Canli c = canliSay(g);
-  const int simdi = parcalarla(say(&g.el[1], EL_TASI, g.okeytas), c);
   UstaGorus ile = g;
   ile.el[ONBESINCI] = yert;
   TasListesi yalniz;
-  if (parcalarla(say(&ile.el[1], ONBESINCI, g.okeytas), c, &yalniz) <= simdi) return false;
+  const int onbes = parcalarla(say(&ile.el[1], ONBESINCI, g.okeytas), c, &yalniz);
+  for (int t = 0; t < yalniz.n; ++t)
+    if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second,
+                  g.okeytas) == yert)
+      return false;
+  const int simdi = parcalarla(say(&g.el[1], EL_TASI, g.okeytas), c);
+  if (onbes <= simdi) return false;
   for (int t = 0; t < yalniz.n; ++t)
     if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second,
                   g.okeytas) != yert)
