@@ -862,20 +862,37 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
   bool var = false;
   for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
+  // Of two discards of one value, the one that gives least goes, then the lower code.
+  const auto once = [&](int i, int j) {
+    const int vi = verdigi(c, g.el[static_cast<size_t>(i)], g.okeytas),
+              vj = verdigi(c, g.el[static_cast<size_t>(j)], g.okeytas);
+    if (vi != vj) return vi < vj;
+    return kodunNo(g.el[static_cast<size_t>(i)]) < kodunNo(g.el[static_cast<size_t>(j)]);
+  };
   if (!var) {
+    // Valued in the order ties are broken, the allowed first: none keeps more than the
+    // fifteen, so the first allowed one that keeps as much is the discard.
+    std::array<int, ONBESINCI> sira{};
+    int n = 0;
     const auto okeysiz = ilkYerler(g, true);
     for (int i = 1; i <= ONBESINCI; ++i)
-      if (okeysiz[static_cast<size_t>(i)]) aday[static_cast<size_t>(i)] = disindaPuan(g, c, i);
+      if (okeysiz[static_cast<size_t>(i)]) sira[static_cast<size_t>(n++)] = i;
+    std::sort(sira.begin(), sira.begin() + n, [&](int i, int j) {
+      if (izinli(i) != izinli(j)) return izinli(i);
+      return once(i, j);
+    });
+    for (int t = 0; t < n; ++t) {
+      const int i = sira[static_cast<size_t>(t)];
+      aday[static_cast<size_t>(i)] = disindaPuan(g, c, i);
+      if (aday[static_cast<size_t>(i)] == puan && izinli(i)) break;
+    }
   }
   int secilen = 0;
   const auto daha = [&](int i, int j) {  // slot i's discard better than slot j's
     if (j == 0) return true;
     if (aday[static_cast<size_t>(i)] != aday[static_cast<size_t>(j)])
       return aday[static_cast<size_t>(i)] > aday[static_cast<size_t>(j)];
-    const int vi = verdigi(c, g.el[static_cast<size_t>(i)], g.okeytas),
-              vj = verdigi(c, g.el[static_cast<size_t>(j)], g.okeytas);
-    if (vi != vj) return vi < vj;
-    return kodunNo(g.el[static_cast<size_t>(i)]) < kodunNo(g.el[static_cast<size_t>(j)]);
+    return once(i, j);
   };
   for (const bool alinanOlur : {false, true}) {
     for (int i = 1; i <= ONBESINCI; ++i)
