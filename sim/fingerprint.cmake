@@ -1,6 +1,7 @@
 # The fingerprint of the game: sha256 of the simulator's trace for the seeds and hand
-# counts in fingerprints.txt beside this script. Any change of a rule, a random draw or
-# the trace shows here. Usage:
+# counts in fingerprints.txt beside this script, with the table's own seats or, where a
+# line names seats, the Usta rules at those. Any change of a rule, a random draw or the
+# trace shows here. Usage:
 #   cmake -DSIM=path/to/kelvora-sim [-DWORK=dir] -P fingerprint.cmake              check
 #   cmake -DSIM=path/to/kelvora-sim [-DWORK=dir] -DUPDATE=ON -P fingerprint.cmake  write the new values
 cmake_minimum_required(VERSION 3.21)
@@ -22,24 +23,33 @@ foreach(line IN LISTS lines)
     string(APPEND out "${line}\n")
     continue()
   endif()
-  if(NOT line MATCHES "^([0-9]+) ([0-9]+) ([0-9a-f]+)$")
+  if(NOT line MATCHES "^([0-9]+) ([0-9]+) ([0-9a-f]+)( usta ([1-4](,[1-4])*))?$")
     message(FATAL_ERROR "fingerprints.txt: cannot read the line '${line}'")
   endif()
   set(seed ${CMAKE_MATCH_1})
   set(hands ${CMAKE_MATCH_2})
   set(expected ${CMAKE_MATCH_3})
+  set(seats ${CMAKE_MATCH_5})
+  set(usta_args "")
+  set(usta_line "")
+  set(name "seed ${seed}, ${hands} hands")
+  if(seats)
+    set(usta_args --usta ${seats})
+    set(usta_line " usta ${seats}")
+    string(APPEND name ", Usta at ${seats}")
+  endif()
   set(trace ${WORK}/trace_${seed}_${hands}.jsonl)
-  execute_process(COMMAND ${SIM} --hands ${hands} --seed ${seed} --trace ${trace} --quiet
+  execute_process(COMMAND ${SIM} --hands ${hands} --seed ${seed} ${usta_args} --trace ${trace} --quiet
                   ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "kelvora-sim --hands ${hands} --seed ${seed} failed (${rc}): ${err}")
+    message(FATAL_ERROR "kelvora-sim --hands ${hands} --seed ${seed} ${usta_args} failed (${rc}): ${err}")
   endif()
   file(SHA256 ${trace} actual)
   file(REMOVE ${trace})
-  string(APPEND out "${seed} ${hands} ${actual}\n")
-  message(STATUS "seed ${seed}, ${hands} hands: ${actual}")
+  string(APPEND out "${seed} ${hands} ${actual}${usta_line}\n")
+  message(STATUS "${name}: ${actual}")
   if(NOT actual STREQUAL expected)
-    string(APPEND failures "  seed ${seed}, ${hands} hands: the trace's sha256 is ${actual}, expected ${expected}\n")
+    string(APPEND failures "  ${name}: the trace's sha256 is ${actual}, expected ${expected}\n")
   endif()
 endforeach()
 
