@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <memory>
 #include <utility>
 
 #include "table/grup.h"
@@ -32,21 +33,54 @@ int yerinSayisi(int yer) {
   return yer == YER ? 1 : yer;
 }
 
+/// The tiles of a part as two words, two bits a tile (a code is held twice at most):
+/// colours 1 and 2 in the first word, 3 and 4 in the second, 26 bits a colour. The search
+/// passes it by value: a choice takes tiles out of a copy.
+struct Kume {
+  std::array<uint64_t, 2> w{};
+  static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
+
+  static size_t kelime(int r) { return static_cast<size_t>((r - 1) / 2); }
+  /// Where tile (r, s)'s two bits start in its word.
+  static int alan(int r, int s) { return RENK_BITI * ((r - 1) % 2) + 2 * (s - 1); }
+  int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] >> alan(r, s)) & 3u); }
+  void al(int r, int s) { w[kelime(r)] -= uint64_t{1} << alan(r, s); }
+  void koy(int r, int s) { w[kelime(r)] += uint64_t{1} << alan(r, s); }
+  int tasSayisi() const {
+    constexpr uint64_t BIRLER = 0x5555555555555555ULL;  // the low bit of every field
+    int n = 0;
+    for (const uint64_t x : w) n += std::popcount(x & BIRLER) + 2 * std::popcount(x & ~BIRLER);
+    return n;
+  }
+  /// The first tile: lowest colour, then lowest number. False when none is left.
+  bool ilk(int& r, int& s) const {
+    const size_t k = w[0] != 0 ? 0 : 1;
+    if (w[k] == 0) return false;
+    const int alan = std::countr_zero(w[k]) / 2;
+    r = 2 * static_cast<int>(k) + 1 + alan / SAYI_ADEDI;
+    s = alan % SAYI_ADEDI + 1;
+    return true;
+  }
+};
+
 /// The tiles as counts: real tiles (a false joker as the okey's face) and the okeys apart.
 struct Sayim {
   std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> adet{};
   std::array<uint16_t, RENK_ADEDI + 1> var{};  ///< bit s: colour r holds number s
+  Kume kume;                                   ///< the same tiles as the search reads them
   int okey = 0;
   int tas = 0;  ///< real tiles
 
   void koy(int r, int s) {
     ++adet[r][s];
     var[r] = static_cast<uint16_t>(var[r] | (1u << s));
+    kume.koy(r, s);
     ++tas;
   }
   void al(int r, int s) {
     assert(adet[r][s] > 0);
     if (--adet[r][s] == 0) var[r] = static_cast<uint16_t>(var[r] & ~(1u << s));
+    kume.al(r, s);
     --tas;
   }
   bool bos() const { return tas == 0; }
@@ -66,37 +100,16 @@ struct Sayim {
 struct Canli {
   std::array<std::array<int8_t, YER + 2>, RENK_ADEDI + 1> adet{};
   std::array<int8_t, SAYI_ADEDI + 1> sayida{};  ///< live copies of each number, all colours
-  /// For each tile, a word folding the live counts that a piece holding it reads (set by
-  /// okumalariYaz). A hand's value depends on the live tiles only through these.
-  std::array<std::array<uint64_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> okuma{};
   int yer(int r, int p) const { return adet[r][p]; }
   /// The live copies that make tiles (r, s) and (r2, s) a set: those of the two other colours.
   int perde(int r, int r2, int s) const { return sayida[s] - adet[r][s] - adet[r2][s]; }
 };
 
-/// Fills c.sayida and c.okuma: a piece with tile (r, s) reads the live copies of its colour
-/// two places either side (the 1 also beside 12 and 13), and of every colour at its number
-/// (a set's). A count is 0..2: two bits each, packed into one word and mixed.
-void okumalariYaz(Canli& c) {
+/// Fills c.sayida from the counts by colour.
+void sayidaYaz(Canli& c) {
   for (int s = 1; s <= SAYI_ADEDI; ++s) {
     c.sayida[s] = 0;
     for (int r = 1; r <= RENK_ADEDI; ++r) c.sayida[s] = static_cast<int8_t>(c.sayida[s] + c.yer(r, s));
-  }
-  for (int r = 1; r <= RENK_ADEDI; ++r) {
-    uint64_t renk = 0;  // the colour's places 0..14, two bits each
-    for (int p = 0; p <= YER; ++p) renk |= static_cast<uint64_t>(c.yer(r, p)) << (2 * p);
-    for (int s = 1; s <= SAYI_ADEDI; ++s) {
-      uint64_t h = (renk << 4 >> (2 * s)) & 0x3FF;  // places s-2 .. s+2 (below 0 none)
-      if (s == 1) h |= (renk >> (2 * (SAYI_ADEDI - 1)) & 0xF) << 10;
-      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) h |= static_cast<uint64_t>(c.yer(r2, s)) << (12 + 2 * r2);
-      h |= static_cast<uint64_t>(r * 16 + s) << 24;
-      // Mixed so that sums of these words (one per tile held) do not cancel.
-      h *= 0x9E3779B97F4A7C15ULL;
-      h ^= h >> 31;
-      h *= 0xBF58476D1CE4E5B9ULL;
-      h ^= h >> 29;
-      c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)] = h;
-    }
   }
 }
 
@@ -131,34 +144,62 @@ Sayim say(const Kod* tiles, int n, const Kod& okeytas) {
   return s;
 }
 
-/// The code numbers of the tiles held, the false joker under its own number.
-std::array<int8_t, KOD_ADEDI + 1> kodSayimi(const Kod* tiles, int n) {
-  std::array<int8_t, KOD_ADEDI + 1> a{};
-  for (int i = 0; i < n; ++i)
-    if (const int no = kodunNo(tiles[i]); no != 0) ++a[no];
-  return a;
+/// A hand as the decisions read it: each slot's tile resolved once, and their counts.
+struct Hal {
+  std::array<Cozum, 16> yer{};  ///< slots 1..15
+  /// Each slot's tile as one number: tasNo for a real tile, OKEY_NO for an okey, 0 for none.
+  std::array<int8_t, 16> no{};
+  Sayim sayim;  ///< every tile of slots 1..15
+  static constexpr int8_t OKEY_NO = KOD_ADEDI + 1;
+  void yaz(int i, const Cozum& c) {
+    yer[static_cast<size_t>(i)] = c;
+    no[static_cast<size_t>(i)] = static_cast<int8_t>(c.tur == Cozum::Okey ? OKEY_NO
+                                                     : c.tur == Cozum::Gercek ? tasNo(c.renk, c.sayi)
+                                                                              : 0);
+  }
+};
+
+Hal halini(const UstaGorus& g) {
+  Hal h;
+  for (int i = 1; i <= ONBESINCI; ++i) {
+    const Cozum c = coz(g.el[static_cast<size_t>(i)], g.okeytas);
+    h.yaz(i, c);
+    if (c.tur == Cozum::Okey) ++h.sayim.okey;
+    if (c.tur == Cozum::Gercek) h.sayim.koy(c.renk, c.sayi);
+  }
+  return h;
 }
 
-Canli canliSay(const UstaGorus& g) {
-  const auto elde = kodSayimi(&g.el[1], ONBESINCI);
+/// The counts without slot i's tile.
+Sayim disinda(const Hal& h, int i) {
+  Sayim s = h.sayim;
+  const Cozum& c = h.yer[static_cast<size_t>(i)];
+  if (c.tur == Cozum::Okey) --s.okey;
+  if (c.tur == Cozum::Gercek) s.al(c.renk, c.sayi);
+  return s;
+}
+
+/// The live copies for the seat that sees g and holds h (g's hand).
+Canli canliSay(const UstaGorus& g, const Hal& h) {
   const int okeyNo = kodunNo(g.okeytas);
   Canli c;
   for (int r = 1; r <= RENK_ADEDI; ++r)
     for (int s = 1; s <= SAYI_ADEDI; ++s) {
-      // The okey's face: its real copies are the false jokers; the okeys are wild.
+      // The okey's face: its real copies are the false jokers (held as that face); the
+      // okeys are wild.
       const int no = tasNo(r, s) == okeyNo ? SAHTE_NO : tasNo(r, s);
-      const int kalan = std::max(0, 2 - g.gorulen[no] - elde[no]);
+      const int kalan = std::max(0, 2 - g.gorulen[no] - h.sayim.adet[r][s]);
       c.adet[r][s] = static_cast<int8_t>(kalan);
       if (s == 1) c.adet[r][YER] = static_cast<int8_t>(kalan);
     }
-  okumalariYaz(c);
+  sayidaYaz(c);
   return c;
 }
 
-// Tiles of one colour whose places lie this close may share a group or a piece: a piece
-// spans a gap of one, and each okey bridges one more.
+// Tiles of one colour whose places lie this close may share a run: each okey bridges one
+// place more.
 int erisim(int okey) {
-  return std::max(2, okey + 1);
+  return okey + 1;
 }
 
 constexpr uint16_t SAYILAR = ((1u << (SAYI_ADEDI + 1)) - 1) & ~1u;  ///< bits 1..13
@@ -174,76 +215,50 @@ uint16_t yakinlar(uint16_t m, int d) {
   return static_cast<uint16_t>(y & SAYILAR);
 }
 
-/// The tiles of a part as two words, two bits a tile (a code is held twice at most):
-/// colours 1 and 2 in the first word, 3 and 4 in the second, 26 bits a colour. The search
-/// passes it by value: a choice takes tiles out of a copy.
-struct Kume {
-  std::array<uint64_t, 2> w{};
-  /// The sum of its tiles' okuma words (kept by the search): with the tiles, it fixes the
-  /// live counts their value reads.
-  uint64_t okunan = 0;
-  static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
-
-  static size_t kelime(int r) { return static_cast<size_t>((r - 1) / 2); }
-  /// Where tile (r, s)'s two bits start in its word.
-  static int alan(int r, int s) { return RENK_BITI * ((r - 1) % 2) + 2 * (s - 1); }
-  int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] >> alan(r, s)) & 3u); }
-  void al(int r, int s) { w[kelime(r)] -= uint64_t{1} << alan(r, s); }
-  void koy(int r, int s) { w[kelime(r)] += uint64_t{1} << alan(r, s); }
-  /// The first tile: lowest colour, then lowest number. False when none is left.
-  bool ilk(int& r, int& s) const {
-    const size_t k = w[0] != 0 ? 0 : 1;
-    if (w[k] == 0) return false;
-    const int alan = std::countr_zero(w[k]) / 2;
-    r = 2 * static_cast<int>(k) + 1 + alan / SAYI_ADEDI;
-    s = alan % SAYI_ADEDI + 1;
-    return true;
-  }
-};
-
-// The search's memory: the best of some tiles, by their counts, the okeys at hand and the
-// live counts they read. A hand changes by a tile or two a turn and the table by a few
-// discards, and what is left of a hand after its first groups is what is left of many
-// hands, so most of what a search meets was valued before, by this seat or another. A
-// newer entry replaces an older one in its place; a value missing is searched again.
+// The search's memory: the most tiles grouped of some tiles, by their counts and the okeys
+// at hand. That depends on nothing else (not the table, not the seat), and what is left of
+// a hand after its first groups is what is left of many hands, so most of what a search
+// meets was valued before. A newer entry replaces an older one in its place; a value
+// missing is searched again.
 class Bellek {
  public:
   bool bul(const Kume& k, int j, int& deger) const {
     const Girdi& g = girdi_[yer(k, j)];
-    if (g.a != k.w[0] || g.b != k.w[1] || g.okunan != k.okunan || g.j != j) return false;
+    if (g.a != k.w[0] || g.b != k.w[1] || g.j != j) return false;
     deger = g.deger;
     return true;
   }
   void koy(const Kume& k, int j, int deger) {
-    girdi_[yer(k, j)] = {k.w[0], k.w[1], k.okunan, static_cast<int32_t>(j), deger};
+    girdi_[yer(k, j)] = {k.w[0], k.w[1], static_cast<int32_t>(j), deger};
   }
 
  private:
   struct Girdi {
-    uint64_t a = 0, b = 0, okunan = 0;
+    uint64_t a = 0, b = 0;
     int32_t j = -1;  ///< no entry holds -1 okeys: an empty entry matches nothing
     int32_t deger = 0;
   };
   static constexpr int BIT = 13;
   static size_t yer(const Kume& k, int j) {
-    const uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ k.okunan ^
-                       static_cast<uint64_t>(j);
+    const uint64_t h =
+        (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<uint64_t>(j);
     return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT));
   }
   std::array<Girdi, size_t{1} << BIT> girdi_{};
 };
 
-/// The one memory of the thread's searches (the game runs on one thread).
+/// The one memory of the thread's searches (the game runs on one thread), on the heap
+/// for its size.
 Bellek& bellek() {
-  thread_local Bellek b;
-  return b;
+  thread_local const std::unique_ptr<Bellek> b = std::make_unique<Bellek>();
+  return *b;
 }
 
-// The exact search of one part. Returns GRUP per real tile grouped plus the live tiles
-// that complete the two-tile pieces, the best over every split, with at most j okeys spent.
+// The exact search of one part. Returns GRUP per real tile grouped, the most over every
+// split, with at most j okeys spent.
 class Arama {
  public:
-  explicit Arama(const Canli& c) : c_(c), b_(bellek()) {}
+  Arama() : b_(bellek()) {}
 
   int enIyi(const Kume& k, int j) {
     int r = 0, s = 0;
@@ -261,9 +276,18 @@ class Arama {
   /// The tiles left alone by a best split with at most j okeys, added to `bosta`.
   template <typename Liste>
   void yalnizlar(const Kume& k, int j, Liste& bosta) {
+    yalnizlar(k, j, enIyi(k, j), bosta);
+  }
+  /// The same, knowing the best: `hedef`.
+  template <typename Liste>
+  void yalnizlar(const Kume& k, int j, int hedef, Liste& bosta) {
     int r = 0, s = 0;
     if (!k.ilk(r, s)) return;
-    const int hedef = enIyi(k, j);
+    if (hedef == GRUP * k.tasSayisi()) return;  // every tile grouped
+    if (hedef == 0) {                           // none: all alone, in order
+      for (Kume x = k; x.ilk(r, s); x.al(r, s)) bosta.ekle(r, s);
+      return;
+    }
     secenekler(eksik(k, r, s), r, s, j, [&](const Kume& x, int arti, int j2, bool yalniz) {
       if (arti + enIyi(x, j2) != hedef) return false;
       if (yalniz) bosta.ekle(r, s);
@@ -273,40 +297,20 @@ class Arama {
   }
 
  private:
-  const Canli& c_;
   Bellek& b_;
 
-  void cikar(Kume& k, int r, int s) const {
-    k.al(r, s);
-    k.okunan -= c_.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)];
-  }
-  Kume eksik(Kume k, int r, int s) const {
+  static void cikar(Kume& k, int r, int s) { k.al(r, s); }
+  static Kume eksik(Kume k, int r, int s) {
     cikar(k, r, s);
     return k;
   }
 
   // Every choice for the first tile (r, s), already taken out of k: f(tiles left, gain,
   // okeys left, alone) runs for each, and stops the walk by returning true. The tile stays
-  // alone; or makes a two-tile piece with a later tile, worth the live tiles that would
-  // make it a group; or starts a set or a run.
+  // alone, or starts a set or a run.
   template <typename F>
   bool secenekler(const Kume& k, int r, int s, int j, F&& f) {
     if (f(k, 0, j, true)) return true;
-    // A piece no live tile completes is worth no more than its tiles left alone.
-    const auto ile = [&](int r2, int s2, int canli) {
-      if (canli == 0 || s2 < 1 || s2 > SAYI_ADEDI || k.adet(r2, s2) == 0) return false;
-      Kume x = k;
-      cikar(x, r2, s2);
-      return f(x, canli, j, false);
-    };
-    if (ile(r, s + 1, c_.yer(r, s - 1) + c_.yer(r, s + 2))) return true;  // s, s+1: below or above
-    if (ile(r, s + 2, c_.yer(r, s + 1))) return true;                     // s, s+2: the gap
-    if (s == 1) {
-      if (ile(r, SAYI_ADEDI, c_.yer(r, SAYI_ADEDI - 1))) return true;  // 13 and the 1 after it
-      if (ile(r, SAYI_ADEDI - 1, c_.yer(r, SAYI_ADEDI))) return true;  // 12 and the 1
-    }
-    for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
-      if (ile(r2, s, c_.perde(r, r2, s))) return true;
     return perli(k, r, s, j, f) || kosulu(k, r, s, s, j, f) || (s == 1 && kosulu(k, r, s, YER, j, f));
   }
 
@@ -367,10 +371,11 @@ struct TasListesi {
 struct Parca {
   Kume k;
   std::array<uint16_t, RENK_ADEDI + 1> var{};
+  int tas = 0;  ///< its tiles, copies counted
 };
 
 /// The parts of a hand: each grows from a first tile by every tile of its colour within
-/// reach and every tile of a number it holds.
+/// reach and every tile of a number it holds where the hand can make a set.
 struct Bolum {
   std::array<Parca, ONBESINCI> parca;
   int n = 0;
@@ -385,59 +390,102 @@ uint64_t alanlar(uint16_t m) {
 
 Bolum bol(const Sayim& hepsi) {
   const int d = erisim(hepsi.okey);
-  Kume tum;
-  for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (uint16_t m = hepsi.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
-      for (int k = 0; k < hepsi.adet[r][std::countr_zero(m)]; ++k) tum.koy(r, std::countr_zero(m));
+  // The numbers a set can be made of: held in three colours, or in two with an okey.
+  const uint16_t a = hepsi.var[1], b = hepsi.var[2], c = hepsi.var[3], e = hepsi.var[4];
+  const auto ikiRenk = static_cast<uint16_t>((a & b) | (a & c) | (a & e) | (b & c) | (b & e) | (c & e));
+  const auto ucRenk = static_cast<uint16_t>((a & b & c) | (a & b & e) | (a & c & e) | (b & c & e));
+  const uint16_t perler = hepsi.okey > 0 ? ikiRenk : ucRenk;
+
   std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;
-  Bolum b;
+  Bolum bolum;
+  std::array<std::pair<int, int>, ONBESINCI> sira{};  // tiles joined, not yet looked around
   for (int r0 = 1; r0 <= RENK_ADEDI; ++r0)
     while (kalan[r0] != 0) {
-      Parca& p = b.parca[static_cast<size_t>(b.n++)];
-      p.var[r0] = static_cast<uint16_t>(kalan[r0] & -kalan[r0]);
-      for (bool buyudu = true; buyudu;) {
-        uint16_t sayilar = 0;
-        for (int r = 1; r <= RENK_ADEDI; ++r) sayilar |= p.var[r];
-        buyudu = false;
-        for (int r = 1; r <= RENK_ADEDI; ++r) {
-          const auto yeni = static_cast<uint16_t>(p.var[r] | ((yakinlar(p.var[r], d) | sayilar) & kalan[r]));
-          buyudu |= yeni != p.var[r];
-          p.var[r] = yeni;
+      Parca& p = bolum.parca[static_cast<size_t>(bolum.n++)];
+      int n = 0;
+      const auto kat = [&](int r, uint16_t m) {  // the numbers m of colour r join the part
+        m = static_cast<uint16_t>(m & kalan[r]);
+        kalan[r] = static_cast<uint16_t>(kalan[r] & ~m);
+        p.var[r] = static_cast<uint16_t>(p.var[r] | m);
+        for (; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
+          sira[static_cast<size_t>(n++)] = {r, std::countr_zero(m)};
+          p.tas += hepsi.adet[r][std::countr_zero(m)];
         }
+      };
+      kat(r0, static_cast<uint16_t>(kalan[r0] & -kalan[r0]));
+      while (n > 0) {
+        const auto [r, s] = sira[static_cast<size_t>(--n)];
+        kat(r, yakinlar(static_cast<uint16_t>(1u << s), d));
+        if ((perler >> s) & 1)
+          for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) kat(r2, static_cast<uint16_t>(1u << s));
       }
       for (int r = 1; r <= RENK_ADEDI; ++r) {
-        kalan[r] = static_cast<uint16_t>(kalan[r] & ~p.var[r]);
         const size_t w = Kume::kelime(r);
-        p.k.w[w] |= tum.w[w] & alanlar(p.var[r]) << (Kume::RENK_BITI * ((r - 1) % 2));
+        p.k.w[w] |= hepsi.kume.w[w] & alanlar(p.var[r]) << (Kume::RENK_BITI * ((r - 1) % 2));
       }
     }
-  return b;
+  return bolum;
 }
 
-/// The okuma words of a part's tiles summed, a word for each copy held.
-uint64_t okunanlar(const Parca& p, const Canli& c) {
-  uint64_t t = 0;
-  for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (uint16_t m = p.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
-      const int s = std::countr_zero(m);
-      t += static_cast<uint64_t>(p.k.adet(r, s)) * c.okuma[static_cast<size_t>(r)][static_cast<size_t>(s)];
-    }
-  return t;
+/// parcalarla's answers for recent hands: a seat that takes the left discard values the
+/// same fifteen when it decides to take and again when it discards.
+class SonEller {
+ public:
+  struct Sonuc {
+    uint64_t a = 0, b = 0;
+    int okey = -1;  ///< no hand holds -1 okeys: an empty entry matches nothing
+    int puan = 0;
+    TasListesi yalniz;
+  };
+  Sonuc& yeri(const Sayim& s) {
+    const uint64_t h = (s.kume.w[0] * 0x9E3779B97F4A7C15ULL) ^ (s.kume.w[1] * 0xC2B2AE3D27D4EB4FULL) ^
+                       static_cast<uint64_t>(s.okey);
+    return son_[static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT))];
+  }
+  static bool ayni(const Sonuc& e, const Sayim& s) {
+    return e.a == s.kume.w[0] && e.b == s.kume.w[1] && e.okey == s.okey;
+  }
+
+ private:
+  static constexpr int BIT = 6;
+  std::array<Sonuc, size_t{1} << BIT> son_{};
+};
+
+SonEller& sonEller() {
+  thread_local SonEller s;
+  return s;
 }
+
+int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz);
 
 /// The best over the parts, the okeys shared out among them; with `yalniz`, the tiles a
 /// best split leaves alone.
-int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr) {
+int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr) {
+  SonEller::Sonuc& e = sonEller().yeri(hepsi);
+  if (!SonEller::ayni(e, hepsi)) {
+    e.yalniz = TasListesi{};
+    e.puan = parcalarlaAra(hepsi, &e.yalniz);
+    e.a = hepsi.kume.w[0];
+    e.b = hepsi.kume.w[1];
+    e.okey = hepsi.okey;
+  }
+  if (yalniz) *yalniz = e.yalniz;
+  return e.puan;
+}
+
+int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
   Bolum b = bol(hepsi);
   const int okey = hepsi.okey;
   // toplam[i][u]: the best of the first i parts with at most u okeys spent.
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
-  Arama a(c);
+  Arama a;
   for (int i = 0; i < b.n; ++i) {
-    Parca& p = b.parca[static_cast<size_t>(i)];
-    p.k.okunan = okunanlar(p, c);
-    for (int j = 0; j <= okey; ++j) f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(p.k, j);
+    const Parca& p = b.parca[static_cast<size_t>(i)];
+    // A group takes three tiles, the okeys among them: fewer make none.
+    const int tas = p.tas;
+    for (int j = 0; j <= okey; ++j)
+      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = tas + j < EN_KISA_GRUP ? 0 : a.enIyi(p.k, j);
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
       for (int k = 0; k <= u; ++k)
@@ -454,7 +502,7 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
                  f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
              toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
         ++k;
-      a.yalnizlar(b.parca[static_cast<size_t>(i)].k, k, *yalniz);
+      a.yalnizlar(b.parca[static_cast<size_t>(i)].k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], *yalniz);
       u -= k;
     }
   }
@@ -462,31 +510,102 @@ int parcalarla(const Sayim& hepsi, const Canli& c, TasListesi* yalniz = nullptr)
 }
 
 /// Pairs of equal codes, the okeys pairing with what is left single and then with each other.
-int ciftSay(const Kod* tiles, int n, const Kod& okeytas) {
-  std::array<int8_t, KOD_ADEDI + 1> a{};
-  int okey = 0;
-  for (int i = 0; i < n; ++i) {
-    if (tiles[i].empty()) continue;
-    if (tiles[i] == okeytas)
-      ++okey;
-    else if (const int no = kodunNo(tiles[i]); no != 0)
-      ++a[no];
-  }
+int ciftSay(const Sayim& say) {
   int cift = 0, tek = 0;
-  for (const int k : a) {
-    cift += k / 2;
-    tek += k % 2;
-  }
-  const int tekle = std::min(okey, tek);
-  return cift + tekle + (okey - tekle) / 2;
+  for (int r = 1; r <= RENK_ADEDI; ++r)
+    for (uint16_t m = say.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
+      const int k = say.adet[r][std::countr_zero(m)];
+      cift += k / 2;
+      tek += k % 2;
+    }
+  const int tekle = std::min(say.okey, tek);
+  return cift + tekle + (say.okey - tekle) / 2;
 }
 
-Deger degerle(const Sayim& s, const Canli& c, const Kod* tiles, int n, const Kod& okeytas) {
-  const int enIyi = parcalarla(s, c);
+// ---- what the loose tiles wait for ----
+
+/// The live copies that would make tiles (r1, s1) and (r2, s2) a group of three: two of a
+/// colour side by side wait for the places below and above, two with a gap for the gap
+/// (the 1 after 13 as well as below 2), two of a number in two colours for the other two
+/// colours. 0 when no third tile would do.
+int bekledigi(const Canli& c, int r1, int s1, int r2, int s2) {
+  if (r1 != r2) return s1 == s2 ? c.perde(r1, r2, s1) : 0;
+  const int alt = std::min(s1, s2), ust = std::max(s1, s2);
+  if (ust - alt == 1) return c.yer(r1, alt - 1) + c.yer(r1, ust + 1);
+  if (ust - alt == 2) return c.yer(r1, alt + 1);
+  if (alt == 1 && ust == SAYI_ADEDI) return c.yer(r1, SAYI_ADEDI - 1);  // 12 13 1
+  if (alt == 1 && ust == SAYI_ADEDI - 1) return c.yer(r1, SAYI_ADEDI);  // 12 13 1 too
+  return 0;
+}
+
+// The most live copies the loose tiles' pairs wait for, each tile in one pair at most: the
+// first tile stays single or pairs with a later one. The tiles fall into groups that no
+// pair joins (most of one or two tiles); each is worked out alone, so that the list with
+// one of its tiles left out costs only that tile's group again.
+class Bekleyen {
+ public:
+  Bekleyen(const Canli& c, const TasListesi& t) : n_(t.n), bellek_(bellek()), nesil_(++bellek_.nesil) {
+    for (int i = 0; i < n_; ++i) takim_[static_cast<size_t>(i)] = 1u << i;
+    for (int i = 0; i < n_; ++i)
+      for (int k = i + 1; k < n_; ++k) {
+        const int v = bekledigi(c, t.t[static_cast<size_t>(i)].first, t.t[static_cast<size_t>(i)].second,
+                                t.t[static_cast<size_t>(k)].first, t.t[static_cast<size_t>(k)].second);
+        cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] = static_cast<int8_t>(v);
+        if (v > 0 && takim_[static_cast<size_t>(i)] != takim_[static_cast<size_t>(k)]) {
+          const unsigned birlesik = takim_[static_cast<size_t>(i)] | takim_[static_cast<size_t>(k)];
+          for (unsigned m = birlesik; m != 0; m &= m - 1) takim_[static_cast<size_t>(std::countr_zero(m))] = birlesik;
+        }
+      }
+    for (int i = 0; i < n_; ++i)
+      if (std::countr_zero(takim_[static_cast<size_t>(i)]) == i) toplam_ += enCokIcinde(takim_[static_cast<size_t>(i)]);
+  }
+  /// All the tiles but the one at index `disari` (-1: none left out).
+  int enCok(int disari = -1) {
+    if (disari < 0) return toplam_;
+    const unsigned takim = takim_[static_cast<size_t>(disari)];
+    return toplam_ - enCokIcinde(takim) + enCokIcinde(takim & ~(1u << disari));
+  }
+
+ private:
+  struct Bellek {
+    std::array<uint32_t, 1u << ONBESINCI> nesilde{};  ///< the search that wrote each entry
+    std::array<int16_t, 1u << ONBESINCI> deger{};
+    uint32_t nesil = 0;
+  };
+  static Bellek& bellek() {
+    thread_local const std::unique_ptr<Bellek> b = std::make_unique<Bellek>();
+    return *b;
+  }
+  int enCokIcinde(unsigned kalan) {
+    if (kalan == 0) return 0;
+    if (bellek_.nesilde[kalan] == nesil_) return bellek_.deger[kalan];
+    const int i = std::countr_zero(kalan);
+    const unsigned geri = kalan & (kalan - 1);
+    int en = enCokIcinde(geri);
+    for (unsigned m = geri; m != 0; m &= m - 1) {
+      const int k = std::countr_zero(m);
+      if (const int v = cift_[static_cast<size_t>(i)][static_cast<size_t>(k)]; v > 0)
+        en = std::max(en, v + enCokIcinde(geri & ~(1u << k)));
+    }
+    bellek_.nesilde[kalan] = nesil_;
+    bellek_.deger[kalan] = static_cast<int16_t>(en);
+    return en;
+  }
+  int n_;
+  std::array<std::array<int8_t, ONBESINCI>, ONBESINCI> cift_{};
+  std::array<unsigned, ONBESINCI> takim_{};  ///< each tile's group, as a mask of indices
+  int toplam_ = 0;
+  Bellek& bellek_;
+  uint32_t nesil_;  ///< this one's entries in the memory (another may write over them)
+};
+
+Deger degerle(const Sayim& s, const Canli& c) {
+  TasListesi yalniz;
+  const int enIyi = parcalarla(s, &yalniz);
   Deger d;
   d.gruplu = enIyi / GRUP + s.okey;
-  d.yakin = enIyi % GRUP;
-  d.cift = ciftSay(tiles, n, okeytas);
+  d.yakin = Bekleyen(c, yalniz).enCok();
+  d.cift = ciftSay(s);
   return d;
 }
 
@@ -722,8 +841,7 @@ std::array<Kod, EL_TASI> disinda(const std::array<Kod, 16>& el, int i) {
 
 // How much a tile could give the other seats: the live tiles it would make a piece with.
 // Of two discards of one value the one that gives least goes.
-int verdigi(const Canli& c, const Kod& kod, const Kod& okeytas) {
-  const Cozum t = coz(kod, okeytas);
+int verdigi(const Canli& c, const Cozum& t) {
   if (t.tur != Cozum::Gercek) return 0;
   int v = 0;
   for (int d = -2; d <= 2; ++d)
@@ -757,7 +875,7 @@ UstaGorus ustaGorusu(const Masa& m, int p) {
 
 Deger ustaDegeri(const UstaGorus& g, const Kod* tiles, int n) {
   const Sayim s = say(tiles, n, g.okeytas);
-  return degerle(s, canliSay(g), tiles, n, g.okeytas);
+  return degerle(s, canliSay(g, halini(g)));
 }
 
 namespace {
@@ -765,13 +883,11 @@ namespace {
 /// The fourteen tiles of `el` (slots 1..15) without the tile of slot i, laid out as a
 /// finish into `k` when they make one: groups (only looked for when `gruplarOlur`: the
 /// value says all fourteen are grouped), else seven pairs.
-bool bitisDene(const UstaGorus& g, int i, bool gruplarOlur, UstaKarari& k) {
+bool bitisDene(const UstaGorus& g, const Hal& h, int i, bool gruplarOlur, UstaKarari& k) {
   const auto kalan = disinda(g.el, i);
   std::array<Kod, 16> el{};
   const bool gruplu = gruplarOlur && gruplaDiz(kalan.data(), g.okeytas, el);
-  if (!gruplu &&
-      (ciftSay(kalan.data(), EL_TASI, g.okeytas) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el)))
-    return false;
+  if (!gruplu && (ciftSay(disinda(h, i)) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el))) return false;
   el[ONBESINCI] = g.el[static_cast<size_t>(i)];
   k.el = el;
   k.bitis = el[ONBESINCI] == g.okeytas ? BitisTuru::Okey : BitisTuru::Normal;
@@ -779,31 +895,43 @@ bool bitisDene(const UstaGorus& g, int i, bool gruplarOlur, UstaKarari& k) {
   return true;
 }
 
-/// The slot of the first copy of tile (r, s) in el(1..15), 0 when none.
-int yeriBul(const UstaGorus& g, int r, int s) {
-  const Kod kod = gercekKod(r, s, g.okeytas);
+/// The slot of the first copy of tile (r, s) in slots 1..15, 0 when none.
+int yeriBul(const Hal& h, int r, int s) {
+  const int no = tasNo(r, s);
   for (int i = 1; i <= ONBESINCI; ++i)
-    if (g.el[static_cast<size_t>(i)] == kod) return i;
+    if (h.no[static_cast<size_t>(i)] == no) return i;
   return 0;
 }
 
-/// The value of the hand without slot i's tile.
-int disindaPuan(const UstaGorus& g, const Canli& c, int i) {
-  const auto kalan = disinda(g.el, i);
-  return parcalarla(say(kalan.data(), EL_TASI, g.okeytas), c);
+/// GRUP per tile grouped of the hand without slot i's tile.
+int disindaPuan(const Hal& h, int i) {
+  return parcalarla(disinda(h, i));
 }
 
-/// The first slot of each code of el(1..15), as slot numbers; `okeysiz` leaves the okeys out.
-std::array<bool, 16> ilkYerler(const UstaGorus& g, bool okeysiz) {
+/// The first slot of each tile of slots 1..15; `okeysiz` leaves the okeys out.
+std::array<bool, 16> ilkYerler(const Hal& h, bool okeysiz) {
   std::array<bool, 16> ilk{};
-  std::array<bool, KOD_ADEDI + 1> bakildi{};
+  uint64_t goruldu = 0;  // bit no: a slot before holds that tile
   for (int i = 1; i <= ONBESINCI; ++i) {
-    const int no = kodunNo(g.el[static_cast<size_t>(i)]);
-    if (no == 0 || bakildi[no] || (okeysiz && g.el[static_cast<size_t>(i)] == g.okeytas)) continue;
-    bakildi[no] = true;
+    const int no = h.no[static_cast<size_t>(i)];
+    if (no == 0 || (okeysiz && no == Hal::OKEY_NO) || ((goruldu >> no) & 1)) continue;
+    goruldu |= uint64_t{1} << no;
     ilk[static_cast<size_t>(i)] = true;
   }
   return ilk;
+}
+
+/// A tile no held tile could share a group or a pair with (none of its colour two places
+/// or less away, none of its number), with fewer than the two okeys that make a group of
+/// one tile: taken, it would stay alone and change nothing.
+bool yalnizKalir(const Sayim& elde, const Cozum& t) {
+  if (t.tur != Cozum::Gercek) return false;
+  if (elde.okey >= 2) return false;
+  const auto yakin = static_cast<uint16_t>(yakinlar(static_cast<uint16_t>(1u << t.sayi), 2));
+  if ((elde.var[t.renk] & (yakin | 1u << t.sayi)) != 0) return false;
+  for (int r = 1; r <= RENK_ADEDI; ++r)
+    if (r != t.renk && ((elde.var[r] >> t.sayi) & 1)) return false;
+  return true;
 }
 
 Deger degerOf(int puan, int okey) {
@@ -816,57 +944,61 @@ Deger degerOf(int puan, int okey) {
 }  // namespace
 
 // ustaKarar: a finish when one is there (the okey laid down first), else the discard that
-// keeps the best value. A tile a best split of the fifteen leaves alone is such a discard
-// (no fourteen are worth more than the fifteen), so one search usually decides; only when
-// every tile has a part to play is each discard valued in turn. The okey is never thrown
-// away, nor the tile just taken while another will do; ties go to the tile that gives the
-// other seats least, then to the lower code.
+// keeps the best value. A tile a best split of the fifteen leaves alone keeps every group
+// (no fourteen group more than the fifteen), so one search usually decides: of those, the
+// one whose loss leaves the others waiting for the most live tiles. Only when every tile
+// is in a group is each discard valued in turn. The okey is never thrown away, nor the
+// tile just taken while another will do; ties go to the tile that gives the other seats
+// least, then to the lower code.
 UstaKarari ustaKarar(const UstaGorus& g) {
-  const Canli c = canliSay(g);
+  const Hal h = halini(g);
+  const Canli c = canliSay(g, h);
   UstaKarari k;
   k.el = g.el;
-  const Sayim hepsi = say(&g.el[1], ONBESINCI, g.okeytas);
-  const auto ilk = ilkYerler(g, false);
-  const auto hepsiGruplu = [&](int i) {
-    return disindaPuan(g, c, i) / GRUP + hepsi.okey - (g.el[static_cast<size_t>(i)] == g.okeytas) >= EL_TASI;
-  };
+  const Sayim& hepsi = h.sayim;
+  const auto ilk = ilkYerler(h, false);
+  const auto okeyMi = [&](int i) { return h.yer[static_cast<size_t>(i)].tur == Cozum::Okey; };
+  const auto hepsiGruplu = [&](int i) { return disindaPuan(h, i) / GRUP + hepsi.okey - okeyMi(i) >= EL_TASI; };
   TasListesi yalniz;
-  const int puan = parcalarla(hepsi, c, &yalniz);
+  const int puan = parcalarla(hepsi, &yalniz);
   // The finish with the okey laid down. Its fourteen can all be grouped only when all
   // fifteen are (the okey laid down would find a place among them), so only then is it sought.
   const bool onbesiGruplu = puan / GRUP + hepsi.okey >= ONBESINCI;
   for (int i = 1; i <= ONBESINCI; ++i)
-    if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] == g.okeytas &&
-        bitisDene(g, i, onbesiGruplu && hepsiGruplu(i), k))
-      return k;
+    if (ilk[static_cast<size_t>(i)] && okeyMi(i) && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k)) return k;
   if (puan / GRUP + hepsi.okey >= EL_TASI) {
     if (yalniz.n > 0) {
-      if (bitisDene(g, yeriBul(g, yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
+      if (bitisDene(g, h, yeriBul(h, yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
     } else {
       for (int i = 1; i <= ONBESINCI; ++i)
-        if (ilk[static_cast<size_t>(i)] && g.el[static_cast<size_t>(i)] != g.okeytas && hepsiGruplu(i) &&
-            bitisDene(g, i, true, k))
-          return k;
+        if (ilk[static_cast<size_t>(i)] && !okeyMi(i) && hepsiGruplu(i) && bitisDene(g, h, i, true, k)) return k;
     }
   }
-  if (ciftSay(&g.el[1], ONBESINCI, g.okeytas) >= EL_TASI / 2)
+  if (ciftSay(hepsi) >= EL_TASI / 2)
     for (int i = 1; i <= ONBESINCI; ++i)
-      if (ilk[static_cast<size_t>(i)] && bitisDene(g, i, false, k)) return k;
+      if (ilk[static_cast<size_t>(i)] && bitisDene(g, h, i, false, k)) return k;
 
   // The discard: among the tiles left alone, else among all.
   std::array<int, 16> aday{};  // the value each candidate slot keeps, EKSI_SONSUZ for none
   aday.fill(EKSI_SONSUZ);
+  Bekleyen bekleyen(c, yalniz);
   for (int t = 0; t < yalniz.n; ++t)
     aday[static_cast<size_t>(
-        yeriBul(g, yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] = puan;
+        yeriBul(h, yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] =
+        puan + bekleyen.enCok(t);
   const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
   bool var = false;
   for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
   // Of two discards of one value, the one that gives least goes, then the lower code.
+  std::array<int, 16> verir{};  // verdigi of each slot, worked out when first needed
+  verir.fill(-1);
+  const auto verdigiYer = [&](int i) {
+    int& v = verir[static_cast<size_t>(i)];
+    if (v < 0) v = verdigi(c, h.yer[static_cast<size_t>(i)]);
+    return v;
+  };
   const auto once = [&](int i, int j) {
-    const int vi = verdigi(c, g.el[static_cast<size_t>(i)], g.okeytas),
-              vj = verdigi(c, g.el[static_cast<size_t>(j)], g.okeytas);
-    if (vi != vj) return vi < vj;
+    if (verdigiYer(i) != verdigiYer(j)) return verdigiYer(i) < verdigiYer(j);
     return kodunNo(g.el[static_cast<size_t>(i)]) < kodunNo(g.el[static_cast<size_t>(j)]);
   };
   if (!var) {
@@ -874,7 +1006,7 @@ UstaKarari ustaKarar(const UstaGorus& g) {
     // fifteen, so the first allowed one that keeps as much is the discard.
     std::array<int, ONBESINCI> sira{};
     int n = 0;
-    const auto okeysiz = ilkYerler(g, true);
+    const auto okeysiz = ilkYerler(h, true);
     for (int i = 1; i <= ONBESINCI; ++i)
       if (okeysiz[static_cast<size_t>(i)]) sira[static_cast<size_t>(n++)] = i;
     std::sort(sira.begin(), sira.begin() + n, [&](int i, int j) {
@@ -883,7 +1015,7 @@ UstaKarari ustaKarar(const UstaGorus& g) {
     });
     for (int t = 0; t < n; ++t) {
       const int i = sira[static_cast<size_t>(t)];
-      aday[static_cast<size_t>(i)] = disindaPuan(g, c, i);
+      aday[static_cast<size_t>(i)] = disindaPuan(h, i);
       if (aday[static_cast<size_t>(i)] == puan && izinli(i)) break;
     }
   }
@@ -907,32 +1039,43 @@ UstaKarari ustaKarar(const UstaGorus& g) {
 }
 
 // ustaAlir: the okey always; another tile when some fourteen with it, the tile itself kept,
-// are worth more than the fourteen held now. No fourteen are worth more than the fifteen,
-// so a tile that does not raise the fifteen is not taken, and one that does is taken when
-// a best split of the fifteen leaves another tile alone. A tile that a best split of the
-// fifteen leaves alone raises nothing: the fourteen held are worth as much without it.
+// are worth more than the fourteen held now. No fourteen group more tiles than the
+// fifteen. When a best split of the fifteen leaves the tile alone, the fourteen held are
+// that split without it: the tile is taken when laying down another of its loose tiles
+// instead leaves the rest waiting for more live tiles. Otherwise the fourteen held are
+// valued on their own: a tile that groups more is taken when a best split of the fifteen
+// leaves another tile alone, or some fourteen with it still group more.
 bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (yert.empty()) return false;
   if (yert == g.okeytas) return true;
-  const Canli c = canliSay(g);
-  UstaGorus ile = g;
-  ile.el[ONBESINCI] = yert;
-  TasListesi yalniz;
-  const int onbes = parcalarla(say(&ile.el[1], ONBESINCI, g.okeytas), c, &yalniz);
-  for (int t = 0; t < yalniz.n; ++t)
-    if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second,
-                  g.okeytas) == yert)
-      return false;
-  const int simdi = parcalarla(say(&g.el[1], EL_TASI, g.okeytas), c);
-  if (onbes <= simdi) return false;
-  for (int t = 0; t < yalniz.n; ++t)
-    if (gercekKod(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second,
-                  g.okeytas) != yert)
-      return true;
+  const Hal h = halini(g);  // the fourteen held
+  const Cozum y = coz(yert, g.okeytas);
+  if (yalnizKalir(h.sayim, y)) return false;
+  const Canli c = canliSay(g, h);
+  Hal ile = h;  // the fifteen with the tile
+  ile.yaz(ONBESINCI, y);
+  if (y.tur == Cozum::Gercek) ile.sayim.koy(y.renk, y.sayi);
+  TasListesi onbesYalniz;
+  const int onbes = parcalarla(ile.sayim, &onbesYalniz);
+  int alinan = -1;  // the tile's index among the fifteen's loose tiles
+  for (int t = 0; t < onbesYalniz.n && alinan < 0; ++t)
+    if (onbesYalniz.t[static_cast<size_t>(t)].first == y.renk && onbesYalniz.t[static_cast<size_t>(t)].second == y.sayi)
+      alinan = t;
+  Bekleyen bekleyen(c, onbesYalniz);
+  const auto dahaCokBekler = [&](int simdi) {  // some other loose tile laid down leaves more waiting
+    for (int t = 0; t < onbesYalniz.n; ++t)
+      if (t != alinan && bekleyen.enCok(t) > simdi) return true;
+    return false;
+  };
+  if (alinan >= 0) return dahaCokBekler(bekleyen.enCok(alinan));
+  TasListesi simdiYalniz;
+  const int simdi = parcalarla(h.sayim, &simdiYalniz);
+  if (onbes == simdi) return dahaCokBekler(Bekleyen(c, simdiYalniz).enCok());
+  if (onbesYalniz.n > 0) return true;
   const auto okeysiz = ilkYerler(ile, true);
   for (int i = 1; i <= EL_TASI; ++i)
-    if (okeysiz[static_cast<size_t>(i)] && ile.el[static_cast<size_t>(i)] != yert &&
-        disindaPuan(ile, c, i) > simdi)
+    if (okeysiz[static_cast<size_t>(i)] && ile.no[static_cast<size_t>(i)] != ile.no[ONBESINCI] &&
+        disindaPuan(ile, i) > simdi)
       return true;
   return false;
 }
