@@ -1,14 +1,19 @@
-// The Usta seats: the value of a hand by an exact search over its tiles, and the three
-// decisions built on it (finish, take, discard).
+// The Usta seats: the value of a hand, and the three decisions built on it (finish, take,
+// discard).
 //
-// The search works on counts by colour and number. The first tile left (lowest colour,
-// then lowest number) either stays loose, makes a two-tile piece with a later tile, or
-// starts a set or a run; every such choice is tried, so the best split of the tiles is
-// found. Okeys are counted as grouped from the start (a wild tile always finds a place
-// in some group) and are spent only to fill a set of two or the gaps and short ends of a
-// run. The tiles split into parts that no group or piece can join (tiles of one colour
-// farther apart than the okeys can bridge, and of different numbers across colours); each
-// part is searched on its own for every number of okeys it might use.
+// The value has two steps. First the most tiles that stand in groups, by an exact search
+// on counts by colour and number: the first tile left (lowest colour, then lowest number)
+// either stays loose or starts a set or a run; every such choice is tried. Okeys are
+// counted as grouped from the start (a wild tile always finds a place in some group) and
+// are spent only to fill a set of two or the gaps and short ends of a run. The tiles split
+// into parts that no group can join (tiles of one colour farther apart than the okeys can
+// bridge; of one number only where a set can be made); each part is searched on its own
+// for every number of okeys it might use. The answer depends on the tiles alone, so what
+// one search finds serves every later one, at any seat and table.
+//
+// Then, on the split found first (the first tile loose whenever that costs no group), the
+// loose tiles are paired: two that a third live tile would make a group wait for the live
+// copies of the thirds, and the best pairing is the value's second part.
 
 #include "computer/usta.h"
 
@@ -153,15 +158,16 @@ struct Hal {
   static constexpr int8_t OKEY_NO = KOD_ADEDI + 1;
   void yaz(int i, const Cozum& c) {
     yer[static_cast<size_t>(i)] = c;
-    no[static_cast<size_t>(i)] = static_cast<int8_t>(c.tur == Cozum::Okey ? OKEY_NO
+    no[static_cast<size_t>(i)] = static_cast<int8_t>(c.tur == Cozum::Okey     ? OKEY_NO
                                                      : c.tur == Cozum::Gercek ? tasNo(c.renk, c.sayi)
                                                                               : 0);
   }
 };
 
-Hal halini(const UstaGorus& g) {
+/// The hand of slots 1..n.
+Hal halini(const UstaGorus& g, int n = ONBESINCI) {
   Hal h;
-  for (int i = 1; i <= ONBESINCI; ++i) {
+  for (int i = 1; i <= n; ++i) {
     const Cozum c = coz(g.el[static_cast<size_t>(i)], g.okeytas);
     h.yaz(i, c);
     if (c.tur == Cozum::Okey) ++h.sayim.okey;
@@ -364,7 +370,10 @@ class Arama {
 struct TasListesi {
   std::array<std::pair<int8_t, int8_t>, ONBESINCI> t{};
   int n = 0;
-  void ekle(int r, int s) { t[static_cast<size_t>(n++)] = {static_cast<int8_t>(r), static_cast<int8_t>(s)}; }
+  void ekle(int r, int s) {
+    assert(n < ONBESINCI);
+    t[static_cast<size_t>(n++)] = {static_cast<int8_t>(r), static_cast<int8_t>(s)};
+  }
 };
 
 /// A part of a hand: its tiles, and which numbers each colour holds in it.
@@ -502,7 +511,8 @@ int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
                  f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
              toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
         ++k;
-      a.yalnizlar(b.parca[static_cast<size_t>(i)].k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], *yalniz);
+      a.yalnizlar(b.parca[static_cast<size_t>(i)].k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)],
+                  *yalniz);
       u -= k;
     }
   }
@@ -553,11 +563,13 @@ class Bekleyen {
         cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] = static_cast<int8_t>(v);
         if (v > 0 && takim_[static_cast<size_t>(i)] != takim_[static_cast<size_t>(k)]) {
           const unsigned birlesik = takim_[static_cast<size_t>(i)] | takim_[static_cast<size_t>(k)];
-          for (unsigned m = birlesik; m != 0; m &= m - 1) takim_[static_cast<size_t>(std::countr_zero(m))] = birlesik;
+          for (unsigned m = birlesik; m != 0; m &= m - 1)
+            takim_[static_cast<size_t>(std::countr_zero(m))] = birlesik;
         }
       }
     for (int i = 0; i < n_; ++i)
-      if (std::countr_zero(takim_[static_cast<size_t>(i)]) == i) toplam_ += enCokIcinde(takim_[static_cast<size_t>(i)]);
+      if (std::countr_zero(takim_[static_cast<size_t>(i)]) == i)
+        toplam_ += enCokIcinde(takim_[static_cast<size_t>(i)]);
   }
   /// All the tiles but the one at index `disari` (-1: none left out).
   int enCok(int disari = -1) {
@@ -887,7 +899,8 @@ bool bitisDene(const UstaGorus& g, const Hal& h, int i, bool gruplarOlur, UstaKa
   const auto kalan = disinda(g.el, i);
   std::array<Kod, 16> el{};
   const bool gruplu = gruplarOlur && gruplaDiz(kalan.data(), g.okeytas, el);
-  if (!gruplu && (ciftSay(disinda(h, i)) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el))) return false;
+  if (!gruplu && (ciftSay(disinda(h, i)) < EL_TASI / 2 || !ciftDiz(kalan.data(), g.okeytas, el)))
+    return false;
   el[ONBESINCI] = g.el[static_cast<size_t>(i)];
   k.el = el;
   k.bitis = el[ONBESINCI] == g.okeytas ? BitisTuru::Okey : BitisTuru::Normal;
@@ -958,20 +971,24 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   const Sayim& hepsi = h.sayim;
   const auto ilk = ilkYerler(h, false);
   const auto okeyMi = [&](int i) { return h.yer[static_cast<size_t>(i)].tur == Cozum::Okey; };
-  const auto hepsiGruplu = [&](int i) { return disindaPuan(h, i) / GRUP + hepsi.okey - okeyMi(i) >= EL_TASI; };
+  const auto hepsiGruplu = [&](int i) {
+    return disindaPuan(h, i) / GRUP + hepsi.okey - okeyMi(i) >= EL_TASI;
+  };
   TasListesi yalniz;
   const int puan = parcalarla(hepsi, &yalniz);
   // The finish with the okey laid down. Its fourteen can all be grouped only when all
   // fifteen are (the okey laid down would find a place among them), so only then is it sought.
   const bool onbesiGruplu = puan / GRUP + hepsi.okey >= ONBESINCI;
   for (int i = 1; i <= ONBESINCI; ++i)
-    if (ilk[static_cast<size_t>(i)] && okeyMi(i) && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k)) return k;
+    if (ilk[static_cast<size_t>(i)] && okeyMi(i) && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k))
+      return k;
   if (puan / GRUP + hepsi.okey >= EL_TASI) {
     if (yalniz.n > 0) {
       if (bitisDene(g, h, yeriBul(h, yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
     } else {
       for (int i = 1; i <= ONBESINCI; ++i)
-        if (ilk[static_cast<size_t>(i)] && !okeyMi(i) && hepsiGruplu(i) && bitisDene(g, h, i, true, k)) return k;
+        if (ilk[static_cast<size_t>(i)] && !okeyMi(i) && hepsiGruplu(i) && bitisDene(g, h, i, true, k))
+          return k;
     }
   }
   if (ciftSay(hepsi) >= EL_TASI / 2)
@@ -983,9 +1000,8 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   aday.fill(EKSI_SONSUZ);
   Bekleyen bekleyen(c, yalniz);
   for (int t = 0; t < yalniz.n; ++t)
-    aday[static_cast<size_t>(
-        yeriBul(h, yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] =
-        puan + bekleyen.enCok(t);
+    aday[static_cast<size_t>(yeriBul(h, yalniz.t[static_cast<size_t>(t)].first,
+                                     yalniz.t[static_cast<size_t>(t)].second))] = puan + bekleyen.enCok(t);
   const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
   bool var = false;
   for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
@@ -1048,10 +1064,10 @@ UstaKarari ustaKarar(const UstaGorus& g) {
 bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (yert.empty()) return false;
   if (yert == g.okeytas) return true;
-  const Hal h = halini(g);  // the fourteen held
+  const Hal h = halini(g, EL_TASI);  // the fourteen held
   const Cozum y = coz(yert, g.okeytas);
   if (yalnizKalir(h.sayim, y)) return false;
-  const Canli c = canliSay(g, h);
+  const Canli c = canliSay(g, halini(g));
   Hal ile = h;  // the fifteen with the tile
   ile.yaz(ONBESINCI, y);
   if (y.tur == Cozum::Gercek) ile.sayim.koy(y.renk, y.sayi);
@@ -1059,7 +1075,8 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   const int onbes = parcalarla(ile.sayim, &onbesYalniz);
   int alinan = -1;  // the tile's index among the fifteen's loose tiles
   for (int t = 0; t < onbesYalniz.n && alinan < 0; ++t)
-    if (onbesYalniz.t[static_cast<size_t>(t)].first == y.renk && onbesYalniz.t[static_cast<size_t>(t)].second == y.sayi)
+    if (onbesYalniz.t[static_cast<size_t>(t)].first == y.renk &&
+        onbesYalniz.t[static_cast<size_t>(t)].second == y.sayi)
       alinan = t;
   Bekleyen bekleyen(c, onbesYalniz);
   const auto dahaCokBekler = [&](int simdi) {  // some other loose tile laid down leaves more waiting

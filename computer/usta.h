@@ -1,10 +1,10 @@
 #pragma once
 // The Usta seats: a stronger computer player the human may choose instead of the table's
 // own rules. Its decisions are pure functions of what a player at that seat sees: its own
-// tiles, the okey, and the tiles shown on the table (the discards and the indicator). An
-// exact search over the hand's tiles values a hand; the seat finishes whenever the fourteen
-// tiles it keeps finish, takes the left discard when that raises the value, and discards the
-// tile whose loss keeps the most.
+// tiles, the okey, and the tiles shown on the table (the discards and the indicator). A
+// hand's value is the most tiles it groups (an exact search), then what its loose tiles wait
+// for; the seat finishes whenever the fourteen tiles it keeps finish, takes the left discard
+// when that raises the value, and discards the tile whose loss keeps the most.
 
 #include <array>
 #include <cstdint>
@@ -28,12 +28,13 @@ struct UstaGorus {
 /// shuffled set are never read.
 UstaGorus ustaGorusu(const Masa& m, int p);
 
-/// The value of a hand, compared as a whole: first the tiles in groups (the okeys count as
-/// grouped, being wild), then the live tiles that would make a group of two loose tiles
-/// one step from one (a tile whose both copies are shown or held counts for nothing).
+/// The value of a hand, compared as a whole: first the most tiles in groups (the okeys count
+/// as grouped, being wild), then, of the tiles a split with that many groups leaves loose,
+/// the live tiles that would make a group of two of them, paired at best (a tile whose both
+/// copies are shown or held counts for nothing).
 struct Deger {
   int gruplu = 0;  ///< tiles in groups, okeys included
-  int yakin = 0;   ///< live tiles that complete the loose two-tile pieces
+  int yakin = 0;   ///< live tiles that complete pairs of the loose tiles
   int cift = 0;    ///< pairs of equal tiles (okeys pair with anything), towards seven pairs
   /// The hand finishes: fourteen tiles, all grouped or in seven pairs.
   bool bitmis(int tasSayisi) const { return gruplu == tasSayisi || 2 * cift == tasSayisi; }

@@ -76,13 +76,13 @@ TEST(UstaDegeri, SmallHandsCountTheirGroupsAndLivePieces) {
 // A plain count of the rules: every group the tiles allow, written as the rules read (a run
 // of one colour over consecutive places, the 1 below the 2 or after the 13; a set of one
 // number in different colours; okeys fill any place); every two tiles that a third would
-// make a group, worth the live copies of the thirds; then the best of all ways to put each
-// tile in a group, a pair or nowhere, a grouped tile outweighing every live count.
+// make a group, worth the live copies of the thirds. A split of the hand is the tiles it
+// leaves loose, the rest standing in groups; the value is the most tiles grouped, then the
+// best pairing of the loose tiles of a split that groups that many.
 struct Duz {
   struct Tas {
     int renk, sayi;
   };
-  static constexpr int GRUPLU = 64;
   std::vector<Tas> t;
   int okey = 0;
   std::array<std::array<int, 14>, 5> canli{};  ///< live copies by colour and number
@@ -118,10 +118,10 @@ struct Duz {
         if (kosuMu({a, b, {renk, sayi}}, 0) || perMi({a, b, {renk, sayi}}, 0)) v += canli[renk][sayi];
     return v;
   }
-  // The pairs' worths, the okeys each set of tiles needs to be a group (none: 9) and the
-  // best of each set of tiles left with each count of okeys, worked out once per hand.
+
+  // The pairs' worths, and the okeys each set of tiles needs to be a group (none: 9).
   std::vector<std::vector<int>> cift;
-  std::vector<int> gerekenOkey, bellek;
+  std::vector<int> gerekenOkey;
   void hazirla() {
     const size_t n = t.size();
     cift.assign(n, std::vector<int>(n, 0));
@@ -135,28 +135,52 @@ struct Duz {
       for (int k = 0; k <= okey && gerekenOkey[alt] == 9; ++k)
         if (kosuMu(g, k) || perMi(g, k)) gerekenOkey[alt] = k;
     }
-    bellek.assign((size_t{1} << n) * 3, -1);
   }
-  int enIyi(unsigned kalan, int okeyler) {
+  /// The fewest okeys that stand every tile of `kalan` in groups (9: none can).
+  int dolduran(unsigned kalan) const {
     if (kalan == 0) return 0;
-    int& sonuc = bellek[kalan * 3 + static_cast<unsigned>(okeyler)];
-    if (sonuc >= 0) return sonuc;
+    const int ilk = std::countr_zero(kalan);
+    int en = 9;
+    for (unsigned alt = kalan; alt != 0; alt = (alt - 1) & kalan)
+      if ((alt >> ilk & 1) && gerekenOkey[alt] <= okey)
+        en = std::min(en, gerekenOkey[alt] + dolduran(kalan & ~alt));
+    return en;
+  }
+  /// The best pairing of the tiles in `kalan`.
+  int eslesme(unsigned kalan) const {
+    if (kalan == 0) return 0;
     const int ilk = std::countr_zero(kalan);
     const unsigned geri = kalan & ~(1u << ilk);
-    int en = enIyi(geri, okeyler);
+    int en = eslesme(geri);
     for (unsigned m = geri; m != 0; m &= m - 1) {
       const int i = std::countr_zero(m);
       if (const int v = cift[static_cast<size_t>(ilk)][static_cast<size_t>(i)]; v > 0)
-        en = std::max(en, v + enIyi(geri & ~(1u << i), okeyler));
+        en = std::max(en, v + eslesme(geri & ~(1u << i)));
     }
-    for (unsigned alt = kalan; alt != 0; alt = (alt - 1) & kalan)
-      if ((alt >> ilk & 1) && gerekenOkey[alt] <= okeyler)
-        en = std::max(en, GRUPLU * std::popcount(alt) + enIyi(kalan & ~alt, okeyler - gerekenOkey[alt]));
-    return sonuc = en;
+    return en;
+  }
+  /// The most tiles grouped, and the pairings the loose tiles of the splits grouping that
+  /// many can reach.
+  std::pair<int, std::vector<int>> degerler() const {
+    const unsigned hepsi = (1u << t.size()) - 1;
+    int enCok = 0;
+    std::vector<int> ulasilan;
+    for (unsigned gruplu = hepsi;; gruplu = (gruplu - 1) & hepsi) {
+      if (dolduran(gruplu) <= okey) {
+        const int n = std::popcount(gruplu);
+        if (n > enCok) ulasilan.clear();
+        if (n >= enCok) {
+          enCok = n;
+          ulasilan.push_back(eslesme(hepsi & ~gruplu));
+        }
+      }
+      if (gruplu == 0) break;
+    }
+    return {enCok, ulasilan};
   }
 };
 
-TEST(UstaDegeri, ValuesHandsAsAPlainCountOfTheRules) {
+TEST(UstaDegeri, GroupsAndLooseTilesAsAPlainCountOfTheRules) {
   std::mt19937 r(21);
   for (int deneme = 0; deneme < 2000; ++deneme) {
     // Few numbers and colours, so that groups and pairs overlap and compete for tiles.
@@ -195,11 +219,13 @@ TEST(UstaDegeri, ValuesHandsAsAPlainCountOfTheRules) {
       g.el[static_cast<size_t>(i + 1)] = el[static_cast<size_t>(i)];
     const Deger d = ustaDegeri(g, el.data(), static_cast<int>(el.size()));
     duz.hazirla();
-    const int beklenen = duz.enIyi((1u << n) - 1, okey);
+    const auto [gruplu, ulasilan] = duz.degerler();
     std::string yazi;
     for (const auto& k : el) yazi += std::string(k) + " ";
-    EXPECT_EQ(d.gruplu - okey, beklenen / Duz::GRUPLU) << yazi;
-    EXPECT_EQ(d.yakin, beklenen % Duz::GRUPLU) << yazi;
+    EXPECT_EQ(d.gruplu - okey, gruplu) << yazi;
+    EXPECT_NE(std::find(ulasilan.begin(), ulasilan.end(), d.yakin), ulasilan.end())
+        << yazi << ": the loose tiles wait for " << d.yakin << ", a split grouping " << gruplu
+        << " tiles for " << ::testing::PrintToString(ulasilan);
   }
 }
 
