@@ -33,6 +33,12 @@ constexpr int YER = SAYI_ADEDI + 1;  ///< run places 1..14: place 14 is the 1 af
 constexpr int GRUP = 64;             ///< a grouped tile outweighs every sum of live tiles
 constexpr int EN_COK_OKEY = 2;
 constexpr int EKSI_SONSUZ = -1'000'000;
+/// The colours in a mask of colour bits 1..4.
+constexpr std::array<int, 1u << (RENK_ADEDI + 1)> RENK_SAYISI = [] {
+  std::array<int, 1u << (RENK_ADEDI + 1)> a{};
+  for (unsigned m = 0; m < a.size(); ++m) a[m] = std::popcount(m);
+  return a;
+}();
 
 int yerinSayisi(int yer) {
   return yer == YER ? 1 : yer;
@@ -51,12 +57,6 @@ struct Kume {
   int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] >> alan(r, s)) & 3u); }
   void al(int r, int s) { w[kelime(r)] -= uint64_t{1} << alan(r, s); }
   void koy(int r, int s) { w[kelime(r)] += uint64_t{1} << alan(r, s); }
-  int tasSayisi() const {
-    constexpr uint64_t BIRLER = 0x5555555555555555ULL;  // the low bit of every field
-    int n = 0;
-    for (const uint64_t x : w) n += std::popcount(x & BIRLER) + 2 * std::popcount(x & ~BIRLER);
-    return n;
-  }
   /// The first tile: lowest colour, then lowest number. False when none is left.
   bool ilk(int& r, int& s) const {
     const size_t k = w[0] != 0 ? 0 : 1;
@@ -131,7 +131,8 @@ Cozum coz(const Kod& kod, const Kod& okeytas) {
     c.tur = Cozum::Okey;
     return c;
   }
-  const int no = kodunNo(yuz(kod, okeytas));
+  int no = kodunNo(kod);
+  if (no == SAHTE_NO) no = kodunNo(okeytas);  // the false joker stands for the okey's face
   if (no < 1 || no > TAS_CESIDI) return c;
   c.tur = Cozum::Gercek;
   c.renk = tasRengi(no);
@@ -279,25 +280,22 @@ class Arama {
     return en;
   }
 
-  /// The tiles left alone by a best split with at most j okeys, added to `bosta`.
+  /// The tiles left alone by a best split with at most j okeys, added to `bosta`, given the
+  /// best (`hedef`, enIyi(k, j)) and the tiles of k (`tas`, copies counted).
   template <typename Liste>
-  void yalnizlar(const Kume& k, int j, Liste& bosta) {
-    yalnizlar(k, j, enIyi(k, j), bosta);
-  }
-  /// The same, knowing the best: `hedef`.
-  template <typename Liste>
-  void yalnizlar(const Kume& k, int j, int hedef, Liste& bosta) {
+  void yalnizlar(const Kume& k, int j, int hedef, int tas, Liste& bosta) {
     int r = 0, s = 0;
     if (!k.ilk(r, s)) return;
-    if (hedef == GRUP * k.tasSayisi()) return;  // every tile grouped
-    if (hedef == 0) {                           // none: all alone, in order
+    if (hedef == GRUP * tas) return;  // every tile grouped
+    if (hedef == 0) {                 // none: all alone, in order
       for (Kume x = k; x.ilk(r, s); x.al(r, s)) bosta.ekle(r, s);
       return;
     }
     secenekler(eksik(k, r, s), r, s, j, [&](const Kume& x, int arti, int j2, bool yalniz) {
-      if (arti + enIyi(x, j2) != hedef) return false;
+      const int kalan = hedef - arti;
+      if (enIyi(x, j2) != kalan) return false;
       if (yalniz) bosta.ekle(r, s);
-      yalnizlar(x, j2, bosta);
+      yalnizlar(x, j2, kalan, tas - std::max(1, arti / GRUP), bosta);  // a group of n takes n tiles
       return true;
     });
   }
@@ -328,7 +326,7 @@ class Arama {
     for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
       if (k.adet(r2, s) > 0) diger |= 1u << r2;
     for (unsigned alt = diger; alt != 0; alt = (alt - 1) & diger) {
-      const int gercek = 1 + std::popcount(alt);
+      const int gercek = 1 + RENK_SAYISI[alt];
       const int okey = gercek >= 3 ? 0 : 1;
       if (okey > j) continue;
       Kume x = k;
@@ -511,8 +509,8 @@ int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
                  f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
              toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
         ++k;
-      a.yalnizlar(b.parca[static_cast<size_t>(i)].k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)],
-                  *yalniz);
+      const Parca& p = b.parca[static_cast<size_t>(i)];
+      a.yalnizlar(p.k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], p.tas, *yalniz);
       u -= k;
     }
   }
@@ -1064,10 +1062,15 @@ UstaKarari ustaKarar(const UstaGorus& g) {
 bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (yert.empty()) return false;
   if (yert == g.okeytas) return true;
-  const Hal h = halini(g, EL_TASI);  // the fourteen held
+  const Hal hepsi = halini(g);  // slots 1..15, what the live counts read
+  Hal h = hepsi;                // the fourteen held
+  if (h.yer[ONBESINCI].tur != Cozum::Yok) {
+    h.sayim = disinda(hepsi, ONBESINCI);
+    h.yaz(ONBESINCI, Cozum{});
+  }
   const Cozum y = coz(yert, g.okeytas);
   if (yalnizKalir(h.sayim, y)) return false;
-  const Canli c = canliSay(g, halini(g));
+  const Canli c = canliSay(g, hepsi);
   Hal ile = h;  // the fifteen with the tile
   ile.yaz(ONBESINCI, y);
   if (y.tur == Cozum::Gercek) ile.sayim.koy(y.renk, y.sayi);
