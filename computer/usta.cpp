@@ -1081,6 +1081,14 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
     if (onbesYalniz.t[static_cast<size_t>(t)].first == y.renk &&
         onbesYalniz.t[static_cast<size_t>(t)].second == y.sayi)
       alinan = t;
+  if (alinan >= 0) {
+    // Left alone and paired with none of the loose tiles, it is the one to lay down again.
+    bool eslesir = false;
+    for (int t = 0; t < onbesYalniz.n && !eslesir; ++t)
+      eslesir = t != alinan && bekledigi(c, y.renk, y.sayi, onbesYalniz.t[static_cast<size_t>(t)].first,
+                                         onbesYalniz.t[static_cast<size_t>(t)].second) > 0;
+    if (!eslesir) return false;
+  }
   Bekleyen bekleyen(c, onbesYalniz);
   const auto dahaCokBekler = [&](int simdi) {  // some other loose tile laid down leaves more waiting
     for (int t = 0; t < onbesYalniz.n; ++t)
