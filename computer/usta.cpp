@@ -483,6 +483,17 @@ int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr) {
 int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
   Bolum b = bol(hepsi);
   const int okey = hepsi.okey;
+  if (okey == 0) {  // most hands: the parts' bests simply add up
+    Arama a;
+    int en = 0;
+    for (int i = 0; i < b.n; ++i) {
+      const Parca& p = b.parca[static_cast<size_t>(i)];
+      const int f = p.tas < EN_KISA_GRUP ? 0 : a.enIyi(p.k, 0);
+      en += f;
+      if (yalniz) a.yalnizlar(p.k, 0, f, p.tas, *yalniz);
+    }
+    return en;
+  }
   // toplam[i][u]: the best of the first i parts with at most u okeys spent.
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
