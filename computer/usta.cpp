@@ -213,7 +213,7 @@ constexpr uint16_t SAYILAR = ((1u << (SAYI_ADEDI + 1)) - 1) & ~1u;  ///< bits 1.
 
 /// The numbers of one colour within `d` places of those in `m` (bits by number; the 1 is
 /// both below the 2 and after the 13).
-uint16_t yakinlar(uint16_t m, int d) {
+constexpr uint16_t yakinlar(uint16_t m, int d) {
   const uint32_t e = m | ((m >> 1) & 1u) << YER;  // place 14 holds the 1 as well
   uint32_t y = e;
   for (int k = 1; k <= d; ++k) y |= e << k | e >> k;
@@ -221,6 +221,15 @@ uint16_t yakinlar(uint16_t m, int d) {
   y |= ((y >> YER) & 1u) << 1;
   return static_cast<uint16_t>(y & SAYILAR);
 }
+
+/// YAKINI[d][s]: the numbers within d places of number s in its colour (d up to three).
+constexpr std::array<std::array<uint16_t, SAYI_ADEDI + 1>, EN_COK_OKEY + 2> YAKINI = [] {
+  std::array<std::array<uint16_t, SAYI_ADEDI + 1>, EN_COK_OKEY + 2> t{};
+  for (int d = 0; d <= EN_COK_OKEY + 1; ++d)
+    for (int s = 1; s <= SAYI_ADEDI; ++s)
+      t[static_cast<size_t>(d)][static_cast<size_t>(s)] = yakinlar(static_cast<uint16_t>(1u << s), d);
+  return t;
+}();
 
 // The search's memory: the most tiles grouped of some tiles, by their counts and the okeys
 // at hand. That depends on nothing else (not the table, not the seat), and what is left of
@@ -422,7 +431,7 @@ Bolum bol(const Sayim& hepsi) {
       kat(r0, static_cast<uint16_t>(kalan[r0] & -kalan[r0]));
       while (n > 0) {
         const auto [r, s] = sira[static_cast<size_t>(--n)];
-        kat(r, yakinlar(static_cast<uint16_t>(1u << s), d));
+        kat(r, YAKINI[static_cast<size_t>(d)][static_cast<size_t>(s)]);
         if ((perler >> s) & 1)
           for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) kat(r2, static_cast<uint16_t>(1u << s));
       }
