@@ -74,21 +74,17 @@ struct Sayim {
   std::array<uint16_t, RENK_ADEDI + 1> var{};  ///< bit s: colour r holds number s
   Kume kume;                                   ///< the same tiles as the search reads them
   int okey = 0;
-  int tas = 0;  ///< real tiles
 
   void koy(int r, int s) {
     ++adet[r][s];
     var[r] = static_cast<uint16_t>(var[r] | (1u << s));
     kume.koy(r, s);
-    ++tas;
   }
   void al(int r, int s) {
     assert(adet[r][s] > 0);
     if (--adet[r][s] == 0) var[r] = static_cast<uint16_t>(var[r] & ~(1u << s));
     kume.al(r, s);
-    --tas;
   }
-  bool bos() const { return tas == 0; }
   /// The first tile left: lowest colour, then lowest number. False when none is left.
   bool ilk(int& r, int& s) const {
     for (r = 1; r <= RENK_ADEDI; ++r)
@@ -122,7 +118,16 @@ void sayidaYaz(Canli& c) {
 struct Cozum {
   enum Tur { Yok, Okey, Gercek } tur = Yok;
   int renk = 0, sayi = 0;
+  static constexpr int OKEY_NO = KOD_ADEDI + 1;
+  /// The tile as one number: tasNo for a real tile, OKEY_NO for an okey, 0 for none.
+  int no() const { return tur == Okey ? OKEY_NO : tur == Gercek ? tasNo(renk, sayi) : 0; }
 };
+
+/// Counts the tile c in s (`adet` -1: takes it out).
+void say(Sayim& s, const Cozum& c, int adet = 1) {
+  if (c.tur == Cozum::Okey) s.okey += adet;
+  if (c.tur == Cozum::Gercek) adet > 0 ? s.koy(c.renk, c.sayi) : s.al(c.renk, c.sayi);
+}
 
 Cozum coz(const Kod& kod, const Kod& okeytas) {
   Cozum c;
@@ -142,37 +147,22 @@ Cozum coz(const Kod& kod, const Kod& okeytas) {
 
 Sayim say(const Kod* tiles, int n, const Kod& okeytas) {
   Sayim s;
-  for (int i = 0; i < n; ++i) {
-    const Cozum c = coz(tiles[i], okeytas);
-    if (c.tur == Cozum::Okey) ++s.okey;
-    if (c.tur == Cozum::Gercek) s.koy(c.renk, c.sayi);
-  }
+  for (int i = 0; i < n; ++i) say(s, coz(tiles[i], okeytas));
   return s;
 }
 
 /// A hand as the decisions read it: each slot's tile resolved once, and their counts.
 struct Hal {
   std::array<Cozum, 16> yer{};  ///< slots 1..15
-  /// Each slot's tile as one number: tasNo for a real tile, OKEY_NO for an okey, 0 for none.
-  std::array<int8_t, 16> no{};
-  Sayim sayim;  ///< every tile of slots 1..15
-  static constexpr int8_t OKEY_NO = KOD_ADEDI + 1;
-  void yaz(int i, const Cozum& c) {
-    yer[static_cast<size_t>(i)] = c;
-    no[static_cast<size_t>(i)] = static_cast<int8_t>(c.tur == Cozum::Okey     ? OKEY_NO
-                                                     : c.tur == Cozum::Gercek ? tasNo(c.renk, c.sayi)
-                                                                              : 0);
-  }
+  Sayim sayim;                  ///< every tile of slots 1..15
 };
 
 /// The hand of slots 1..n.
 Hal halini(const UstaGorus& g, int n = ONBESINCI) {
   Hal h;
   for (int i = 1; i <= n; ++i) {
-    const Cozum c = coz(g.el[static_cast<size_t>(i)], g.okeytas);
-    h.yaz(i, c);
-    if (c.tur == Cozum::Okey) ++h.sayim.okey;
-    if (c.tur == Cozum::Gercek) h.sayim.koy(c.renk, c.sayi);
+    h.yer[static_cast<size_t>(i)] = coz(g.el[static_cast<size_t>(i)], g.okeytas);
+    say(h.sayim, h.yer[static_cast<size_t>(i)]);
   }
   return h;
 }
@@ -180,9 +170,7 @@ Hal halini(const UstaGorus& g, int n = ONBESINCI) {
 /// The counts without slot i's tile.
 Sayim disinda(const Hal& h, int i) {
   Sayim s = h.sayim;
-  const Cozum& c = h.yer[static_cast<size_t>(i)];
-  if (c.tur == Cozum::Okey) --s.okey;
-  if (c.tur == Cozum::Gercek) s.al(c.renk, c.sayi);
+  say(s, h.yer[static_cast<size_t>(i)], -1);
   return s;
 }
 
@@ -443,6 +431,41 @@ Bolum bol(const Sayim& hepsi) {
   return bolum;
 }
 
+/// The best over the parts, the okeys shared out among them; the tiles a best split leaves
+/// alone go into `yalniz`.
+int parcalarlaAra(const Sayim& hepsi, TasListesi& yalniz) {
+  Bolum b = bol(hepsi);
+  const int okey = hepsi.okey;
+  // toplam[i][u]: the best of the first i parts with at most u okeys spent.
+  std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
+  std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
+  Arama a;
+  for (int i = 0; i < b.n; ++i) {
+    const Parca& p = b.parca[static_cast<size_t>(i)];
+    // A group takes three tiles, the okeys among them: fewer make none.
+    for (int j = 0; j <= okey; ++j)
+      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = p.tas + j < EN_KISA_GRUP ? 0 : a.enIyi(p.k, j);
+    for (int u = 0; u <= okey; ++u) {
+      int en = EKSI_SONSUZ;
+      for (int k = 0; k <= u; ++k)
+        en = std::max(en, toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
+                              f[static_cast<size_t>(i)][static_cast<size_t>(k)]);
+      toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)] = en;
+    }
+  }
+  for (int i = b.n - 1, u = okey; i >= 0; --i) {
+    int k = 0;
+    while (toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
+               f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
+           toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
+      ++k;
+    const Parca& p = b.parca[static_cast<size_t>(i)];
+    a.yalnizlar(p.k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], p.tas, yalniz);
+    u -= k;
+  }
+  return toplam[static_cast<size_t>(b.n)][static_cast<size_t>(okey)];
+}
+
 /// parcalarla's answers for recent hands: a seat that takes the left discard values the
 /// same fifteen when it decides to take and again when it discards.
 class SonEller {
@@ -472,69 +495,18 @@ SonEller& sonEller() {
   return s;
 }
 
-int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz);
-
-/// The best over the parts, the okeys shared out among them; with `yalniz`, the tiles a
-/// best split leaves alone.
+/// parcalarlaAra, remembered for recent hands; with `yalniz`, the tiles left alone too.
 int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr) {
   SonEller::Sonuc& e = sonEller().yeri(hepsi);
   if (!SonEller::ayni(e, hepsi)) {
     e.yalniz = TasListesi{};
-    e.puan = parcalarlaAra(hepsi, &e.yalniz);
+    e.puan = parcalarlaAra(hepsi, e.yalniz);
     e.a = hepsi.kume.w[0];
     e.b = hepsi.kume.w[1];
     e.okey = hepsi.okey;
   }
   if (yalniz) *yalniz = e.yalniz;
   return e.puan;
-}
-
-int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
-  Bolum b = bol(hepsi);
-  const int okey = hepsi.okey;
-  if (okey == 0) {  // most hands: the parts' bests simply add up
-    Arama a;
-    int en = 0;
-    for (int i = 0; i < b.n; ++i) {
-      const Parca& p = b.parca[static_cast<size_t>(i)];
-      const int f = p.tas < EN_KISA_GRUP ? 0 : a.enIyi(p.k, 0);
-      en += f;
-      if (yalniz) a.yalnizlar(p.k, 0, f, p.tas, *yalniz);
-    }
-    return en;
-  }
-  // toplam[i][u]: the best of the first i parts with at most u okeys spent.
-  std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
-  std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
-  Arama a;
-  for (int i = 0; i < b.n; ++i) {
-    const Parca& p = b.parca[static_cast<size_t>(i)];
-    // A group takes three tiles, the okeys among them: fewer make none.
-    const int tas = p.tas;
-    for (int j = 0; j <= okey; ++j)
-      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = tas + j < EN_KISA_GRUP ? 0 : a.enIyi(p.k, j);
-    for (int u = 0; u <= okey; ++u) {
-      int en = EKSI_SONSUZ;
-      for (int k = 0; k <= u; ++k)
-        en = std::max(en, toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
-                              f[static_cast<size_t>(i)][static_cast<size_t>(k)]);
-      toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)] = en;
-    }
-  }
-  const int en = toplam[static_cast<size_t>(b.n)][static_cast<size_t>(okey)];
-  if (yalniz) {
-    for (int i = b.n - 1, u = okey; i >= 0; --i) {
-      int k = 0;
-      while (toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
-                 f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
-             toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
-        ++k;
-      const Parca& p = b.parca[static_cast<size_t>(i)];
-      a.yalnizlar(p.k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], p.tas, *yalniz);
-      u -= k;
-    }
-  }
-  return en;
 }
 
 /// Pairs of equal codes, the okeys pairing with what is left single and then with each other.
@@ -930,7 +902,7 @@ bool bitisDene(const UstaGorus& g, const Hal& h, int i, bool gruplarOlur, UstaKa
 int yeriBul(const Hal& h, int r, int s) {
   const int no = tasNo(r, s);
   for (int i = 1; i <= ONBESINCI; ++i)
-    if (h.no[static_cast<size_t>(i)] == no) return i;
+    if (h.yer[static_cast<size_t>(i)].no() == no) return i;
   return 0;
 }
 
@@ -944,8 +916,8 @@ std::array<bool, 16> ilkYerler(const Hal& h, bool okeysiz) {
   std::array<bool, 16> ilk{};
   uint64_t goruldu = 0;  // bit no: a slot before holds that tile
   for (int i = 1; i <= ONBESINCI; ++i) {
-    const int no = h.no[static_cast<size_t>(i)];
-    if (no == 0 || (okeysiz && no == Hal::OKEY_NO) || ((goruldu >> no) & 1)) continue;
+    const int no = h.yer[static_cast<size_t>(i)].no();
+    if (no == 0 || (okeysiz && no == Cozum::OKEY_NO) || ((goruldu >> no) & 1)) continue;
     goruldu |= uint64_t{1} << no;
     ilk[static_cast<size_t>(i)] = true;
   }
@@ -958,7 +930,7 @@ std::array<bool, 16> ilkYerler(const Hal& h, bool okeysiz) {
 bool yalnizKalir(const Sayim& elde, const Cozum& t) {
   if (t.tur != Cozum::Gercek) return false;
   if (elde.okey >= 2) return false;
-  const auto yakin = static_cast<uint16_t>(yakinlar(static_cast<uint16_t>(1u << t.sayi), 2));
+  const uint16_t yakin = YAKINI[2][static_cast<size_t>(t.sayi)];
   if ((elde.var[t.renk] & (yakin | 1u << t.sayi)) != 0) return false;
   for (int r = 1; r <= RENK_ADEDI; ++r)
     if (r != t.renk && ((elde.var[r] >> t.sayi) & 1)) return false;
@@ -1086,14 +1058,14 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   Hal h = hepsi;                // the fourteen held
   if (h.yer[ONBESINCI].tur != Cozum::Yok) {
     h.sayim = disinda(hepsi, ONBESINCI);
-    h.yaz(ONBESINCI, Cozum{});
+    h.yer[ONBESINCI] = Cozum{};
   }
   const Cozum y = coz(yert, g.okeytas);
   if (yalnizKalir(h.sayim, y)) return false;
   const Canli c = canliSay(g, hepsi);
   Hal ile = h;  // the fifteen with the tile
-  ile.yaz(ONBESINCI, y);
-  if (y.tur == Cozum::Gercek) ile.sayim.koy(y.renk, y.sayi);
+  ile.yer[ONBESINCI] = y;
+  say(ile.sayim, y);
   TasListesi onbesYalniz;
   const int onbes = parcalarla(ile.sayim, &onbesYalniz);
   int alinan = -1;  // the tile's index among the fifteen's loose tiles
@@ -1122,7 +1094,7 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (onbesYalniz.n > 0) return true;
   const auto okeysiz = ilkYerler(ile, true);
   for (int i = 1; i <= EL_TASI; ++i)
-    if (okeysiz[static_cast<size_t>(i)] && ile.no[static_cast<size_t>(i)] != ile.no[ONBESINCI] &&
+    if (okeysiz[static_cast<size_t>(i)] && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
         disindaPuan(ile, i) > simdi)
       return true;
   return false;
