@@ -11,6 +11,7 @@
 #include "flow/akis.h"
 #include "table/masa.h"
 #include "ui/foyun.h"
+#include "ui/qt_platform.h"
 
 namespace kelvora::test {
 
@@ -31,6 +32,17 @@ void pencereAc(std::unique_ptr<Port>& port, std::unique_ptr<Masa>& m, std::uniqu
   w->senkronla();
   w->show();
   QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+}
+
+/// The main window on the Qt platform, opened as the program opens it: bound to the port,
+/// the table's settings loaded, shown.
+inline std::unique_ptr<Foyun> qtPenceresiAc(QtPlatform& port, Masa& m) {
+  auto w = std::make_unique<Foyun>(m);
+  port.pencereyiBagla(w.get());
+  formyukle(m);
+  w->senkronla();
+  w->show();
+  return w;
 }
 
 }  // namespace kelvora::test

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "flow/akis.h"
+#include "masa_penceresi.h"
 #include "sim/iz.h"
 #include "sim/olay_zinciri.h"
 #include "sim/simulasyon.h"
@@ -87,11 +88,7 @@ struct Izlenen {
     zincir.ekle(&iz);
     zincir.ekle(&sonlar);
     m.olay = &zincir;
-    w = std::make_unique<Foyun>(m);
-    port.pencereyiBagla(w.get());
-    formyukle(m);
-    w->senkronla();
-    w->show();
+    w = test::qtPenceresiAc(port, m);
     izleyici = std::make_unique<Izleyici>(*w, m, 0);
     izleyici->basla();
   }

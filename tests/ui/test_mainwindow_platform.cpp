@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "flow/akis.h"
+#include "masa_penceresi.h"
 #include "settings/ayar.h"
 #include "settings/secenek.h"
 #include "table/masa.h"
@@ -48,11 +49,7 @@ struct Masasi {
   std::unique_ptr<Foyun> w;
   Masasi() {
     m.port = &port;
-    w = std::make_unique<Foyun>(m);
-    port.pencereyiBagla(w.get());
-    formyukle(m);
-    w->senkronla();
-    w->show();
+    w = test::qtPenceresiAc(port, m);
   }
 };
 

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "flow/akis.h"
+#include "masa_penceresi.h"
 #include "sim/denetci.h"
 #include "table/masa.h"
 #include "ui/foyun.h"
@@ -169,11 +170,7 @@ class RastgeleOyuncu : public QObject {
     port_ = std::make_unique<QtPlatform>(QtPlatformAyari{0, tohum, false, {}});
     m_.port = port_.get();
     m_.olay = &bekci_;
-    w_ = std::make_unique<Foyun>(m_);
-    port_->pencereyiBagla(w_.get());
-    formyukle(m_);
-    w_->senkronla();
-    w_->show();
+    w_ = test::qtPenceresiAc(*port_, m_);
     hazir_ = QTest::qWaitForWindowExposed(w_.get());
     qApp->installEventFilter(this);
     // The help page is caught, not opened in a viewer.
