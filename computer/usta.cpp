@@ -300,9 +300,8 @@ class Arama {
  private:
   Bellek& b_;
 
-  static void cikar(Kume& k, int r, int s) { k.al(r, s); }
   static Kume eksik(Kume k, int r, int s) {
-    cikar(k, r, s);
+    k.al(r, s);
     return k;
   }
 
@@ -328,7 +327,7 @@ class Arama {
       if (okey > j) continue;
       Kume x = k;
       for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
-        if ((alt >> r2) & 1) cikar(x, r2, s);
+        if ((alt >> r2) & 1) x.al(r2, s);
       if (f(x, GRUP * gercek, j - okey, false)) return true;
     }
     return false;
@@ -351,7 +350,7 @@ class Arama {
         if (++bosluk > j) break;
         continue;
       }
-      cikar(x, r, n);
+      x.al(r, n);
       ++alinan;
       const int boy = std::abs(p - yer) + 1;
       const int okey = bosluk + std::max(0, EN_KISA_GRUP - boy);
