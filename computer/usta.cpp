@@ -384,11 +384,27 @@ struct Bolum {
   int n = 0;
 };
 
-/// The field bits (two a number) of the numbers in m, in a colour's 26 bits.
+/// ALANLAR[m]: the field bits (two a number) of the numbers 1..7 in m's bits 1..7, in a
+/// colour's 26 bits; numbers 8..13 take the same table shifted.
+constexpr std::array<uint16_t, 1u << 7> ALANLAR = [] {
+  std::array<uint16_t, 1u << 7> t{};
+  for (unsigned m = 0; m < t.size(); ++m)
+    for (int b = 0; b < 7; ++b)
+      if ((m >> b) & 1) t[m] = static_cast<uint16_t>(t[m] | 3u << (2 * b));
+  return t;
+}();
+
+/// The field bits of the numbers in m (bits 1..13), in a colour's 26 bits.
 uint64_t alanlar(uint16_t m) {
-  uint64_t a = 0;
-  for (; m != 0; m = static_cast<uint16_t>(m & (m - 1))) a |= uint64_t{3} << (2 * (std::countr_zero(m) - 1));
-  return a;
+  return ALANLAR[(m >> 1) & 0x7Fu] | uint64_t{ALANLAR[(m >> 8) & 0x3Fu]} << 14;
+}
+
+/// The tiles of k, copies counted: a field holds 1 as its low bit, 2 as its high bit.
+int tasSayisi(const Kume& k) {
+  constexpr uint64_t BIR = 0x5555'5555'5555'5555ULL;
+  int n = 0;
+  for (const uint64_t w : k.w) n += std::popcount(w & BIR) + 2 * std::popcount(w & ~BIR);
+  return n;
 }
 
 Bolum bol(const Sayim& hepsi) {
@@ -401,31 +417,30 @@ Bolum bol(const Sayim& hepsi) {
 
   std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;
   Bolum bolum;
-  std::array<std::pair<int, int>, ONBESINCI> sira{};  // tiles joined, not yet looked around
   for (int r0 = 1; r0 <= RENK_ADEDI; ++r0)
     while (kalan[r0] != 0) {
       Parca& p = bolum.parca[static_cast<size_t>(bolum.n++)];
-      int n = 0;
-      const auto kat = [&](int r, uint16_t m) {  // the numbers m of colour r join the part
-        m = static_cast<uint16_t>(m & kalan[r]);
-        kalan[r] = static_cast<uint16_t>(kalan[r] & ~m);
-        p.var[r] = static_cast<uint16_t>(p.var[r] | m);
-        for (; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
-          sira[static_cast<size_t>(n++)] = {r, std::countr_zero(m)};
-          p.tas += hepsi.adet[r][std::countr_zero(m)];
+      std::array<uint16_t, RENK_ADEDI + 1> var{};  // the part's numbers by colour
+      var[static_cast<size_t>(r0)] = static_cast<uint16_t>(kalan[r0] & -kalan[r0]);
+      // Grown until nothing more joins: the numbers of each colour within reach, then in
+      // every colour the numbers held that make sets.
+      for (bool buyudu = true; buyudu;) {
+        uint16_t sayilar = 0;
+        for (int r = 1; r <= RENK_ADEDI; ++r) sayilar = static_cast<uint16_t>(sayilar | var[r]);
+        buyudu = false;
+        for (int r = 1; r <= RENK_ADEDI; ++r) {
+          const auto yeni = static_cast<uint16_t>((yakinlar(var[r], d) | (sayilar & perler)) & kalan[r]);
+          buyudu |= yeni != var[r];
+          var[r] = yeni;
         }
-      };
-      kat(r0, static_cast<uint16_t>(kalan[r0] & -kalan[r0]));
-      while (n > 0) {
-        const auto [r, s] = sira[static_cast<size_t>(--n)];
-        kat(r, YAKINI[static_cast<size_t>(d)][static_cast<size_t>(s)]);
-        if ((perler >> s) & 1)
-          for (int r2 = 1; r2 <= RENK_ADEDI; ++r2) kat(r2, static_cast<uint16_t>(1u << s));
       }
+      p.var = var;
       for (int r = 1; r <= RENK_ADEDI; ++r) {
+        kalan[r] = static_cast<uint16_t>(kalan[r] & ~p.var[r]);
         const size_t w = Kume::kelime(r);
         p.k.w[w] |= hepsi.kume.w[w] & alanlar(p.var[r]) << (Kume::RENK_BITI * ((r - 1) % 2));
       }
+      p.tas = tasSayisi(p.k);
     }
   return bolum;
 }
@@ -523,6 +538,14 @@ int ciftSay(const Sayim& say) {
 
 // ---- what the loose tiles wait for ----
 
+/// Whether some third tile could make tiles (r1, s1) and (r2, s2) a group: of one number in
+/// two colours, or of one colour two places apart at most (the 1 after 13 as well).
+bool eslesebilir(int r1, int s1, int r2, int s2) {
+  if (r1 != r2) return s1 == s2;
+  const int alt = std::min(s1, s2), ust = std::max(s1, s2);
+  return ust - alt <= 2 || (alt == 1 && ust >= SAYI_ADEDI - 1);
+}
+
 /// The live copies that would make tiles (r1, s1) and (r2, s2) a group of three: two of a
 /// colour side by side wait for the places below and above, two with a gap for the gap
 /// (the 1 after 13 as well as below 2), two of a number in two colours for the other two
@@ -547,18 +570,25 @@ class Bekleyen {
     for (int i = 0; i < n_; ++i) takim_[static_cast<size_t>(i)] = 1u << i;
     for (int i = 0; i < n_; ++i)
       for (int k = i + 1; k < n_; ++k) {
-        const int v = bekledigi(c, t.t[static_cast<size_t>(i)].first, t.t[static_cast<size_t>(i)].second,
-                                t.t[static_cast<size_t>(k)].first, t.t[static_cast<size_t>(k)].second);
+        const auto [r1, s1] = t.t[static_cast<size_t>(i)];
+        const auto [r2, s2] = t.t[static_cast<size_t>(k)];
+        if (!eslesebilir(r1, s1, r2, s2)) continue;
+        const int v = bekledigi(c, r1, s1, r2, s2);
+        if (v == 0) continue;
         cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] = static_cast<int8_t>(v);
-        if (v > 0 && takim_[static_cast<size_t>(i)] != takim_[static_cast<size_t>(k)]) {
+        esi_[static_cast<size_t>(i)] |= 1u << k;
+        if (takim_[static_cast<size_t>(i)] != takim_[static_cast<size_t>(k)]) {
           const unsigned birlesik = takim_[static_cast<size_t>(i)] | takim_[static_cast<size_t>(k)];
           for (unsigned m = birlesik; m != 0; m &= m - 1)
             takim_[static_cast<size_t>(std::countr_zero(m))] = birlesik;
         }
       }
-    for (int i = 0; i < n_; ++i)
-      if (std::countr_zero(takim_[static_cast<size_t>(i)]) == i)
-        toplam_ += enCokIcinde(takim_[static_cast<size_t>(i)]);
+    for (int i = 0; i < n_; ++i) {
+      const unsigned takim = takim_[static_cast<size_t>(i)];
+      if (std::countr_zero(takim) != i) continue;
+      if (std::popcount(takim) > KUCUK_TAKIM) hatirla_ |= takim;
+      toplam_ += enCokIcinde(takim);
+    }
   }
   /// All the tiles but the one at index `disari` (-1: none left out).
   int enCok(int disari = -1) {
@@ -577,24 +607,30 @@ class Bekleyen {
     thread_local const std::unique_ptr<Bellek> b = std::make_unique<Bellek>();
     return *b;
   }
+  /// A group of tiles this small is worked out again each time: cheaper than the memory.
+  static constexpr int KUCUK_TAKIM = 5;
   int enCokIcinde(unsigned kalan) {
     if (kalan == 0) return 0;
-    if (bellek_.nesilde[kalan] == nesil_) return bellek_.deger[kalan];
+    const bool hatirla = (kalan & hatirla_) != 0;
+    if (hatirla && bellek_.nesilde[kalan] == nesil_) return bellek_.deger[kalan];
     const int i = std::countr_zero(kalan);
     const unsigned geri = kalan & (kalan - 1);
     int en = enCokIcinde(geri);
-    for (unsigned m = geri; m != 0; m &= m - 1) {
+    for (unsigned m = geri & esi_[static_cast<size_t>(i)]; m != 0; m &= m - 1) {
       const int k = std::countr_zero(m);
-      if (const int v = cift_[static_cast<size_t>(i)][static_cast<size_t>(k)]; v > 0)
-        en = std::max(en, v + enCokIcinde(geri & ~(1u << k)));
+      en = std::max(en, cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] + enCokIcinde(geri & ~(1u << k)));
     }
-    bellek_.nesilde[kalan] = nesil_;
-    bellek_.deger[kalan] = static_cast<int16_t>(en);
+    if (hatirla) {
+      bellek_.nesilde[kalan] = nesil_;
+      bellek_.deger[kalan] = static_cast<int16_t>(en);
+    }
     return en;
   }
   int n_;
   std::array<std::array<int8_t, ONBESINCI>, ONBESINCI> cift_{};
+  std::array<unsigned, ONBESINCI> esi_{};    ///< the later tiles each one pairs with
   std::array<unsigned, ONBESINCI> takim_{};  ///< each tile's group, as a mask of indices
+  unsigned hatirla_ = 0;                     ///< the tiles of groups too big to work out again
   int toplam_ = 0;
   Bellek& bellek_;
   uint32_t nesil_;  ///< this one's entries in the memory (another may write over them)
