@@ -618,7 +618,8 @@ class Bekleyen {
     int en = enCokIcinde(geri);
     for (unsigned m = geri & esi_[static_cast<size_t>(i)]; m != 0; m &= m - 1) {
       const int k = std::countr_zero(m);
-      en = std::max(en, cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] + enCokIcinde(geri & ~(1u << k)));
+      en = std::max(en,
+                    cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] + enCokIcinde(geri & ~(1u << k)));
     }
     if (hatirla) {
       bellek_.nesilde[kalan] = nesil_;
