@@ -399,14 +399,6 @@ uint64_t alanlar(uint16_t m) {
   return ALANLAR[(m >> 1) & 0x7Fu] | uint64_t{ALANLAR[(m >> 8) & 0x3Fu]} << 14;
 }
 
-/// The tiles of k, copies counted: a field holds 1 as its low bit, 2 as its high bit.
-int tasSayisi(const Kume& k) {
-  constexpr uint64_t BIR = 0x5555'5555'5555'5555ULL;
-  int n = 0;
-  for (const uint64_t w : k.w) n += std::popcount(w & BIR) + 2 * std::popcount(w & ~BIR);
-  return n;
-}
-
 Bolum bol(const Sayim& hepsi) {
   const int d = erisim(hepsi.okey);
   // The numbers a set can be made of: held in three colours, or in two with an okey.
@@ -437,10 +429,11 @@ Bolum bol(const Sayim& hepsi) {
       p.var = var;
       for (int r = 1; r <= RENK_ADEDI; ++r) {
         kalan[r] = static_cast<uint16_t>(kalan[r] & ~p.var[r]);
+        for (uint16_t m = p.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
+          p.tas += hepsi.adet[static_cast<size_t>(r)][static_cast<size_t>(std::countr_zero(m))];
         const size_t w = Kume::kelime(r);
         p.k.w[w] |= hepsi.kume.w[w] & alanlar(p.var[r]) << (Kume::RENK_BITI * ((r - 1) % 2));
       }
-      p.tas = tasSayisi(p.k);
     }
   return bolum;
 }
@@ -586,7 +579,7 @@ class Bekleyen {
     for (int i = 0; i < n_; ++i) {
       const unsigned takim = takim_[static_cast<size_t>(i)];
       if (std::countr_zero(takim) != i) continue;
-      if (std::popcount(takim) > KUCUK_TAKIM) hatirla_ |= takim;
+      if (ikidenCok(takim)) hatirla_ |= takim;
       toplam_ += enCokIcinde(takim);
     }
   }
@@ -607,8 +600,12 @@ class Bekleyen {
     thread_local const std::unique_ptr<Bellek> b = std::make_unique<Bellek>();
     return *b;
   }
-  /// A group of tiles this small is worked out again each time: cheaper than the memory.
-  static constexpr int KUCUK_TAKIM = 5;
+  /// Whether mask m holds more than two tiles: a group of one or two is worked out again
+  /// each time, cheaper than the memory.
+  static bool ikidenCok(unsigned m) {
+    m &= m - 1;
+    return (m & (m - 1)) != 0;
+  }
   int enCokIcinde(unsigned kalan) {
     if (kalan == 0) return 0;
     const bool hatirla = (kalan & hatirla_) != 0;
