@@ -106,22 +106,24 @@ struct Canli {
   int perde(int r, int r2, int s) const { return sayida[s] - adet[r][s] - adet[r2][s]; }
 };
 
-/// Fills c.sayida from the counts by colour.
-void sayidaYaz(Canli& c) {
-  for (int s = 1; s <= SAYI_ADEDI; ++s) {
-    c.sayida[s] = 0;
-    for (int r = 1; r <= RENK_ADEDI; ++r) c.sayida[s] = static_cast<int8_t>(c.sayida[s] + c.yer(r, s));
-  }
-}
-
 /// What a tile code is to the search: okey, real tile (colour, number), or nothing.
 struct Cozum {
-  enum Tur { Yok, Okey, Gercek } tur = Yok;
-  int renk = 0, sayi = 0;
+  enum Tur : int8_t { Yok, Okey, Gercek } tur = Yok;
+  int8_t renk = 0, sayi = 0;
+  int8_t no_ = 0;  ///< no(), kept: the decisions compare slots by it
   static constexpr int OKEY_NO = KOD_ADEDI + 1;
   /// The tile as one number: tasNo for a real tile, OKEY_NO for an okey, 0 for none.
-  int no() const { return tur == Okey ? OKEY_NO : tur == Gercek ? tasNo(renk, sayi) : 0; }
+  int no() const { return no_; }
 };
+
+/// GERCEKLER[no]: the real tile of number no (1..52); entries 0 and 53 are nothing.
+constexpr std::array<Cozum, KOD_ADEDI + 1> GERCEKLER = [] {
+  std::array<Cozum, KOD_ADEDI + 1> t{};
+  for (int no = 1; no <= TAS_CESIDI; ++no)
+    t[static_cast<size_t>(no)] = {Cozum::Gercek, static_cast<int8_t>(tasRengi(no)),
+                                  static_cast<int8_t>(tasSayisi(no)), static_cast<int8_t>(no)};
+  return t;
+}();
 
 /// Counts the tile c in s (`adet` -1: takes it out).
 void say(Sayim& s, const Cozum& c, int adet = 1) {
@@ -130,19 +132,11 @@ void say(Sayim& s, const Cozum& c, int adet = 1) {
 }
 
 Cozum coz(const Kod& kod, const Kod& okeytas) {
-  Cozum c;
-  if (kod.empty()) return c;
-  if (kod == okeytas) {
-    c.tur = Cozum::Okey;
-    return c;
-  }
+  if (kod.empty()) return {};
+  if (kod == okeytas) return {Cozum::Okey, 0, 0, Cozum::OKEY_NO};
   int no = kodunNo(kod);
   if (no == SAHTE_NO) no = kodunNo(okeytas);  // the false joker stands for the okey's face
-  if (no < 1 || no > TAS_CESIDI) return c;
-  c.tur = Cozum::Gercek;
-  c.renk = tasRengi(no);
-  c.sayi = tasSayisi(no);
-  return c;
+  return no >= 0 && no <= KOD_ADEDI ? GERCEKLER[static_cast<size_t>(no)] : Cozum{};
 }
 
 Sayim say(const Kod* tiles, int n, const Kod& okeytas) {
@@ -178,16 +172,17 @@ Sayim disinda(const Hal& h, int i) {
 Canli canliSay(const UstaGorus& g, const Hal& h) {
   const int okeyNo = kodunNo(g.okeytas);
   Canli c;
-  for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (int s = 1; s <= SAYI_ADEDI; ++s) {
+  for (int r = 1, no = 1; r <= RENK_ADEDI; ++r) {
+    for (int s = 1; s <= SAYI_ADEDI; ++s, ++no) {
       // The okey's face: its real copies are the false jokers (held as that face); the
       // okeys are wild.
-      const int no = tasNo(r, s) == okeyNo ? SAHTE_NO : tasNo(r, s);
-      const int kalan = std::max(0, 2 - g.gorulen[no] - h.sayim.adet[r][s]);
-      c.adet[r][s] = static_cast<int8_t>(kalan);
-      if (s == 1) c.adet[r][YER] = static_cast<int8_t>(kalan);
+      const int gorulen = g.gorulen[static_cast<size_t>(no == okeyNo ? SAHTE_NO : no)];
+      const auto kalan = static_cast<int8_t>(std::max(0, 2 - gorulen - h.sayim.adet[r][s]));
+      c.adet[r][s] = kalan;
+      c.sayida[s] = static_cast<int8_t>(c.sayida[s] + kalan);
     }
-  sayidaYaz(c);
+    c.adet[r][YER] = c.adet[r][1];
+  }
   return c;
 }
 
