@@ -259,14 +259,15 @@ class Arama {
  public:
   Arama() : b_(bellek()) {}
 
-  int enIyi(const Kume& k, int j) {
+  /// `tas`: the tiles of k, copies counted. Once every one is grouped no choice does better.
+  int enIyi(const Kume& k, int j, int tas) {
     int r = 0, s = 0;
     if (!k.ilk(r, s)) return 0;
     if (int v = 0; b_.bul(k, j, v)) return v;
     int en = EKSI_SONSUZ;
     secenekler(eksik(k, r, s), r, s, j, [&](const Kume& x, int arti, int j2, bool) {
-      en = std::max(en, arti + enIyi(x, j2));
-      return false;
+      en = std::max(en, arti + enIyi(x, j2, tas - kullanilan(arti)));
+      return en == GRUP * tas;
     });
     b_.koy(k, j, en);
     return en;
@@ -285,15 +286,18 @@ class Arama {
     }
     secenekler(eksik(k, r, s), r, s, j, [&](const Kume& x, int arti, int j2, bool yalniz) {
       const int kalan = hedef - arti;
-      if (enIyi(x, j2) != kalan) return false;
+      if (enIyi(x, j2, tas - kullanilan(arti)) != kalan) return false;
       if (yalniz) bosta.ekle(r, s);
-      yalnizlar(x, j2, kalan, tas - std::max(1, arti / GRUP), bosta);  // a group of n takes n tiles
+      yalnizlar(x, j2, kalan, tas - kullanilan(arti), bosta);
       return true;
     });
   }
 
  private:
   Bellek& b_;
+
+  /// The tiles a choice takes, by its gain: the tile alone, or a group of n real tiles.
+  static int kullanilan(int arti) { return std::max(1, arti / GRUP); }
 
   static Kume eksik(Kume k, int r, int s) {
     k.al(r, s);
@@ -446,7 +450,8 @@ int parcalarlaAra(const Sayim& hepsi, TasListesi& yalniz) {
     const Parca& p = b.parca[static_cast<size_t>(i)];
     // A group takes three tiles, the okeys among them: fewer make none.
     for (int j = 0; j <= okey; ++j)
-      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = p.tas + j < EN_KISA_GRUP ? 0 : a.enIyi(p.k, j);
+      f[static_cast<size_t>(i)][static_cast<size_t>(j)] =
+          p.tas + j < EN_KISA_GRUP ? 0 : a.enIyi(p.k, j, p.tas);
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
       for (int k = 0; k <= u; ++k)
