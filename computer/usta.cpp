@@ -369,10 +369,9 @@ struct TasListesi {
   }
 };
 
-/// A part of a hand: its tiles, and which numbers each colour holds in it.
+/// A part of a hand: its tiles.
 struct Parca {
   Kume k;
-  std::array<uint16_t, RENK_ADEDI + 1> var{};
   int tas = 0;  ///< its tiles, copies counted
 };
 
@@ -406,34 +405,67 @@ Bolum bol(const Sayim& hepsi) {
   const auto ucRenk = static_cast<uint16_t>((a & b & c) | (a & b & e) | (a & c & e) | (b & c & e));
   const uint16_t perler = hepsi.okey > 0 ? ikiRenk : ucRenk;
 
-  std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;
-  Bolum bolum;
-  for (int r0 = 1; r0 <= RENK_ADEDI; ++r0)
-    while (kalan[r0] != 0) {
-      Parca& p = bolum.parca[static_cast<size_t>(bolum.n++)];
-      std::array<uint16_t, RENK_ADEDI + 1> var{};  // the part's numbers by colour
-      var[static_cast<size_t>(r0)] = static_cast<uint16_t>(kalan[r0] & -kalan[r0]);
-      // Grown until nothing more joins: the numbers of each colour within reach, then in
-      // every colour the numbers held that make sets.
-      for (bool buyudu = true; buyudu;) {
-        uint16_t sayilar = 0;
-        for (int r = 1; r <= RENK_ADEDI; ++r) sayilar = static_cast<uint16_t>(sayilar | var[r]);
-        buyudu = false;
-        for (int r = 1; r <= RENK_ADEDI; ++r) {
-          const auto yeni = static_cast<uint16_t>((yakinlar(var[r], d) | (sayilar & perler)) & kalan[r]);
-          buyudu |= yeni != var[r];
-          var[r] = yeni;
-        }
+  // First the runs of reach: each colour's numbers, split where two held numbers lie
+  // farther apart than d places (the 1 reaching the 13 from place 14).
+  std::array<uint16_t, ONBESINCI> kume{};                                  // numbers of each run
+  std::array<int8_t, ONBESINCI> renk{};                                    // and its colour
+  std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> hangi{};  // the run of (r, s)
+  int n = 0;
+  for (int r = 1; r <= RENK_ADEDI; ++r) {
+    const int ilk = n;
+    int onceki = -YER;
+    for (uint16_t m = hepsi.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
+      const int sayi = std::countr_zero(m);
+      if (sayi - onceki > d) {  // a new run
+        renk[static_cast<size_t>(n)] = static_cast<int8_t>(r);
+        kume[static_cast<size_t>(n++)] = 0;
       }
-      p.var = var;
-      for (int r = 1; r <= RENK_ADEDI; ++r) {
-        kalan[r] = static_cast<uint16_t>(kalan[r] & ~p.var[r]);
-        for (uint16_t m = p.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
-          p.tas += hepsi.adet[static_cast<size_t>(r)][static_cast<size_t>(std::countr_zero(m))];
-        const size_t w = Kume::kelime(r);
-        p.k.w[w] |= hepsi.kume.w[w] & alanlar(p.var[r]) << (Kume::RENK_BITI * ((r - 1) % 2));
-      }
+      kume[static_cast<size_t>(n - 1)] = static_cast<uint16_t>(kume[static_cast<size_t>(n - 1)] | 1u << sayi);
+      hangi[r][sayi] = static_cast<int8_t>(n - 1);
+      onceki = sayi;
     }
+    if (n - ilk > 1 && (hepsi.var[r] & 2u) != 0 && YER - onceki <= d) {  // the last run joins the 1's
+      --n;
+      kume[static_cast<size_t>(ilk)] =
+          static_cast<uint16_t>(kume[static_cast<size_t>(ilk)] | kume[static_cast<size_t>(n)]);
+      for (uint16_t m = kume[static_cast<size_t>(n)]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
+        hangi[r][std::countr_zero(m)] = static_cast<int8_t>(ilk);
+    }
+  }
+  // Then the runs that hold a number a set can be made of join one another.
+  std::array<int8_t, ONBESINCI> ust{};  // each run's run above it; the top of a part is its own
+  for (int i = 0; i < n; ++i) ust[static_cast<size_t>(i)] = static_cast<int8_t>(i);
+  const auto tepe = [&](int i) {
+    while (ust[static_cast<size_t>(i)] != i) i = ust[static_cast<size_t>(i)];
+    return i;
+  };
+  for (uint16_t m = perler; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
+    const int sayi = std::countr_zero(m);
+    int ilkTepe = -1;
+    for (int r = 1; r <= RENK_ADEDI; ++r) {
+      if (((hepsi.var[r] >> sayi) & 1u) == 0) continue;
+      const int t = tepe(hangi[r][sayi]);
+      if (ilkTepe < 0)
+        ilkTepe = t;
+      else
+        ust[static_cast<size_t>(t)] = static_cast<int8_t>(ilkTepe);
+    }
+  }
+  // A part for each top, in the order of their first tiles: the runs stand in that order.
+  Bolum bolum;
+  std::array<int8_t, ONBESINCI> parcasi{};
+  parcasi.fill(-1);
+  for (int i = 0; i < n; ++i) {
+    int8_t& no = parcasi[static_cast<size_t>(tepe(i))];
+    if (no < 0) no = static_cast<int8_t>(bolum.n++);
+    Parca& p = bolum.parca[static_cast<size_t>(no)];
+    const int r = renk[static_cast<size_t>(i)];
+    const uint16_t sayilar = kume[static_cast<size_t>(i)];
+    for (uint16_t m = sayilar; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
+      p.tas += hepsi.adet[static_cast<size_t>(r)][static_cast<size_t>(std::countr_zero(m))];
+    const size_t w = Kume::kelime(r);
+    p.k.w[w] |= hepsi.kume.w[w] & alanlar(sayilar) << (Kume::RENK_BITI * ((r - 1) % 2));
+  }
   return bolum;
 }
 
