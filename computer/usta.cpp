@@ -563,14 +563,6 @@ int ciftSay(const Sayim& say) {
 
 // ---- what the loose tiles wait for ----
 
-/// Whether some third tile could make tiles (r1, s1) and (r2, s2) a group: of one number in
-/// two colours, or of one colour two places apart at most (the 1 after 13 as well).
-bool eslesebilir(int r1, int s1, int r2, int s2) {
-  if (r1 != r2) return s1 == s2;
-  const int alt = std::min(s1, s2), ust = std::max(s1, s2);
-  return ust - alt <= 2 || (alt == 1 && ust >= SAYI_ADEDI - 1);
-}
-
 /// The live copies that would make tiles (r1, s1) and (r2, s2) a group of three: two of a
 /// colour side by side wait for the places below and above, two with a gap for the gap
 /// (the 1 after 13 as well as below 2), two of a number in two colours for the other two
@@ -592,12 +584,27 @@ int bekledigi(const Canli& c, int r1, int s1, int r2, int s2) {
 class Bekleyen {
  public:
   Bekleyen(const Canli& c, const TasListesi& t) : n_(t.n), bellek_(bellek()), nesil_(++bellek_.nesil) {
-    for (int i = 0; i < n_; ++i) takim_[static_cast<size_t>(i)] = 1u << i;
-    for (int i = 0; i < n_; ++i)
-      for (int k = i + 1; k < n_; ++k) {
-        const auto [r1, s1] = t.t[static_cast<size_t>(i)];
+    // The tiles by colour and number (a tile's two copies may both be here), so that each
+    // is paired only with those a third tile could join it with.
+    std::array<std::array<uint16_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> sirasi{};  // indices
+    std::array<uint16_t, RENK_ADEDI + 1> sayilar{};
+    for (int i = 0; i < n_; ++i) {
+      const auto [r, s] = t.t[static_cast<size_t>(i)];
+      sirasi[r][s] = static_cast<uint16_t>(sirasi[r][s] | 1u << i);
+      sayilar[r] = static_cast<uint16_t>(sayilar[r] | 1u << s);
+      takim_[static_cast<size_t>(i)] = 1u << i;
+    }
+    for (int i = 0; i < n_; ++i) {
+      const auto [r1, s1] = t.t[static_cast<size_t>(i)];
+      unsigned aday = 0;  // of one colour two places apart at most, or of one number
+      for (auto m = static_cast<uint16_t>(sayilar[r1] & YAKINI[2][s1] & ~(1u << s1)); m != 0;
+           m = static_cast<uint16_t>(m & (m - 1)))
+        aday |= sirasi[r1][std::countr_zero(m)];
+      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
+        if (r2 != r1) aday |= sirasi[r2][s1];
+      for (unsigned m = aday & ~((2u << i) - 1); m != 0; m &= m - 1) {  // the later ones
+        const int k = std::countr_zero(m);
         const auto [r2, s2] = t.t[static_cast<size_t>(k)];
-        if (!eslesebilir(r1, s1, r2, s2)) continue;
         const int v = bekledigi(c, r1, s1, r2, s2);
         if (v == 0) continue;
         cift_[static_cast<size_t>(i)][static_cast<size_t>(k)] = static_cast<int8_t>(v);
@@ -608,6 +615,7 @@ class Bekleyen {
             takim_[static_cast<size_t>(std::countr_zero(m))] = birlesik;
         }
       }
+    }
     for (int i = 0; i < n_; ++i) {
       const unsigned takim = takim_[static_cast<size_t>(i)];
       if (std::countr_zero(takim) != i) continue;
