@@ -261,6 +261,8 @@ class Arama {
 
   /// `tas`: the tiles of k, copies counted. Once every one is grouped no choice does better.
   int enIyi(const Kume& k, int j, int tas) {
+    if (tas + j < EN_KISA_GRUP) return 0;    // a group takes three tiles, okeys among them
+    if (tas == 1) return j >= 2 ? GRUP : 0;  // the tile and two okeys
     int r = 0, s = 0;
     if (!k.ilk(r, s)) return 0;
     if (int v = 0; b_.bul(k, j, v)) return v;
