@@ -508,13 +508,15 @@ int parcalarlaAra(const Sayim& hepsi, TasListesi& yalniz) {
 }
 
 /// parcalarla's answers for recent hands: a seat that takes the left discard values the
-/// same fifteen when it decides to take and again when it discards.
+/// same fifteen when it decides to take and again when it discards, and the fourteen it
+/// keeps when it next decides to take.
 class SonEller {
  public:
   struct Sonuc {
     uint64_t a = 0, b = 0;
     int okey = -1;  ///< no hand holds -1 okeys: an empty entry matches nothing
     int puan = 0;
+    bool yalnizlarVar = false;  ///< `yalniz` known: not so for a value told by grupluBil
     TasListesi yalniz;
   };
   Sonuc& yeri(const Sayim& s) {
@@ -539,15 +541,24 @@ SonEller& sonEller() {
 /// parcalarlaAra, remembered for recent hands; with `yalniz`, the tiles left alone too.
 int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr) {
   SonEller::Sonuc& e = sonEller().yeri(hepsi);
-  if (!SonEller::ayni(e, hepsi)) {
+  if (!SonEller::ayni(e, hepsi) || (yalniz && !e.yalnizlarVar)) {
     e.yalniz = TasListesi{};
     e.puan = parcalarlaAra(hepsi, e.yalniz);
+    e.yalnizlarVar = true;
     e.a = hepsi.kume.w[0];
     e.b = hepsi.kume.w[1];
     e.okey = hepsi.okey;
   }
   if (yalniz) *yalniz = e.yalniz;
   return e.puan;
+}
+
+/// grupluBil: parcalarla(hepsi) is `puan`, known without a search: the tiles a best split
+/// of some fifteen left alone, one of them laid down.
+void grupluBil(const Sayim& hepsi, int puan) {
+  SonEller::Sonuc& e = sonEller().yeri(hepsi);
+  if (SonEller::ayni(e, hepsi)) return;
+  e = SonEller::Sonuc{hepsi.kume.w[0], hepsi.kume.w[1], hepsi.okey, puan, false, {}};
 }
 
 /// Pairs of equal codes, the okeys pairing with what is left single and then with each other.
@@ -1114,6 +1125,8 @@ UstaKarari ustaKarar(const UstaGorus& g) {
     if (secilen != 0) break;
   }
   if (secilen == 0) secilen = ONBESINCI;  // nothing but okeys: never with fifteen tiles
+  // A loose tile laid down keeps every group: what the seat's next take asks first.
+  if (var) grupluBil(disinda(h, secilen), puan);
   std::swap(k.el[static_cast<size_t>(secilen)], k.el[ONBESINCI]);
   k.deger = degerOf(aday[static_cast<size_t>(secilen)], hepsi.okey);
   return k;
@@ -1163,9 +1176,12 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
     return false;
   };
   if (alinan >= 0) return dahaCokBekler(bekleyen.enCok(alinan));
-  TasListesi simdiYalniz;
-  const int simdi = parcalarla(h.sayim, &simdiYalniz);
-  if (onbes == simdi) return dahaCokBekler(Bekleyen(c, simdiYalniz).enCok());
+  const int simdi = parcalarla(h.sayim);
+  if (onbes == simdi) {
+    TasListesi simdiYalniz;
+    parcalarla(h.sayim, &simdiYalniz);
+    return dahaCokBekler(Bekleyen(c, simdiYalniz).enCok());
+  }
   if (onbesYalniz.n > 0) return true;
   const auto okeysiz = ilkYerler(ile, true);
   for (int i = 1; i <= EL_TASI; ++i)
