@@ -660,7 +660,7 @@ class Bekleyen {
     return (m & (m - 1)) != 0;
   }
   int enCokIcinde(unsigned kalan) {
-    if (kalan == 0) return 0;
+    if ((kalan & (kalan - 1)) == 0) return 0;  // one tile or none: no pair
     const bool hatirla = (kalan & hatirla_) != 0;
     if (hatirla && bellek_.nesilde[kalan] == nesil_) return bellek_.deger[kalan];
     const int i = std::countr_zero(kalan);
