@@ -615,8 +615,8 @@ class Bekleyen {
         aday |= sirasi[r1][std::countr_zero(m)];
       for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
         if (r2 != r1) aday |= sirasi[r2][s1];
-      for (unsigned m = aday & ~((2u << i) - 1); m != 0; m &= m - 1) {  // the later ones
-        const int k = std::countr_zero(m);
+      for (unsigned sonraki = aday & ~((2u << i) - 1); sonraki != 0; sonraki &= sonraki - 1) {
+        const int k = std::countr_zero(sonraki);  // a later tile
         const auto [r2, s2] = t.t[static_cast<size_t>(k)];
         const int v = bekledigi(c, r1, s1, r2, s2);
         if (v == 0) continue;
