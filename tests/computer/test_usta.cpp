@@ -183,9 +183,10 @@ struct Duz {
 TEST(UstaDegeri, GroupsAndLooseTilesAsAPlainCountOfTheRules) {
   std::mt19937 r(21);
   for (int deneme = 0; deneme < 2000; ++deneme) {
-    // Few numbers and colours, so that groups and pairs overlap and compete for tiles.
+    // Few numbers and colours, so that groups and pairs overlap and compete for tiles; the
+    // numbers may go on past the 13 to the 1.
     const int renk = 1 + static_cast<int>(r() % 3), aralik = 4 + static_cast<int>(r() % 4);
-    const int ilkSayi = 1 + static_cast<int>(r() % (14 - aralik));
+    const int ilkSayi = 1 + static_cast<int>(r() % 13);
     // At most as many tiles as the colours and numbers hold (two copies each, g13 aside).
     const int n = std::min(3 + static_cast<int>(r() % 8), 2 * renk * aralik - 2),
               okey = static_cast<int>(r() % 3);
