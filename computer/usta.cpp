@@ -110,10 +110,11 @@ struct Canli {
 struct Cozum {
   enum Tur : int8_t { Yok, Okey, Gercek } tur = Yok;
   int8_t renk = 0, sayi = 0;
-  int8_t no_ = 0;  ///< no(), kept: the decisions compare slots by it
+  /// The tile as one number: tasNo for a real tile, OKEY_NO for an okey, 0 for none (the
+  /// decisions compare slots by it).
+  int8_t numara = 0;
   static constexpr int OKEY_NO = KOD_ADEDI + 1;
-  /// The tile as one number: tasNo for a real tile, OKEY_NO for an okey, 0 for none.
-  int no() const { return no_; }
+  int no() const { return numara; }
 };
 
 /// GERCEKLER[no]: the real tile of number no (1..52); entries 0 and 53 are nothing.
