@@ -1170,6 +1170,20 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
                                          onbesYalniz.t[static_cast<size_t>(t)].second) > 0;
     if (!eslesir) return false;
   }
+  if (alinan < 0) {
+    // Standing in a group: when the fifteen group more than the fourteen held, the pairs
+    // decide nothing.
+    const int simdi = parcalarla(h.sayim);
+    if (onbes != simdi) {
+      if (onbesYalniz.n > 0) return true;
+      const auto okeysiz = ilkYerler(ile, true);
+      for (int i = 1; i <= EL_TASI; ++i)
+        if (okeysiz[static_cast<size_t>(i)] && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
+            disindaPuan(ile, i) > simdi)
+          return true;
+      return false;
+    }
+  }
   Bekleyen bekleyen(c, onbesYalniz);
   const auto dahaCokBekler = [&](int simdi) {  // some other loose tile laid down leaves more waiting
     for (int t = 0; t < onbesYalniz.n; ++t)
@@ -1177,19 +1191,9 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
     return false;
   };
   if (alinan >= 0) return dahaCokBekler(bekleyen.enCok(alinan));
-  const int simdi = parcalarla(h.sayim);
-  if (onbes == simdi) {
-    TasListesi simdiYalniz;
-    parcalarla(h.sayim, &simdiYalniz);
-    return dahaCokBekler(Bekleyen(c, simdiYalniz).enCok());
-  }
-  if (onbesYalniz.n > 0) return true;
-  const auto okeysiz = ilkYerler(ile, true);
-  for (int i = 1; i <= EL_TASI; ++i)
-    if (okeysiz[static_cast<size_t>(i)] && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
-        disindaPuan(ile, i) > simdi)
-      return true;
-  return false;
+  TasListesi simdiYalniz;  // the fourteen held group as many: do their loose tiles wait for less?
+  parcalarla(h.sayim, &simdiYalniz);
+  return dahaCokBekler(Bekleyen(c, simdiYalniz).enCok());
 }
 
 Karar ustaKarari(Masa& m, int oo, RandomSource&) {
