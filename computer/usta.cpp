@@ -985,31 +985,27 @@ bool bitisDene(const UstaGorus& g, const Hal& h, int i, bool gruplarOlur, UstaKa
   return true;
 }
 
-/// The slot of the first copy of tile (r, s) in slots 1..15, 0 when none.
-int yeriBul(const Hal& h, int r, int s) {
-  const int no = tasNo(r, s);
-  for (int i = 1; i <= ONBESINCI; ++i)
-    if (h.yer[static_cast<size_t>(i)].no() == no) return i;
-  return 0;
-}
-
 /// GRUP per tile grouped of the hand without slot i's tile.
 int disindaPuan(const Hal& h, int i) {
   return parcalarla(disinda(h, i));
 }
 
-/// The first slot of each tile of slots 1..15; `okeysiz` leaves the okeys out.
-std::array<bool, 16> ilkYerler(const Hal& h, bool okeysiz) {
-  std::array<bool, 16> ilk{};
-  uint64_t goruldu = 0;  // bit no: a slot before holds that tile
-  for (int i = 1; i <= ONBESINCI; ++i) {
-    const int no = h.yer[static_cast<size_t>(i)].no();
-    if (no == 0 || (okeysiz && no == Cozum::OKEY_NO) || ((goruldu >> no) & 1)) continue;
-    goruldu |= uint64_t{1} << no;
-    ilk[static_cast<size_t>(i)] = true;
+/// The first slot (1..15) that holds each tile, by its number (0: none holds it).
+struct IlkYerler {
+  std::array<int8_t, Cozum::OKEY_NO + 1> yeri{};
+  explicit IlkYerler(const Hal& h) {
+    for (int i = ONBESINCI; i >= 1; --i)
+      yeri[static_cast<size_t>(h.yer[static_cast<size_t>(i)].no())] = static_cast<int8_t>(i);
+    yeri[0] = 0;
   }
-  return ilk;
-}
+  /// The slot of the first copy of tile (r, s), 0 when none.
+  int tasin(int r, int s) const { return yeri[static_cast<size_t>(tasNo(r, s))]; }
+  /// Whether slot i holds the first copy of its tile; `okeysiz` leaves the okeys out.
+  bool ilkMi(const Hal& h, int i, bool okeysiz = false) const {
+    const int no = h.yer[static_cast<size_t>(i)].no();
+    return no != 0 && !(okeysiz && no == Cozum::OKEY_NO) && yeri[static_cast<size_t>(no)] == i;
+  }
+};
 
 /// A tile no held tile could share a group or a pair with (none of its colour two places
 /// or less away, none of its number), with fewer than the two okeys that make a group of
@@ -1046,7 +1042,8 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   UstaKarari k;
   k.el = g.el;
   const Sayim& hepsi = h.sayim;
-  const auto ilk = ilkYerler(h, false);
+  const IlkYerler ilkler(h);
+  const auto ilk = [&](int i) { return ilkler.ilkMi(h, i); };
   const auto okeyMi = [&](int i) { return h.yer[static_cast<size_t>(i)].tur == Cozum::Okey; };
   const auto hepsiGruplu = [&](int i) {
     return disindaPuan(h, i) / GRUP + hepsi.okey - okeyMi(i) >= EL_TASI;
@@ -1057,28 +1054,27 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   // fifteen are (the okey laid down would find a place among them), so only then is it sought.
   const bool onbesiGruplu = puan / GRUP + hepsi.okey >= ONBESINCI;
   for (int i = 1; i <= ONBESINCI; ++i)
-    if (ilk[static_cast<size_t>(i)] && okeyMi(i) && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k))
-      return k;
+    if (ilk(i) && okeyMi(i) && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k)) return k;
   if (puan / GRUP + hepsi.okey >= EL_TASI) {
     if (yalniz.n > 0) {
-      if (bitisDene(g, h, yeriBul(h, yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
+      if (bitisDene(g, h, ilkler.tasin(yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
     } else {
       for (int i = 1; i <= ONBESINCI; ++i)
-        if (ilk[static_cast<size_t>(i)] && !okeyMi(i) && hepsiGruplu(i) && bitisDene(g, h, i, true, k))
-          return k;
+        if (ilk(i) && !okeyMi(i) && hepsiGruplu(i) && bitisDene(g, h, i, true, k)) return k;
     }
   }
   if (ciftSay(hepsi) >= EL_TASI / 2)
     for (int i = 1; i <= ONBESINCI; ++i)
-      if (ilk[static_cast<size_t>(i)] && bitisDene(g, h, i, false, k)) return k;
+      if (ilk(i) && bitisDene(g, h, i, false, k)) return k;
 
   // The discard: among the tiles left alone, else among all.
   std::array<int, 16> aday{};  // the value each candidate slot keeps, EKSI_SONSUZ for none
   aday.fill(EKSI_SONSUZ);
   Bekleyen bekleyen(c, yalniz);
   for (int t = 0; t < yalniz.n; ++t)
-    aday[static_cast<size_t>(yeriBul(h, yalniz.t[static_cast<size_t>(t)].first,
-                                     yalniz.t[static_cast<size_t>(t)].second))] = puan + bekleyen.enCok(t);
+    aday[static_cast<size_t>(
+        ilkler.tasin(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] =
+        puan + bekleyen.enCok(t);
   const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
   bool var = false;
   for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
@@ -1099,9 +1095,8 @@ UstaKarari ustaKarar(const UstaGorus& g) {
     // fifteen, so the first allowed one that keeps as much is the discard.
     std::array<int, ONBESINCI> sira{};
     int n = 0;
-    const auto okeysiz = ilkYerler(h, true);
     for (int i = 1; i <= ONBESINCI; ++i)
-      if (okeysiz[static_cast<size_t>(i)]) sira[static_cast<size_t>(n++)] = i;
+      if (ilkler.ilkMi(h, i, true)) sira[static_cast<size_t>(n++)] = i;
     std::sort(sira.begin(), sira.begin() + n, [&](int i, int j) {
       if (izinli(i) != izinli(j)) return izinli(i);
       return once(i, j);
@@ -1176,9 +1171,9 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
     const int simdi = parcalarla(h.sayim);
     if (onbes != simdi) {
       if (onbesYalniz.n > 0) return true;
-      const auto okeysiz = ilkYerler(ile, true);
+      const IlkYerler ilkler(ile);
       for (int i = 1; i <= EL_TASI; ++i)
-        if (okeysiz[static_cast<size_t>(i)] && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
+        if (ilkler.ilkMi(ile, i, true) && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
             disindaPuan(ile, i) > simdi)
           return true;
       return false;
