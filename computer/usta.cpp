@@ -951,9 +951,12 @@ UstaGorus ustaGorusu(const Masa& m, int p) {
   g.el = m.eller[p];
   g.okeytas = m.okeytas;
   g.alinan = m.alinan[p];
-  for (int q = 1; q <= OYUNCU; ++q)
-    for (int k = 1; k <= std::min(m.atsayi[q], ATILAN_KAPASITE); ++k)
-      if (const int no = kodunNo(m.atilan[q][k]); no != 0) ++g.gorulen[no];
+  // A taken entry ("") counts in entry 0, which is cleared after.
+  for (int q = 1; q <= OYUNCU; ++q) {
+    const int n = std::min(m.atsayi[q], ATILAN_KAPASITE);
+    for (int k = 1; k <= n; ++k) ++g.gorulen[static_cast<size_t>(kodunNo(m.atilan[q][k]))];
+  }
+  g.gorulen[0] = 0;
   // The indicator: the okey's colour, one number lower (13 below the 1).
   if (const int okeyNo = kodunNo(m.okeytas); okeyNo >= 1 && okeyNo <= TAS_CESIDI) {
     const int s = tasSayisi(okeyNo);
