@@ -1073,14 +1073,19 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   // The discard: among the tiles left alone, else among all.
   std::array<int, 16> aday{};  // the value each candidate slot keeps, EKSI_SONSUZ for none
   aday.fill(EKSI_SONSUZ);
+  unsigned adaylar = 0;  // bit i: slot i is a candidate
   Bekleyen bekleyen(c, yalniz);
-  for (int t = 0; t < yalniz.n; ++t)
-    aday[static_cast<size_t>(
-        ilkler.tasin(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second))] =
-        puan + bekleyen.enCok(t);
-  const auto izinli = [&](int i) { return g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan; };
-  bool var = false;
-  for (int i = 1; i <= ONBESINCI; ++i) var |= aday[static_cast<size_t>(i)] != EKSI_SONSUZ && izinli(i);
+  for (int t = 0; t < yalniz.n; ++t) {
+    const int i =
+        ilkler.tasin(yalniz.t[static_cast<size_t>(t)].first, yalniz.t[static_cast<size_t>(t)].second);
+    aday[static_cast<size_t>(i)] = puan + bekleyen.enCok(t);
+    adaylar |= 1u << i;
+  }
+  unsigned izinliler = 0;  // bit i: slot i does not hold the tile just taken
+  for (int i = 1; i <= ONBESINCI; ++i)
+    if (g.alinan.empty() || g.el[static_cast<size_t>(i)] != g.alinan) izinliler |= 1u << i;
+  const auto izinli = [&](int i) { return ((izinliler >> i) & 1u) != 0; };
+  const bool var = (adaylar & izinliler) != 0;
   // Of two discards of one value, the one that gives least goes, then the lower code.
   std::array<int, 16> verir{};  // verdigi of each slot, worked out when first needed
   verir.fill(-1);
@@ -1107,6 +1112,7 @@ UstaKarari ustaKarar(const UstaGorus& g) {
     for (int t = 0; t < n; ++t) {
       const int i = sira[static_cast<size_t>(t)];
       aday[static_cast<size_t>(i)] = disindaPuan(h, i);
+      adaylar |= 1u << i;
       if (aday[static_cast<size_t>(i)] == puan && izinli(i)) break;
     }
   }
@@ -1117,10 +1123,9 @@ UstaKarari ustaKarar(const UstaGorus& g) {
       return aday[static_cast<size_t>(i)] > aday[static_cast<size_t>(j)];
     return once(i, j);
   };
-  for (const bool alinanOlur : {false, true}) {
-    for (int i = 1; i <= ONBESINCI; ++i)
-      if (aday[static_cast<size_t>(i)] != EKSI_SONSUZ && (alinanOlur || izinli(i)) && daha(i, secilen))
-        secilen = i;
+  for (const unsigned secenek : {adaylar & izinliler, adaylar}) {  // the tile just taken last
+    for (unsigned m = secenek; m != 0; m &= m - 1)
+      if (daha(std::countr_zero(m), secilen)) secilen = std::countr_zero(m);
     if (secilen != 0) break;
   }
   if (secilen == 0) secilen = ONBESINCI;  // nothing but okeys: never with fifteen tiles
