@@ -564,13 +564,13 @@ void grupluBil(const Sayim& hepsi, int puan) {
 
 /// Pairs of equal codes, the okeys pairing with what is left single and then with each other.
 int ciftSay(const Sayim& say) {
+  // A tile's field holds its copies: 01 for one, 10 for two.
+  constexpr uint64_t BIRLER = 0x5555'5555'5555'5555ULL, IKILER = BIRLER << 1;
   int cift = 0, tek = 0;
-  for (int r = 1; r <= RENK_ADEDI; ++r)
-    for (uint16_t m = say.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
-      const int k = say.adet[r][std::countr_zero(m)];
-      cift += k / 2;
-      tek += k % 2;
-    }
+  for (const uint64_t w : say.kume.w) {
+    cift += std::popcount(w & IKILER);
+    tek += std::popcount(w & BIRLER);
+  }
   const int tekle = std::min(say.okey, tek);
   return cift + tekle + (say.okey - tekle) / 2;
 }
@@ -1056,8 +1056,9 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   // The finish with the okey laid down. Its fourteen can all be grouped only when all
   // fifteen are (the okey laid down would find a place among them), so only then is it sought.
   const bool onbesiGruplu = puan / GRUP + hepsi.okey >= ONBESINCI;
-  for (int i = 1; i <= ONBESINCI; ++i)
-    if (ilk(i) && okeyMi(i) && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k)) return k;
+  if (const int i = ilkler.yeri[Cozum::OKEY_NO];
+      i != 0 && bitisDene(g, h, i, onbesiGruplu && hepsiGruplu(i), k))
+    return k;
   if (puan / GRUP + hepsi.okey >= EL_TASI) {
     if (yalniz.n > 0) {
       if (bitisDene(g, h, ilkler.tasin(yalniz.t[0].first, yalniz.t[0].second), true, k)) return k;
