@@ -630,9 +630,9 @@ class Bekleyen {
         }
       }
     }
-    for (int i = 0; i < n_; ++i) {
-      const unsigned takim = takim_[static_cast<size_t>(i)];
-      if (std::countr_zero(takim) != i) continue;
+    for (unsigned kalan = (1u << n_) - 1; kalan != 0;) {  // each group of tiles once
+      const unsigned takim = takim_[static_cast<size_t>(std::countr_zero(kalan))];
+      kalan &= ~takim;
       if (ikidenCok(takim)) hatirla_ |= takim;
       toplam_ += enCokIcinde(takim);
     }
@@ -641,6 +641,7 @@ class Bekleyen {
   int enCok(int disari = -1) {
     if (disari < 0) return toplam_;
     const unsigned takim = takim_[static_cast<size_t>(disari)];
+    if (takim == 1u << disari) return toplam_;  // a tile that pairs with none
     return toplam_ - enCokIcinde(takim) + enCokIcinde(takim & ~(1u << disari));
   }
 
