@@ -601,21 +601,23 @@ class Bekleyen {
     // The tiles by colour and number (a tile's two copies may both be here), so that each
     // is paired only with those a third tile could join it with.
     std::array<std::array<uint16_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> sirasi{};  // indices
-    std::array<uint16_t, RENK_ADEDI + 1> sayilar{};
+    std::array<uint16_t, RENK_ADEDI + 1> sayilar{}, renkte{};                   // numbers, indices by colour
+    std::array<uint16_t, SAYI_ADEDI + 1> sayida{};                              // indices by number
     for (int i = 0; i < n_; ++i) {
       const auto [r, s] = t.t[static_cast<size_t>(i)];
       sirasi[r][s] = static_cast<uint16_t>(sirasi[r][s] | 1u << i);
       sayilar[r] = static_cast<uint16_t>(sayilar[r] | 1u << s);
+      renkte[r] = static_cast<uint16_t>(renkte[r] | 1u << i);
+      sayida[s] = static_cast<uint16_t>(sayida[s] | 1u << i);
       takim_[static_cast<size_t>(i)] = 1u << i;
     }
     for (int i = 0; i < n_; ++i) {
       const auto [r1, s1] = t.t[static_cast<size_t>(i)];
-      unsigned aday = 0;  // of one colour two places apart at most, or of one number
+      // Of one number in another colour, or of one colour two places apart at most.
+      unsigned aday = sayida[s1] & ~renkte[r1];
       for (auto m = static_cast<uint16_t>(sayilar[r1] & YAKINI[2][s1] & ~(1u << s1)); m != 0;
            m = static_cast<uint16_t>(m & (m - 1)))
         aday |= sirasi[r1][std::countr_zero(m)];
-      for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
-        if (r2 != r1) aday |= sirasi[r2][s1];
       for (unsigned sonraki = aday & ~((2u << i) - 1); sonraki != 0; sonraki &= sonraki - 1) {
         const int k = std::countr_zero(sonraki);  // a later tile
         const auto [r2, s2] = t.t[static_cast<size_t>(k)];
