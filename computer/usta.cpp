@@ -68,6 +68,13 @@ struct Kume {
   }
 };
 
+/// The entry of tiles k with j okeys in a memory of 2^bit entries.
+size_t yerinde(const Kume& k, int j, int bit) {
+  const uint64_t h =
+      (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<uint64_t>(j);
+  return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - bit));
+}
+
 /// The tiles as counts: real tiles (a false joker as the okey's face) and the okeys apart.
 struct Sayim {
   std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> adet{};
@@ -239,11 +246,7 @@ class Bellek {
     int32_t deger = 0;
   };
   static constexpr int BIT = 13;
-  static size_t yer(const Kume& k, int j) {
-    const uint64_t h =
-        (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<uint64_t>(j);
-    return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT));
-  }
+  static size_t yer(const Kume& k, int j) { return yerinde(k, j, BIT); }
   std::array<Girdi, size_t{1} << BIT> girdi_{};
 };
 
@@ -467,7 +470,7 @@ Bolum bol(const Sayim& hepsi) {
     for (uint16_t m = sayilar; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
       p.tas += hepsi.adet[static_cast<size_t>(r)][static_cast<size_t>(std::countr_zero(m))];
     const size_t w = Kume::kelime(r);
-    p.k.w[w] |= hepsi.kume.w[w] & alanlar(sayilar) << (Kume::RENK_BITI * ((r - 1) % 2));
+    p.k.w[w] |= hepsi.kume.w[w] & alanlar(sayilar) << Kume::alan(r, 1);
   }
   return bolum;
 }
@@ -483,10 +486,8 @@ int parcalarlaAra(const Sayim& hepsi, TasListesi& yalniz) {
   Arama a;
   for (int i = 0; i < b.n; ++i) {
     const Parca& p = b.parca[static_cast<size_t>(i)];
-    // A group takes three tiles, the okeys among them: fewer make none.
     for (int j = 0; j <= okey; ++j)
-      f[static_cast<size_t>(i)][static_cast<size_t>(j)] =
-          p.tas + j < EN_KISA_GRUP ? 0 : a.enIyi(p.k, j, p.tas);
+      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(p.k, j, p.tas);
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
       for (int k = 0; k <= u; ++k)
@@ -520,11 +521,7 @@ class SonEller {
     bool yalnizlarVar = false;  ///< `yalniz` known: not so for a value told by grupluBil
     TasListesi yalniz;
   };
-  Sonuc& yeri(const Sayim& s) {
-    const uint64_t h = (s.kume.w[0] * 0x9E3779B97F4A7C15ULL) ^ (s.kume.w[1] * 0xC2B2AE3D27D4EB4FULL) ^
-                       static_cast<uint64_t>(s.okey);
-    return son_[static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - BIT))];
-  }
+  Sonuc& yeri(const Sayim& s) { return son_[yerinde(s.kume, s.okey, BIT)]; }
   static bool ayni(const Sonuc& e, const Sayim& s) {
     return e.a == s.kume.w[0] && e.b == s.kume.w[1] && e.okey == s.okey;
   }
