@@ -476,8 +476,8 @@ Bolum bol(const Sayim& hepsi) {
 }
 
 /// The best over the parts, the okeys shared out among them; the tiles a best split leaves
-/// alone go into `yalniz`.
-int parcalarlaAra(const Sayim& hepsi, TasListesi& yalniz) {
+/// alone go into `yalniz` when it is given.
+int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
   Bolum b = bol(hepsi);
   const int okey = hepsi.okey;
   // toplam[i][u]: the best of the first i parts with at most u okeys spent.
@@ -496,14 +496,14 @@ int parcalarlaAra(const Sayim& hepsi, TasListesi& yalniz) {
       toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)] = en;
     }
   }
-  for (int i = b.n - 1, u = okey; i >= 0; --i) {
+  for (int i = b.n - 1, u = okey; yalniz && i >= 0; --i) {
     int k = 0;
     while (toplam[static_cast<size_t>(i)][static_cast<size_t>(u - k)] +
                f[static_cast<size_t>(i)][static_cast<size_t>(k)] !=
            toplam[static_cast<size_t>(i + 1)][static_cast<size_t>(u)])
       ++k;
     const Parca& p = b.parca[static_cast<size_t>(i)];
-    a.yalnizlar(p.k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], p.tas, yalniz);
+    a.yalnizlar(p.k, k, f[static_cast<size_t>(i)][static_cast<size_t>(k)], p.tas, *yalniz);
     u -= k;
   }
   return toplam[static_cast<size_t>(b.n)][static_cast<size_t>(okey)];
@@ -541,8 +541,8 @@ int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr) {
   SonEller::Sonuc& e = sonEller().yeri(hepsi);
   if (!SonEller::ayni(e, hepsi) || (yalniz && !e.yalnizlarVar)) {
     e.yalniz = TasListesi{};
-    e.puan = parcalarlaAra(hepsi, e.yalniz);
-    e.yalnizlarVar = true;
+    e.puan = parcalarlaAra(hepsi, yalniz ? &e.yalniz : nullptr);
+    e.yalnizlarVar = yalniz != nullptr;
     e.a = hepsi.kume.w[0];
     e.b = hepsi.kume.w[1];
     e.okey = hepsi.okey;
@@ -1137,67 +1137,32 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   return k;
 }
 
-// ustaAlir: the okey always; another tile when some fourteen with it, the tile itself kept,
-// are worth more than the fourteen held now. No fourteen group more tiles than the
-// fifteen. When a best split of the fifteen leaves the tile alone, the fourteen held are
-// that split without it: the tile is taken when laying down another of its loose tiles
-// instead leaves the rest waiting for more live tiles. Otherwise the fourteen held are
-// valued on their own: a tile that groups more is taken when a best split of the fifteen
-// leaves another tile alone, or some fourteen with it still group more.
+// ustaAlir: the okey always; another tile only when some fourteen with it, the tile itself
+// kept, group more tiles than the fourteen held now. A tile that would only leave the loose
+// tiles waiting for more is left for the pile: a tile drawn blind may group, or be an okey,
+// and seats that took such tiles won fewer games. No fourteen group more than the fifteen,
+// and when a best split of the fifteen leaves some tile alone, laying that one down keeps
+// them all; when every one of the fifteen is grouped, some tile other than the taken one
+// must go without losing the gain.
 bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (yert.empty()) return false;
   if (yert == g.okeytas) return true;
-  const Hal hepsi = halini(g);  // slots 1..15, what the live counts read
-  Hal h = hepsi;                // the fourteen held
-  if (h.yer[ONBESINCI].tur != Cozum::Yok) {
-    h.sayim = disinda(hepsi, ONBESINCI);
-    h.yer[ONBESINCI] = Cozum{};
-  }
+  Hal ile = halini(g, EL_TASI);  // the fourteen held, then the fifteen with the tile
+  const Sayim elde = ile.sayim;
   const Cozum y = coz(yert, g.okeytas);
-  if (yalnizKalir(h.sayim, y)) return false;
-  const Canli c = canliSay(g, hepsi);
-  Hal ile = h;  // the fifteen with the tile
+  if (yalnizKalir(elde, y)) return false;
   ile.yer[ONBESINCI] = y;
   say(ile.sayim, y);
-  TasListesi onbesYalniz;
-  const int onbes = parcalarla(ile.sayim, &onbesYalniz);
-  int alinan = -1;  // the tile's index among the fifteen's loose tiles
-  for (int t = 0; t < onbesYalniz.n && alinan < 0; ++t)
-    if (onbesYalniz.t[static_cast<size_t>(t)].first == y.renk &&
-        onbesYalniz.t[static_cast<size_t>(t)].second == y.sayi)
-      alinan = t;
-  if (alinan >= 0) {
-    // Left alone and paired with none of the loose tiles, it is the one to lay down again.
-    bool eslesir = false;
-    for (int t = 0; t < onbesYalniz.n && !eslesir; ++t)
-      eslesir = t != alinan && bekledigi(c, y.renk, y.sayi, onbesYalniz.t[static_cast<size_t>(t)].first,
-                                         onbesYalniz.t[static_cast<size_t>(t)].second) > 0;
-    if (!eslesir) return false;
-  }
-  if (alinan < 0) {
-    // Standing in a group: when the fifteen group more than the fourteen held, the pairs
-    // decide nothing.
-    const int simdi = parcalarla(h.sayim);
-    if (onbes != simdi) {
-      if (onbesYalniz.n > 0) return true;
-      const IlkYerler ilkler(ile);
-      for (int i = 1; i <= EL_TASI; ++i)
-        if (ilkler.ilkMi(ile, i, true) && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
-            disindaPuan(ile, i) > simdi)
-          return true;
-      return false;
-    }
-  }
-  Bekleyen bekleyen(c, onbesYalniz);
-  const auto dahaCokBekler = [&](int simdi) {  // some other loose tile laid down leaves more waiting
-    for (int t = 0; t < onbesYalniz.n; ++t)
-      if (t != alinan && bekleyen.enCok(t) > simdi) return true;
-    return false;
-  };
-  if (alinan >= 0) return dahaCokBekler(bekleyen.enCok(alinan));
-  TasListesi simdiYalniz;  // the fourteen held group as many: do their loose tiles wait for less?
-  parcalarla(h.sayim, &simdiYalniz);
-  return dahaCokBekler(Bekleyen(c, simdiYalniz).enCok());
+  const int onbes = parcalarla(ile.sayim);
+  const int simdi = parcalarla(elde);
+  if (onbes == simdi) return false;
+  if (onbes / GRUP + ile.sayim.okey < ONBESINCI) return true;
+  const IlkYerler ilkler(ile);
+  for (int i = 1; i <= EL_TASI; ++i)
+    if (ilkler.ilkMi(ile, i, true) && ile.yer[static_cast<size_t>(i)].no() != y.no() &&
+        disindaPuan(ile, i) > simdi)
+      return true;
+  return false;
 }
 
 Karar ustaKarari(Masa& m, int oo, RandomSource&) {

@@ -308,8 +308,10 @@ TEST(UstaAlir, TakesWhatRaisesTheHand) {
       {"the okey, always", "r3 r4 r5 b7 b8 b9 y1 y2 y3 g10 g11 g12 y13 b1", "g5", "g5", "", true},
       {"a false joker is judged as the okey's face", "r3 r4 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1", "r5",
        "S", "", true},
-      {"a piece whose tiles are all dead", "b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1 y6 g2", "g5", "r10",
-       "r8 r8 r11 r11", false},
+      {"a tile that only leaves a pair waiting is left for the pile",
+       "b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1 y6 g2", "g5", "r10", "", false},
+      {"a tile that groups with a tile taken out of a set of four",
+       "r4 b4 y4 g4 r5 b8 b9 b10 y11 y12 y13 g1 g7 r12", "g5", "r6", "", true},
   };
   for (const auto& o : ornekler) {
     UstaGorus g = gorus(o.el, o.okey, "", o.gorulen);
