@@ -1010,16 +1010,25 @@ struct IlkYerler {
   }
 };
 
-/// A tile no held tile could share a group or a pair with (none of its colour two places
-/// or less away, none of its number), with fewer than the two okeys that make a group of
-/// one tile: taken, it would stay alone and change nothing.
-bool yalnizKalir(const Sayim& elde, const Cozum& t) {
+/// A tile that no group could hold with the tiles and okeys held: no set of its number, no
+/// three places of a run through it. Taken, it would stay alone in every split.
+bool grupsuzKalir(const Sayim& elde, const Cozum& t) {
   if (t.tur != Cozum::Gercek) return false;
-  if (elde.okey >= 2) return false;
-  const uint16_t yakin = YAKINI[2][static_cast<size_t>(t.sayi)];
-  if ((elde.var[t.renk] & (yakin | 1u << t.sayi)) != 0) return false;
+  const int okey = elde.okey;
+  if (okey >= 2) return false;  // the tile and two okeys
+  int renk = 0;  // other colours that hold its number
   for (int r = 1; r <= RENK_ADEDI; ++r)
-    if (r != t.renk && ((elde.var[r] >> t.sayi) & 1)) return false;
+    if (r != t.renk && ((elde.var[r] >> t.sayi) & 1)) ++renk;
+  if (renk + okey >= EN_KISA_GRUP - 1) return false;
+  const auto tutulur = [&](int p) { return ((elde.var[t.renk] >> yerinSayisi(p)) & 1) != 0; };
+  const int yerleri[] = {t.sayi, t.sayi == 1 ? YER : 0};  // the 1 also stands after the 13
+  for (const int yer : yerleri) {
+    for (int ilk = std::max(1, yer - 2); yer != 0 && ilk <= yer && ilk + 2 <= YER; ++ilk) {
+      int eksik = 0;
+      for (int p = ilk; p <= ilk + 2; ++p) eksik += p != yer && !tutulur(p);
+      if (eksik <= okey) return false;
+    }
+  }
   return true;
 }
 
@@ -1150,7 +1159,7 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   Hal ile = halini(g, EL_TASI);  // the fourteen held, then the fifteen with the tile
   const Sayim elde = ile.sayim;
   const Cozum y = coz(yert, g.okeytas);
-  if (yalnizKalir(elde, y)) return false;
+  if (grupsuzKalir(elde, y)) return false;
   ile.yer[ONBESINCI] = y;
   say(ile.sayim, y);
   const int onbes = parcalarla(ile.sayim);
