@@ -139,12 +139,26 @@ void say(Sayim& s, const Cozum& c, int adet = 1) {
   if (c.tur == Cozum::Gercek) adet > 0 ? s.koy(c.renk, c.sayi) : s.al(c.renk, c.sayi);
 }
 
+/// What each code (by number, 0 for none) is in a hand whose okey is `okeytas`.
+struct Cozumler {
+  Kod okeytas;
+  std::array<Cozum, KOD_ADEDI + 1> kodun = GERCEKLER;
+  explicit Cozumler(const Kod& okey) : okeytas(okey) {
+    const int okeyNo = kodunNo(okey);
+    kodun[SAHTE_NO] = GERCEKLER[static_cast<size_t>(okeyNo == SAHTE_NO ? 0 : okeyNo)];  // the okey's face
+    if (okeyNo != 0) kodun[static_cast<size_t>(okeyNo)] = {Cozum::Okey, 0, 0, Cozum::OKEY_NO};
+  }
+};
+
+/// The table of the hand's okey: made again only when the okey changes, once a hand.
+const Cozumler& cozumler(const Kod& okeytas) {
+  thread_local Cozumler c{Kod{}};
+  if (c.okeytas != okeytas) c = Cozumler(okeytas);
+  return c;
+}
+
 Cozum coz(const Kod& kod, const Kod& okeytas) {
-  if (kod.empty()) return {};
-  if (kod == okeytas) return {Cozum::Okey, 0, 0, Cozum::OKEY_NO};
-  int no = kodunNo(kod);
-  if (no == SAHTE_NO) no = kodunNo(okeytas);  // the false joker stands for the okey's face
-  return no >= 0 && no <= KOD_ADEDI ? GERCEKLER[static_cast<size_t>(no)] : Cozum{};
+  return cozumler(okeytas).kodun[static_cast<size_t>(kodunNo(kod))];
 }
 
 Sayim say(const Kod* tiles, int n, const Kod& okeytas) {
