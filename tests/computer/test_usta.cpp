@@ -310,6 +310,10 @@ TEST(UstaAlir, TakesWhatRaisesTheHand) {
        "S", "", true},
       {"a tile that only leaves a pair waiting is left for the pile",
        "b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y13 b1 y6 g2", "g5", "r10", "", false},
+      {"a 1 that runs on after the 12 and the 13", "r12 r13 b7 b8 b9 y4 y5 y6 g10 g11 g12 r9 y9 b11", "g5",
+       "r1", "", true},
+      {"a tile the okey joins to a held one across a gap", "r3 g5 b7 b8 b9 y1 y2 y3 g10 g11 g12 r9 y6 b1",
+       "g5", "r5", "", true},
       {"a tile that groups with a tile taken out of a set of four",
        "r4 b4 y4 g4 r5 b8 b9 b10 y11 y12 y13 g1 g7 r12", "g5", "r6", "", true},
   };
@@ -318,6 +322,52 @@ TEST(UstaAlir, TakesWhatRaisesTheHand) {
     ++g.gorulen[kodNo(o.yert)];  // the tile offered lies on the table
     EXPECT_EQ(ustaAlir(g, o.yert), o.alir) << o.neden;
   }
+}
+
+// The take against the plain count: an offered tile is taken exactly when the hand with it
+// groups more tiles than without (a hand this small always has a loose tile to lay down).
+TEST(UstaAlir, TakesExactlyWhenThePlainCountGroupsMore) {
+  std::mt19937 r(22);
+  int alinan = 0;
+  for (int deneme = 0; deneme < 600; ++deneme) {
+    const int renk = 1 + static_cast<int>(r() % 3), aralik = 4 + static_cast<int>(r() % 4);
+    const int ilkSayi = 1 + static_cast<int>(r() % 13);
+    const int n = std::min(2 + static_cast<int>(r() % 7), 2 * renk * aralik - 3),
+              okey = static_cast<int>(r() % 3);
+    std::array<int, 54> adet{};
+    Duz once, sonra;
+    UstaGorus g;
+    g.okeytas = "g13";
+    int yer = 1;
+    const auto tas = [&]() -> Duz::Tas {
+      for (;;) {
+        const int c = 1 + static_cast<int>(r() % renk),
+                  s = (ilkSayi - 1 + static_cast<int>(r() % aralik)) % 13 + 1;
+        if ((c == 4 && s == 13) || adet[tasNo(c, s)] == 2) continue;
+        ++adet[tasNo(c, s)];
+        return {c, s};
+      }
+    };
+    while (static_cast<int>(once.t.size()) < n) {
+      once.t.push_back(tas());
+      g.el[static_cast<size_t>(yer++)] = kodYap(once.t.back().renk, once.t.back().sayi);
+    }
+    for (int k = 0; k < okey; ++k) g.el[static_cast<size_t>(yer++)] = Kod("g13");
+    const Duz::Tas yeni = tas();
+    sonra.t = once.t;
+    sonra.t.push_back(yeni);
+    once.okey = sonra.okey = okey;
+    once.hazirla();
+    sonra.hazirla();
+    const bool artar = sonra.degerler().first > once.degerler().first;
+    alinan += artar;
+    std::string yazi;
+    for (int i = 1; i < yer; ++i) yazi += std::string(g.el[static_cast<size_t>(i)]) + " ";
+    EXPECT_EQ(ustaAlir(g, kodYap(yeni.renk, yeni.sayi)), artar)
+        << yazi << "offered " << kodYap(yeni.renk, yeni.sayi);
+  }
+  EXPECT_GT(alinan, 100) << "the hands should often gain by the tile";
+  EXPECT_LT(alinan, 500) << "and often not";
 }
 
 // Hands built from groups and a few tiles more: many finish, most only after the right
