@@ -1030,7 +1030,7 @@ bool grupsuzKalir(const Sayim& elde, const Cozum& t) {
   if (t.tur != Cozum::Gercek) return false;
   const int okey = elde.okey;
   if (okey >= 2) return false;  // the tile and two okeys
-  int renk = 0;  // other colours that hold its number
+  int renk = 0;                 // other colours that hold its number
   for (int r = 1; r <= RENK_ADEDI; ++r)
     if (r != t.renk && ((elde.var[r] >> t.sayi) & 1)) ++renk;
   if (renk + okey >= EN_KISA_GRUP - 1) return false;

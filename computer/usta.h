@@ -4,7 +4,7 @@
 // tiles, the okey, and the tiles shown on the table (the discards and the indicator). A
 // hand's value is the most tiles it groups (an exact search), then what its loose tiles wait
 // for; the seat finishes whenever the fourteen tiles it keeps finish, takes the left discard
-// when that raises the value, and discards the tile whose loss keeps the most.
+// when that groups more of its tiles, and discards the tile whose loss keeps the most.
 
 #include <array>
 #include <cstdint>
