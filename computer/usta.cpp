@@ -93,14 +93,7 @@ struct Sayim {
     kume.al(r, s);
   }
   /// The first tile left: lowest colour, then lowest number. False when none is left.
-  bool ilk(int& r, int& s) const {
-    for (r = 1; r <= RENK_ADEDI; ++r)
-      if (var[r] != 0) {
-        s = std::countr_zero(var[r]);
-        return true;
-      }
-    return false;
-  }
+  bool ilk(int& r, int& s) const { return kume.ilk(r, s); }
 };
 
 /// Live copies of each tile by colour and place (place 14 is the 1): copies not seen on
