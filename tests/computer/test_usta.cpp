@@ -180,27 +180,42 @@ struct Duz {
   }
 };
 
+/// Tiles drawn from few colours and numbers, so that groups and pairs overlap and compete
+/// for tiles; the numbers may go on past the 13 to the 1. g13 is left for the okey.
+struct DarTaslar {
+  int renk, aralik, ilkSayi;
+  std::array<int, 54> adet{};  ///< copies held or seen, by code number
+  explicit DarTaslar(std::mt19937& r)
+      : renk(1 + static_cast<int>(r() % 3)),
+        aralik(4 + static_cast<int>(r() % 4)),
+        ilkSayi(1 + static_cast<int>(r() % 13)) {}
+  /// The tiles the colours and numbers hold, two copies each.
+  int kapasite() const { return 2 * renk * aralik; }
+  /// A tile not yet held twice.
+  Duz::Tas cek(std::mt19937& r) {
+    for (;;) {
+      const int c = 1 + static_cast<int>(r() % renk),
+                s = (ilkSayi - 1 + static_cast<int>(r() % aralik)) % 13 + 1;
+      if ((c == 4 && s == 13) || adet[tasNo(c, s)] == 2) continue;
+      ++adet[tasNo(c, s)];
+      return {c, s};
+    }
+  }
+};
+
 TEST(UstaDegeri, GroupsAndLooseTilesAsAPlainCountOfTheRules) {
   std::mt19937 r(21);
   for (int deneme = 0; deneme < 2000; ++deneme) {
-    // Few numbers and colours, so that groups and pairs overlap and compete for tiles; the
-    // numbers may go on past the 13 to the 1.
-    const int renk = 1 + static_cast<int>(r() % 3), aralik = 4 + static_cast<int>(r() % 4);
-    const int ilkSayi = 1 + static_cast<int>(r() % 13);
-    // At most as many tiles as the colours and numbers hold (two copies each, g13 aside).
-    const int n = std::min(3 + static_cast<int>(r() % 8), 2 * renk * aralik - 2),
+    DarTaslar taslar(r);
+    // At most as many tiles as the colours and numbers hold, g13 aside.
+    const int n = std::min(3 + static_cast<int>(r() % 8), taslar.kapasite() - 2),
               okey = static_cast<int>(r() % 3);
-    std::array<int, 54> adet{};  // copies held or seen, by code number
+    std::array<int, 54>& adet = taslar.adet;
     Duz duz;
     std::vector<Kod> el;
     while (static_cast<int>(duz.t.size()) < n) {
-      const int c = 1 + static_cast<int>(r() % renk),
-                s = (ilkSayi - 1 + static_cast<int>(r() % aralik)) % 13 + 1;
-      if (c == 4 && s == 13) continue;  // g13 is the okey below
-      if (adet[tasNo(c, s)] == 2) continue;
-      ++adet[tasNo(c, s)];
-      duz.t.push_back({c, s});
-      el.push_back(kodYap(c, s));
+      duz.t.push_back(taslar.cek(r));
+      el.push_back(kodYap(duz.t.back().renk, duz.t.back().sayi));
     }
     duz.okey = okey;
     for (int k = 0; k < okey; ++k) el.push_back(Kod("g13"));
@@ -330,30 +345,19 @@ TEST(UstaAlir, TakesExactlyWhenThePlainCountGroupsMore) {
   std::mt19937 r(22);
   int alinan = 0;
   for (int deneme = 0; deneme < 600; ++deneme) {
-    const int renk = 1 + static_cast<int>(r() % 3), aralik = 4 + static_cast<int>(r() % 4);
-    const int ilkSayi = 1 + static_cast<int>(r() % 13);
-    const int n = std::min(2 + static_cast<int>(r() % 7), 2 * renk * aralik - 3),
+    DarTaslar taslar(r);
+    const int n = std::min(2 + static_cast<int>(r() % 7), taslar.kapasite() - 3),
               okey = static_cast<int>(r() % 3);
-    std::array<int, 54> adet{};
     Duz once, sonra;
     UstaGorus g;
     g.okeytas = "g13";
     int yer = 1;
-    const auto tas = [&]() -> Duz::Tas {
-      for (;;) {
-        const int c = 1 + static_cast<int>(r() % renk),
-                  s = (ilkSayi - 1 + static_cast<int>(r() % aralik)) % 13 + 1;
-        if ((c == 4 && s == 13) || adet[tasNo(c, s)] == 2) continue;
-        ++adet[tasNo(c, s)];
-        return {c, s};
-      }
-    };
     while (static_cast<int>(once.t.size()) < n) {
-      once.t.push_back(tas());
+      once.t.push_back(taslar.cek(r));
       g.el[static_cast<size_t>(yer++)] = kodYap(once.t.back().renk, once.t.back().sayi);
     }
     for (int k = 0; k < okey; ++k) g.el[static_cast<size_t>(yer++)] = Kod("g13");
-    const Duz::Tas yeni = tas();
+    const Duz::Tas yeni = taslar.cek(r);
     sonra.t = once.t;
     sonra.t.push_back(yeni);
     once.okey = sonra.okey = okey;
