@@ -62,7 +62,7 @@ bool bekleniyor(const Masa& m, int yu, const Kod& yuzu) {
 bool soldanAlir(const Masa& m, int yu, const Kod& yert) {
   if (yert.empty()) return false;  // nothing on the spot: there is nothing to take
   if (yert == m.okeytas) return true;
-  if (m.usta[yu]) return ustaAlir(ustaGorusu(m, yu), yert);  // an Usta seat values its hand instead
+  if (m.usta[yu]) return ustaAlir(eliGorusu(m, yu), yert);  // an Usta seat values its hand instead
   const Kod& yuzu = yuz(yert, m.okeytas);
   const int no = kodunNo(yuzu);
   if (no == 0) return false;  // not a tile the seat could use

@@ -77,20 +77,19 @@ size_t yerinde(const Kume& k, int j, int bit) {
 
 /// The tiles as counts: real tiles (a false joker as the okey's face) and the okeys apart.
 struct Sayim {
-  std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> adet{};
+  Kume kume;                                   ///< the copies of each tile, as the search reads them
   std::array<uint16_t, RENK_ADEDI + 1> var{};  ///< bit s: colour r holds number s
-  Kume kume;                                   ///< the same tiles as the search reads them
   int okey = 0;
 
+  int adet(int r, int s) const { return kume.adet(r, s); }
   void koy(int r, int s) {
-    ++adet[r][s];
     var[r] = static_cast<uint16_t>(var[r] | (1u << s));
     kume.koy(r, s);
   }
   void al(int r, int s) {
-    assert(adet[r][s] > 0);
-    if (--adet[r][s] == 0) var[r] = static_cast<uint16_t>(var[r] & ~(1u << s));
+    assert(adet(r, s) > 0);
     kume.al(r, s);
+    if (adet(r, s) == 0) var[r] = static_cast<uint16_t>(var[r] & ~(1u << s));
   }
   /// The first tile left: lowest colour, then lowest number. False when none is left.
   bool ilk(int& r, int& s) const { return kume.ilk(r, s); }
@@ -192,7 +191,7 @@ Canli canliSay(const UstaGorus& g, const Hal& h) {
       // The okey's face: its real copies are the false jokers (held as that face); the
       // okeys are wild.
       const int gorulen = g.gorulen[static_cast<size_t>(no == okeyNo ? SAHTE_NO : no)];
-      const auto kalan = static_cast<int8_t>(std::max(0, 2 - gorulen - h.sayim.adet[r][s]));
+      const auto kalan = static_cast<int8_t>(std::max(0, 2 - gorulen - h.sayim.adet(r, s)));
       c.adet[r][s] = kalan;
       c.sayida[s] = static_cast<int8_t>(c.sayida[s] + kalan);
     }
@@ -418,66 +417,35 @@ Bolum bol(const Sayim& hepsi) {
   const auto ucRenk = static_cast<uint16_t>((a & b & c) | (a & b & e) | (a & c & e) | (b & c & e));
   const uint16_t perler = hepsi.okey > 0 ? ikiRenk : ucRenk;
 
-  // First the runs of reach: each colour's numbers, split where two held numbers lie
-  // farther apart than d places (the 1 reaching the 13 from place 14).
-  std::array<uint16_t, ONBESINCI> kume{};                                  // numbers of each run
-  std::array<int8_t, ONBESINCI> renk{};                                    // and its colour
-  std::array<std::array<int8_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> hangi{};  // the run of (r, s)
-  int n = 0;
-  for (int r = 1; r <= RENK_ADEDI; ++r) {
-    const int ilk = n;
-    int onceki = -YER;
-    for (uint16_t m = hepsi.var[r]; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
-      const int sayi = std::countr_zero(m);
-      if (sayi - onceki > d) {  // a new run
-        renk[static_cast<size_t>(n)] = static_cast<int8_t>(r);
-        kume[static_cast<size_t>(n++)] = 0;
-      }
-      kume[static_cast<size_t>(n - 1)] = static_cast<uint16_t>(kume[static_cast<size_t>(n - 1)] | 1u << sayi);
-      hangi[r][sayi] = static_cast<int8_t>(n - 1);
-      onceki = sayi;
-    }
-    if (n - ilk > 1 && (hepsi.var[r] & 2u) != 0 && YER - onceki <= d) {  // the last run joins the 1's
-      --n;
-      kume[static_cast<size_t>(ilk)] =
-          static_cast<uint16_t>(kume[static_cast<size_t>(ilk)] | kume[static_cast<size_t>(n)]);
-      for (uint16_t m = kume[static_cast<size_t>(n)]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
-        hangi[r][std::countr_zero(m)] = static_cast<int8_t>(ilk);
-    }
-  }
-  // Then the runs that hold a number a set can be made of join one another.
-  std::array<int8_t, ONBESINCI> ust{};  // each run's run above it; the top of a part is its own
-  for (int i = 0; i < n; ++i) ust[static_cast<size_t>(i)] = static_cast<int8_t>(i);
-  const auto tepe = [&](int i) {
-    while (ust[static_cast<size_t>(i)] != i) i = ust[static_cast<size_t>(i)];
-    return i;
-  };
-  for (uint16_t m = perler; m != 0; m = static_cast<uint16_t>(m & (m - 1))) {
-    const int sayi = std::countr_zero(m);
-    int ilkTepe = -1;
-    for (int r = 1; r <= RENK_ADEDI; ++r) {
-      if (((hepsi.var[r] >> sayi) & 1u) == 0) continue;
-      const int t = tepe(hangi[r][sayi]);
-      if (ilkTepe < 0)
-        ilkTepe = t;
-      else
-        ust[static_cast<size_t>(t)] = static_cast<int8_t>(ilkTepe);
-    }
-  }
-  // A part for each top, in the order of their first tiles: the runs stand in that order.
+  // Each part grows from the first tile left until no tile joins: a part holds every tile of
+  // its colours within reach of its own, and every tile of its set numbers. Taken in the order
+  // of their first tiles, the parts of the lower colours have taken all their tiles already.
   Bolum bolum;
-  std::array<int8_t, ONBESINCI> parcasi{};
-  parcasi.fill(-1);
-  for (int i = 0; i < n; ++i) {
-    int8_t& no = parcasi[static_cast<size_t>(tepe(i))];
-    if (no < 0) no = static_cast<int8_t>(bolum.n++);
-    Parca& p = bolum.parca[static_cast<size_t>(no)];
-    const int r = renk[static_cast<size_t>(i)];
-    const uint16_t sayilar = kume[static_cast<size_t>(i)];
-    for (uint16_t m = sayilar; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
-      p.tas += hepsi.adet[static_cast<size_t>(r)][static_cast<size_t>(std::countr_zero(m))];
-    const size_t w = Kume::kelime(r);
-    p.k.w[w] |= hepsi.kume.w[w] & alanlar(sayilar) << Kume::alan(r, 1);
+  std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;  // numbers of each colour in no part yet
+  for (int r = 1; r <= RENK_ADEDI; ++r) {
+    while (kalan[r] != 0) {
+      std::array<uint16_t, RENK_ADEDI + 1> sayilar{};  // the part's numbers by colour
+      sayilar[r] = static_cast<uint16_t>(kalan[r] & -kalan[r]);
+      for (bool buyudu = true; buyudu;) {
+        buyudu = false;
+        uint16_t perde = 0;
+        for (int r2 = r; r2 <= RENK_ADEDI; ++r2) perde |= sayilar[r2];
+        perde &= perler;
+        for (int r2 = r; r2 <= RENK_ADEDI; ++r2) {
+          const auto yeni = static_cast<uint16_t>(kalan[r2] & (yakinlar(sayilar[r2], d) | perde));
+          buyudu = buyudu || yeni != sayilar[r2];
+          sayilar[r2] = yeni;
+        }
+      }
+      Parca& p = bolum.parca[static_cast<size_t>(bolum.n++)];
+      for (int r2 = r; r2 <= RENK_ADEDI; ++r2) {
+        const size_t w = Kume::kelime(r2);
+        p.k.w[w] |= hepsi.kume.w[w] & alanlar(sayilar[r2]) << Kume::alan(r2, 1);
+        kalan[r2] = static_cast<uint16_t>(kalan[r2] & ~sayilar[r2]);
+        for (uint16_t m = sayilar[r2]; m != 0; m = static_cast<uint16_t>(m & (m - 1)))
+          p.tas += hepsi.adet(r2, std::countr_zero(m));
+      }
+    }
   }
   return bolum;
 }
@@ -749,7 +717,7 @@ class Ayirici {
   bool perle(int r, int s, int j) {
     unsigned diger = 0;
     for (int r2 = r + 1; r2 <= RENK_ADEDI; ++r2)
-      if (s_.adet[r2][s] > 0) diger |= 1u << r2;
+      if (s_.adet(r2, s) > 0) diger |= 1u << r2;
     for (unsigned alt = diger;; alt = (alt - 1) & diger) {
       const int gercek = 1 + std::popcount(alt);
       for (int okey = std::max(0, EN_KISA_GRUP - gercek); okey <= j && gercek + okey <= EN_BUYUK_PER;
@@ -795,7 +763,7 @@ class Ayirici {
       if (p != yer) {
         const int n = yerinSayisi(p);
         if (n == s) break;
-        if (s_.adet[r][n] == 0) {
+        if (s_.adet(r, n) == 0) {
           if (++bosluk > j) break;
           continue;
         }
@@ -953,11 +921,16 @@ int Deger::puan() const {
   return GRUP * gruplu + yakin;
 }
 
-UstaGorus ustaGorusu(const Masa& m, int p) {
+UstaGorus eliGorusu(const Masa& m, int p) {
   UstaGorus g;
   g.el = m.eller[p];
   g.okeytas = m.okeytas;
   g.alinan = m.alinan[p];
+  return g;
+}
+
+UstaGorus ustaGorusu(const Masa& m, int p) {
+  UstaGorus g = eliGorusu(m, p);
   // A taken entry ("") counts in entry 0, which is cleared after.
   for (int q = 1; q <= OYUNCU; ++q) {
     const int n = std::min(m.atsayi[q], ATILAN_KAPASITE);

@@ -27,6 +27,9 @@ struct UstaGorus {
 /// ustaGorusu: the part of the table the seat p sees. The pile, the other hands and the
 /// shuffled set are never read.
 UstaGorus ustaGorusu(const Masa& m, int p);
+/// eliGorusu: the seat's hand, the okey and the tile it took: all the take reads (ustaAlir),
+/// without counting the tiles seen.
+UstaGorus eliGorusu(const Masa& m, int p);
 
 /// The value of a hand, compared as a whole: first the most tiles in groups (the okeys count
 /// as grouped, being wild), then, of the tiles a split with that many groups leaves loose,
