@@ -21,6 +21,7 @@
 #include <bit>
 #include <cassert>
 #include <memory>
+#include <random>
 #include <utility>
 
 #include "table/grup.h"
@@ -67,6 +68,9 @@ struct Kume {
     return true;
   }
 };
+
+// A tile's field holds its copies: 01 for one, 10 for two.
+constexpr uint64_t BIRLER = 0x5555'5555'5555'5555ULL, IKILER = BIRLER << 1;
 
 /// The entry of tiles k with j okeys in a memory of 2^bit entries.
 size_t yerinde(const Kume& k, int j, int bit) {
@@ -381,17 +385,43 @@ struct TasListesi {
   }
 };
 
-/// A part of a hand: its tiles.
+/// A part of a hand: its tiles, and their values as the search finds them.
 struct Parca {
   Kume k;
-  int tas = 0;  ///< its tiles, copies counted
+  int tas = 0;                                             ///< its tiles, copies counted
+  std::array<uint16_t, RENK_ADEDI + 1> sayilar{};          ///< its numbers in each colour
+  std::array<int16_t, EN_COK_OKEY + 1> deger{-1, -1, -1};  ///< with 0..2 okeys; -1: not searched yet
+  /// Where its first tile (lowest colour, then number) stands among the search's bits.
+  int ilkYeri() const { return k.w[0] != 0 ? std::countr_zero(k.w[0]) : 64 + std::countr_zero(k.w[1]); }
+  /// The same tiles: the values aside.
+  bool ayni(const Parca& p) const { return k.w == p.k.w && tas == p.tas && sayilar == p.sayilar; }
 };
 
-/// The parts of a hand: each grows from a first tile by every tile of its colour within
-/// reach and every tile of a number it holds where the hand can make a set.
+/// The parts of a hand, in the order of their first tiles: each grows from a first tile by
+/// every tile of its colour within reach and every tile of a number it holds where the hand
+/// can make a set.
 struct Bolum {
   std::array<Parca, ONBESINCI> parca;
   int n = 0;
+  /// p among the parts, in its place by its first tile.
+  void yerlestir(const Parca& p) {
+    assert(n < ONBESINCI);
+    int i = n++;
+    for (; i > 0 && parca[static_cast<size_t>(i - 1)].ilkYeri() > p.ilkYeri(); --i)
+      parca[static_cast<size_t>(i)] = parca[static_cast<size_t>(i - 1)];
+    parca[static_cast<size_t>(i)] = p;
+  }
+  /// b's parts in place of these: only those b holds are copied.
+  void al(const Bolum& b) {
+    n = b.n;
+    std::copy(b.parca.begin(), b.parca.begin() + n, parca.begin());
+  }
+  bool ayni(const Bolum& b) const {
+    if (n != b.n) return false;
+    for (int i = 0; i < n; ++i)
+      if (!parca[static_cast<size_t>(i)].ayni(b.parca[static_cast<size_t>(i)])) return false;
+    return true;
+  }
 };
 
 /// ALANLAR[m]: the field bits (two a number) of the numbers 1..7 in m's bits 1..7, in a
@@ -409,18 +439,23 @@ uint64_t alanlar(uint16_t m) {
   return ALANLAR[(m >> 1) & 0x7Fu] | uint64_t{ALANLAR[(m >> 8) & 0x3Fu]} << 14;
 }
 
-Bolum bol(const Sayim& hepsi) {
-  const int d = erisim(hepsi.okey);
-  // The numbers a set can be made of: held in three colours, or in two with an okey.
+/// The numbers a set can be made of: held in three colours, or in two with an okey.
+uint16_t perSayilari(const Sayim& hepsi) {
   const uint16_t a = hepsi.var[1], b = hepsi.var[2], c = hepsi.var[3], e = hepsi.var[4];
   const auto ikiRenk = static_cast<uint16_t>((a & b) | (a & c) | (a & e) | (b & c) | (b & e) | (c & e));
   const auto ucRenk = static_cast<uint16_t>((a & b & c) | (a & b & e) | (a & c & e) | (b & c & e));
-  const uint16_t perler = hepsi.okey > 0 ? ikiRenk : ucRenk;
+  return hepsi.okey > 0 ? ikiRenk : ucRenk;
+}
+
+/// The parts of hepsi, into `bolum`.
+void bol(const Sayim& hepsi, Bolum& bolum) {
+  const int d = erisim(hepsi.okey);
+  const uint16_t perler = perSayilari(hepsi);
 
   // Each part grows from the first tile left until no tile joins: a part holds every tile of
   // its colours within reach of its own, and every tile of its set numbers. Taken in the order
   // of their first tiles, the parts of the lower colours have taken all their tiles already.
-  Bolum bolum;
+  bolum.n = 0;
   std::array<uint16_t, RENK_ADEDI + 1> kalan = hepsi.var;  // numbers of each colour in no part yet
   for (int r = 1; r <= RENK_ADEDI; ++r) {
     while (kalan[r] != 0) {
@@ -438,6 +473,8 @@ Bolum bol(const Sayim& hepsi) {
         }
       }
       Parca& p = bolum.parca[static_cast<size_t>(bolum.n++)];
+      p = Parca{};
+      p.sayilar = sayilar;
       for (int r2 = r; r2 <= RENK_ADEDI; ++r2) {
         const size_t w = Kume::kelime(r2);
         p.k.w[w] |= hepsi.kume.w[w] & alanlar(sayilar[r2]) << Kume::alan(r2, 1);
@@ -447,22 +484,103 @@ Bolum bol(const Sayim& hepsi) {
       }
     }
   }
-  return bolum;
 }
 
-/// The best over the parts, the okeys shared out among them; the tiles a best split leaves
-/// alone go into `yalniz` when it is given.
-int parcalarlaAra(const Sayim& hepsi, TasListesi* yalniz) {
-  Bolum b = bol(hepsi);
+Bolum bol(const Sayim& hepsi) {
+  Bolum b;
+  bol(hepsi, b);
+  return b;
+}
+
+// A hand changes by one tile a turn, and so do its parts: the parts of the hand with one
+// tile more or less follow from the parts before, searched already, without splitting the
+// whole hand again.
+
+/// bol(hepsi), given b = bol(hepsi without its real tile (r, s)): the parts that the tile
+/// reaches in its colour, or that hold its number when a set of it can be made, join it;
+/// the others stay as they were.
+void ekle(const Bolum& b, const Sayim& hepsi, int r, int s, Bolum& sonuc) {
+  assert(&b != &sonuc);
+  const auto yakin = static_cast<uint16_t>(yakinlar(static_cast<uint16_t>(1u << s), erisim(hepsi.okey)));
+  const bool perli = ((perSayilari(hepsi) >> s) & 1u) != 0;
+  Parca yeni;
+  yeni.k.koy(r, s);
+  yeni.tas = 1;
+  yeni.sayilar[static_cast<size_t>(r)] = static_cast<uint16_t>(1u << s);
+  sonuc.n = 0;
+  for (int i = 0; i < b.n; ++i) {
+    const Parca& p = b.parca[static_cast<size_t>(i)];
+    bool katilir = (p.sayilar[static_cast<size_t>(r)] & yakin) != 0;
+    for (int r2 = 1; perli && !katilir && r2 <= RENK_ADEDI; ++r2)
+      katilir = ((p.sayilar[static_cast<size_t>(r2)] >> s) & 1u) != 0;
+    if (!katilir) {
+      sonuc.parca[static_cast<size_t>(sonuc.n++)] = p;
+      continue;
+    }
+    // The parts hold different tiles but for a second copy of (r, s): its count adds up.
+    yeni.k.w[0] += p.k.w[0];
+    yeni.k.w[1] += p.k.w[1];
+    yeni.tas += p.tas;
+    for (int r2 = 1; r2 <= RENK_ADEDI; ++r2)
+      yeni.sayilar[static_cast<size_t>(r2)] |= p.sayilar[static_cast<size_t>(r2)];
+  }
+  sonuc.yerlestir(yeni);
+}
+
+/// The counts of tiles k, with `okey` okeys.
+Sayim sayimi(const Kume& k, int okey) {
+  Sayim s;
+  s.kume = k;
+  s.okey = okey;
+  for (size_t w = 0; w < k.w.size(); ++w) {
+    // A held tile's field is not 00.
+    for (uint64_t m = (k.w[w] | k.w[w] >> 1) & BIRLER; m != 0; m &= m - 1) {
+      const int alan = std::countr_zero(m) / 2;
+      const auto r = static_cast<size_t>(2 * w + 1 + static_cast<size_t>(alan / SAYI_ADEDI));
+      s.var[r] = static_cast<uint16_t>(s.var[r] | 1u << (alan % SAYI_ADEDI + 1));
+    }
+  }
+  return s;
+}
+
+/// bol(hepsi), given b = bol(hepsi with one more real tile (r, s)): the part that held it
+/// splits again on its own (its set numbers are those of the hand: every tile of such a
+/// number stood in it); the others stay as they were.
+void cikar(const Bolum& b, const Sayim& hepsi, int r, int s, Bolum& sonuc) {
+  assert(&b != &sonuc);
+  sonuc.n = 0;
+  int tutan = -1;
+  for (int i = 0; i < b.n; ++i) {
+    if (tutan < 0 && b.parca[static_cast<size_t>(i)].k.adet(r, s) > 0)
+      tutan = i;
+    else
+      sonuc.parca[static_cast<size_t>(sonuc.n++)] = b.parca[static_cast<size_t>(i)];
+  }
+  assert(tutan >= 0);
+  if (b.parca[static_cast<size_t>(tutan)].tas == 1) return;  // the tile stood alone
+  Sayim kalan = sayimi(b.parca[static_cast<size_t>(tutan)].k, hepsi.okey);
+  kalan.al(r, s);
+  thread_local Bolum alt;
+  bol(kalan, alt);
+  for (int i = 0; i < alt.n; ++i) sonuc.yerlestir(alt.parca[static_cast<size_t>(i)]);
+}
+
+/// The best over the parts b of `hepsi`, the okeys shared out among them; the parts not
+/// searched yet are searched (into b). The tiles a best split leaves alone go into `yalniz`
+/// when it is given.
+int parcalarlaAra(const Sayim& hepsi, Bolum& b, TasListesi* yalniz) {
   const int okey = hepsi.okey;
   // toplam[i][u]: the best of the first i parts with at most u okeys spent.
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI + 1> toplam{};
   std::array<std::array<int, EN_COK_OKEY + 1>, ONBESINCI> f{};
   Arama a;
   for (int i = 0; i < b.n; ++i) {
-    const Parca& p = b.parca[static_cast<size_t>(i)];
-    for (int j = 0; j <= okey; ++j)
-      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = a.enIyi(p.k, j, p.tas);
+    Parca& p = b.parca[static_cast<size_t>(i)];
+    for (int j = 0; j <= okey; ++j) {
+      int16_t& v = p.deger[static_cast<size_t>(j)];
+      if (v < 0) v = static_cast<int16_t>(a.enIyi(p.k, j, p.tas));
+      f[static_cast<size_t>(i)][static_cast<size_t>(j)] = v;
+    }
     for (int u = 0; u <= okey; ++u) {
       int en = EKSI_SONSUZ;
       for (int k = 0; k <= u; ++k)
@@ -495,6 +613,8 @@ class SonEller {
     int puan = 0;
     bool yalnizlarVar = false;  ///< `yalniz` known: not so for a value told by grupluBil
     TasListesi yalniz;
+    bool bolumVar = false;  ///< the parts known, with their values
+    Bolum bolum;
   };
   Sonuc& yeri(const Sayim& s) { return son_[yerinde(s.kume, s.okey, BIT)]; }
   static bool ayni(const Sonuc& e, const Sayim& s) {
@@ -511,33 +631,69 @@ SonEller& sonEller() {
   return s;
 }
 
+/// The parts of hepsi without the real tile `yeni`, when remembered.
+const Bolum* oncekiBolum(const Sayim& hepsi, const Cozum& yeni) {
+  if (yeni.tur != Cozum::Gercek) return nullptr;
+  Sayim onceki = hepsi;
+  onceki.al(yeni.renk, yeni.sayi);
+  const SonEller::Sonuc& o = sonEller().yeri(onceki);
+  return SonEller::ayni(o, onceki) && o.bolumVar ? &o.bolum : nullptr;
+}
+
 /// parcalarlaAra, remembered for recent hands; with `yalniz`, the tiles left alone too.
-int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr) {
+/// `yeni`: the tile that joined some fourteen remembered, when known, whose parts then need
+/// no new split.
+int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr, const Cozum* yeni = nullptr) {
   SonEller::Sonuc& e = sonEller().yeri(hepsi);
-  if (!SonEller::ayni(e, hepsi) || (yalniz && !e.yalnizlarVar)) {
-    e.yalniz = TasListesi{};
-    e.puan = parcalarlaAra(hepsi, yalniz ? &e.yalniz : nullptr);
+  const bool ayni = SonEller::ayni(e, hepsi);
+  if (!ayni || (yalniz && !e.yalnizlarVar)) {
+    thread_local Bolum b;  // apart from the entries: the one it follows from may be e
+    if (ayni && e.bolumVar)
+      b.al(e.bolum);
+    else if (const Bolum* o = yeni ? oncekiBolum(hepsi, *yeni) : nullptr)
+      ekle(*o, hepsi, yeni->renk, yeni->sayi, b);
+    else
+      bol(hepsi, b);
+    assert(b.ayni(bol(hepsi)));
+    e.yalniz.n = 0;
+    e.puan = parcalarlaAra(hepsi, b, yalniz ? &e.yalniz : nullptr);
     e.yalnizlarVar = yalniz != nullptr;
     e.a = hepsi.kume.w[0];
     e.b = hepsi.kume.w[1];
     e.okey = hepsi.okey;
+    e.bolumVar = true;
+    e.bolum.al(b);
   }
   if (yalniz) *yalniz = e.yalniz;
   return e.puan;
 }
 
-/// grupluBil: parcalarla(hepsi) is `puan`, known without a search: the tiles a best split
-/// of some fifteen left alone, one of them laid down.
-void grupluBil(const Sayim& hepsi, int puan) {
-  SonEller::Sonuc& e = sonEller().yeri(hepsi);
-  if (SonEller::ayni(e, hepsi)) return;
-  e = SonEller::Sonuc{hepsi.kume.w[0], hepsi.kume.w[1], hepsi.okey, puan, false, {}};
+/// grupluBil: parcalarla(kalan) is `puan`, known without a search: `kalan` is the fifteen
+/// `hepsi` without a tile a best split of them left alone (`atilan`). Its parts follow from
+/// the fifteen's when those are remembered.
+void grupluBil(const Sayim& hepsi, const Sayim& kalan, const Cozum& atilan, int puan) {
+  const SonEller::Sonuc& o = sonEller().yeri(hepsi);
+  const bool bolumVar = SonEller::ayni(o, hepsi) && o.bolumVar && atilan.tur == Cozum::Gercek;
+  SonEller::Sonuc& e = sonEller().yeri(kalan);
+  const bool ayni = SonEller::ayni(e, kalan);
+  if (ayni && (e.bolumVar || !bolumVar)) return;
+  if (bolumVar) {
+    thread_local Bolum b;  // apart from the entries: o may be e
+    cikar(o.bolum, kalan, atilan.renk, atilan.sayi, b);
+    assert(b.ayni(bol(kalan)));
+    e.bolum.al(b);
+  }
+  e.bolumVar = bolumVar;
+  if (ayni) return;
+  e.a = kalan.kume.w[0];
+  e.b = kalan.kume.w[1];
+  e.okey = kalan.okey;
+  e.puan = puan;
+  e.yalnizlarVar = false;
 }
 
 /// Pairs of equal codes, the okeys pairing with what is left single and then with each other.
 int ciftSay(const Sayim& say) {
-  // A tile's field holds its copies: 01 for one, 10 for two.
-  constexpr uint64_t BIRLER = 0x5555'5555'5555'5555ULL, IKILER = BIRLER << 1;
   int cift = 0, tek = 0;
   for (const uint64_t w : say.kume.w) {
     cift += std::popcount(w & IKILER);
@@ -1041,7 +1197,7 @@ UstaKarari ustaKarar(const UstaGorus& g) {
     return disindaPuan(h, i) / GRUP + hepsi.okey - okeyMi(i) >= EL_TASI;
   };
   TasListesi yalniz;
-  const int puan = parcalarla(hepsi, &yalniz);
+  const int puan = parcalarla(hepsi, &yalniz, &h.yer[ONBESINCI]);
   // The finish with the okey laid down. Its fourteen can all be grouped only when all
   // fifteen are (the okey laid down would find a place among them), so only then is it sought.
   const bool onbesiGruplu = puan / GRUP + hepsi.okey >= ONBESINCI;
@@ -1120,7 +1276,7 @@ UstaKarari ustaKarar(const UstaGorus& g) {
   }
   if (secilen == 0) secilen = ONBESINCI;  // nothing but okeys: never with fifteen tiles
   // A loose tile laid down keeps every group: what the seat's next take asks first.
-  if (var) grupluBil(disinda(h, secilen), puan);
+  if (var) grupluBil(hepsi, disinda(h, secilen), h.yer[static_cast<size_t>(secilen)], puan);
   std::swap(k.el[static_cast<size_t>(secilen)], k.el[ONBESINCI]);
   k.deger = degerOf(aday[static_cast<size_t>(secilen)], hepsi.okey);
   return k;
@@ -1142,7 +1298,7 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (grupsuzKalir(elde, y)) return false;
   ile.yer[ONBESINCI] = y;
   say(ile.sayim, y);
-  const int onbes = parcalarla(ile.sayim);
+  const int onbes = parcalarla(ile.sayim, nullptr, &y);
   const int simdi = parcalarla(elde);
   if (onbes == simdi) return false;
   if (onbes / GRUP + ile.sayim.okey < ONBESINCI) return true;
@@ -1163,5 +1319,52 @@ Karar ustaKarari(Masa& m, int oo, RandomSource&) {
 KararVerici koltukKarari(const Masa& m, int p) {
   return m.usta[p] ? ustaKarari : bilgisayarKarari;
 }
+
+namespace usta_ic {
+
+int parcaFarklari(uint32_t tohum, int el, int adim) {
+  std::mt19937 kura(tohum);
+  int fark = 0;
+  for (int e = 0; e < el; ++e) {
+    // A set of 106 tiles: codes 1..52 twice, and the two okeys as 0.
+    std::array<int, 2 * TAS_CESIDI + 2> torba{};
+    for (size_t i = 0; i < torba.size(); ++i) torba[i] = static_cast<int>(i % (TAS_CESIDI + 1));
+    std::shuffle(torba.begin(), torba.end(), kura);
+    Sayim s;
+    size_t sonraki = 0;
+    const auto koy = [&](int no) {
+      if (no == 0)
+        ++s.okey;
+      else
+        s.koy(tasRengi(no), tasSayisi(no));
+    };
+    for (; sonraki < EL_TASI; ++sonraki) koy(torba[sonraki]);
+    Bolum b = bol(s), yeni;
+    for (int a = 0; a < adim && sonraki < torba.size(); ++a) {
+      const int no = torba[sonraki++];
+      koy(no);
+      if (no == 0) {
+        b = bol(s);
+      } else {
+        ekle(b, s, tasRengi(no), tasSayisi(no), yeni);
+        fark += !yeni.ayni(bol(s));
+        b = yeni;
+      }
+      // Lay down a real tile, any of those held.
+      Sayim x = s;
+      int r = 0, n = 0;
+      if (!x.ilk(r, n)) continue;
+      for (auto atla = kura() % EL_TASI; atla > 0 && x.ilk(r, n); --atla) x.al(r, n);
+      if (!x.ilk(r, n)) s.ilk(r, n);
+      s.al(r, n);
+      cikar(b, s, r, n, yeni);
+      fark += !yeni.ayni(bol(s));
+      b = yeni;
+    }
+  }
+  return fark;
+}
+
+}  // namespace usta_ic
 
 }  // namespace kelvora

@@ -72,4 +72,11 @@ Karar ustaKarari(Masa& m, int oo, RandomSource& kura);
 /// koltukKarari: the decision seat p plays by: the Usta's, or the table's own.
 KararVerici koltukKarari(const Masa& m, int p);
 
+namespace usta_ic {
+/// For the tests: hands drawn from `tohum`, each followed through `adim` tiles taken in and
+/// laid down as a seat does; the number of steps at which the parts that follow from the
+/// hand before differ from the parts split afresh.
+int parcaFarklari(uint32_t tohum, int el, int adim);
+}  // namespace usta_ic
+
 }  // namespace kelvora

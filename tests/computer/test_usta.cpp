@@ -547,5 +547,11 @@ TEST(UstaKarari, TheSameTableGivesTheSameDecisionWhateverWasDecidedBefore) {
   }
 }
 
+// A seat's hand changes by a tile at a time, and its parts are followed from the hand
+// before rather than split again: they must be the parts a fresh split finds.
+TEST(UstaParcalari, FollowedFromTheHandBeforeTheyAreThePartsSplitAfresh) {
+  EXPECT_EQ(usta_ic::parcaFarklari(5, 2000, 12), 0);
+}
+
 }  // namespace
 }  // namespace kelvora
