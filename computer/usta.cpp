@@ -1298,8 +1298,8 @@ bool ustaAlir(const UstaGorus& g, const Kod& yert) {
   if (grupsuzKalir(elde, y)) return false;
   ile.yer[ONBESINCI] = y;
   say(ile.sayim, y);
+  const int simdi = parcalarla(elde);  // first: the fifteen's parts follow from the fourteen's
   const int onbes = parcalarla(ile.sayim, nullptr, &y);
-  const int simdi = parcalarla(elde);
   if (onbes == simdi) return false;
   if (onbes / GRUP + ile.sayim.okey < ONBESINCI) return true;
   const IlkYerler ilkler(ile);
