@@ -52,9 +52,12 @@ struct Kume {
   std::array<uint64_t, 2> w{};
   static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
 
-  static size_t kelime(int r) { return static_cast<size_t>((r - 1) / 2); }
+  // Colours count from 1: unsigned, r - 1 halves and splits by a shift and a mask.
+  static size_t kelime(int r) { return static_cast<unsigned>(r - 1) / 2; }
   /// Where tile (r, s)'s two bits start in its word.
-  static int alan(int r, int s) { return RENK_BITI * ((r - 1) % 2) + 2 * (s - 1); }
+  static int alan(int r, int s) {
+    return RENK_BITI * static_cast<int>(static_cast<unsigned>(r - 1) % 2) + 2 * (s - 1);
+  }
   int adet(int r, int s) const { return static_cast<int>((w[kelime(r)] >> alan(r, s)) & 3u); }
   void al(int r, int s) { w[kelime(r)] -= uint64_t{1} << alan(r, s); }
   void koy(int r, int s) { w[kelime(r)] += uint64_t{1} << alan(r, s); }
@@ -62,9 +65,9 @@ struct Kume {
   bool ilk(int& r, int& s) const {
     const size_t k = w[0] != 0 ? 0 : 1;
     if (w[k] == 0) return false;
-    const int alan = std::countr_zero(w[k]) / 2;
-    r = 2 * static_cast<int>(k) + 1 + alan / SAYI_ADEDI;
-    s = alan % SAYI_ADEDI + 1;
+    const auto alan = static_cast<unsigned>(std::countr_zero(w[k])) / 2;
+    r = 2 * static_cast<int>(k) + 1 + static_cast<int>(alan / SAYI_ADEDI);
+    s = static_cast<int>(alan % SAYI_ADEDI) + 1;
     return true;
   }
 };
