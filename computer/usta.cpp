@@ -174,10 +174,12 @@ struct Hal {
 
 /// The hand of slots 1..n.
 Hal halini(const UstaGorus& g, int n = ONBESINCI) {
+  const Cozumler& cozum = cozumler(g.okeytas);
   Hal h;
   for (int i = 1; i <= n; ++i) {
-    h.yer[static_cast<size_t>(i)] = coz(g.el[static_cast<size_t>(i)], g.okeytas);
-    say(h.sayim, h.yer[static_cast<size_t>(i)]);
+    const Cozum& c = cozum.kodun[static_cast<size_t>(kodunNo(g.el[static_cast<size_t>(i)]))];
+    h.yer[static_cast<size_t>(i)] = c;
+    say(h.sayim, c);
   }
   return h;
 }
