@@ -77,9 +77,11 @@ constexpr uint64_t BIRLER = 0x5555'5555'5555'5555ULL, IKILER = BIRLER << 1;
 
 /// The entry of tiles k with j okeys in a memory of 2^bit entries.
 size_t yerinde(const Kume& k, int j, int bit) {
-  const uint64_t h =
-      (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ (k.w[1] * 0xC2B2AE3D27D4EB4FULL) ^ static_cast<uint64_t>(j);
-  return static_cast<size_t>((h * 0xFF51AFD7ED558CCDULL) >> (64 - bit));
+  // The words use their low 52 bits; the okeys go above. A product's high bits depend on all
+  // the bits below them, and the entry is read from those.
+  const uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15ULL) ^
+                     ((k.w[1] | static_cast<uint64_t>(j) << 60) * 0xC2B2AE3D27D4EB4FULL);
+  return static_cast<size_t>(h >> (64 - bit));
 }
 
 /// The tiles as counts: real tiles (a false joker as the okey's face) and the okeys apart.
