@@ -564,8 +564,17 @@ void cikar(const Bolum& b, const Sayim& hepsi, int r, int s, Bolum& sonuc) {
       sonuc.parca[static_cast<size_t>(sonuc.n++)] = b.parca[static_cast<size_t>(i)];
   }
   assert(tutan >= 0);
-  if (b.parca[static_cast<size_t>(tutan)].tas == 1) return;  // the tile stood alone
-  Sayim kalan = sayimi(b.parca[static_cast<size_t>(tutan)].k, hepsi.okey);
+  const Parca& p = b.parca[static_cast<size_t>(tutan)];
+  if (p.tas == 1) return;  // the tile stood alone
+  if (p.k.adet(r, s) == 2) {  // its copy holds the part together as it did
+    Parca q = p;
+    q.k.al(r, s);
+    --q.tas;
+    q.deger.fill(-1);
+    sonuc.yerlestir(q);
+    return;
+  }
+  Sayim kalan = sayimi(p.k, hepsi.okey);
   kalan.al(r, s);
   thread_local Bolum alt;
   bol(kalan, alt);
