@@ -79,8 +79,8 @@ constexpr uint64_t BIRLER = 0x5555'5555'5555'5555ULL, IKILER = BIRLER << 1;
 size_t yerinde(const Kume& k, int j, int bit) {
   // The words use their low 52 bits; the okeys go above. A product's high bits depend on all
   // the bits below them, and the entry is read from those.
-  const uint64_t h = (k.w[0] * 0x9E3779B97F4A7C15ULL) ^
-                     ((k.w[1] | static_cast<uint64_t>(j) << 60) * 0xC2B2AE3D27D4EB4FULL);
+  const uint64_t h =
+      (k.w[0] * 0x9E3779B97F4A7C15ULL) ^ ((k.w[1] | static_cast<uint64_t>(j) << 60) * 0xC2B2AE3D27D4EB4FULL);
   return static_cast<size_t>(h >> (64 - bit));
 }
 
@@ -248,19 +248,25 @@ class Bellek {
  public:
   bool bul(const Kume& k, int j, int& deger) const {
     const Girdi& g = girdi_[yer(k, j)];
-    if (g.a != k.w[0] || g.b != k.w[1] || g.j != j) return false;
-    deger = g.deger;
+    if ((g.a & KUME) != k.w[0] || g.b != (k.w[1] | okeyleri(j))) return false;
+    deger = static_cast<int>(g.a >> KUME_BITI);
     return true;
   }
   void koy(const Kume& k, int j, int deger) {
-    girdi_[yer(k, j)] = {k.w[0], k.w[1], static_cast<int32_t>(j), deger};
+    assert(deger >= 0 && deger < (1 << (64 - KUME_BITI)));
+    girdi_[yer(k, j)] = {k.w[0] | static_cast<uint64_t>(deger) << KUME_BITI, k.w[1] | okeyleri(j)};
   }
 
  private:
+  // An entry is the two words of the tiles, which use their low 52 bits, with the value
+  // above the first and the okeys above the second: sixteen bytes, so that more of the
+  // memory stays near. An empty entry holds no tiles, no okeys and the value 0, which is
+  // their value.
+  static constexpr int KUME_BITI = 2 * Kume::RENK_BITI;
+  static constexpr uint64_t KUME = (uint64_t{1} << KUME_BITI) - 1;
+  static uint64_t okeyleri(int j) { return static_cast<uint64_t>(j) << KUME_BITI; }
   struct Girdi {
     uint64_t a = 0, b = 0;
-    int32_t j = -1;  ///< no entry holds -1 okeys: an empty entry matches nothing
-    int32_t deger = 0;
   };
   static constexpr int BIT = 13;
   static size_t yer(const Kume& k, int j) { return yerinde(k, j, BIT); }
@@ -565,7 +571,7 @@ void cikar(const Bolum& b, const Sayim& hepsi, int r, int s, Bolum& sonuc) {
   }
   assert(tutan >= 0);
   const Parca& p = b.parca[static_cast<size_t>(tutan)];
-  if (p.tas == 1) return;  // the tile stood alone
+  if (p.tas == 1) return;     // the tile stood alone
   if (p.k.adet(r, s) == 2) {  // its copy holds the part together as it did
     Parca q = p;
     q.k.al(r, s);
