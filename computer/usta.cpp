@@ -1372,12 +1372,11 @@ int parcaFarklari(uint32_t tohum, int el, int adim) {
         fark += !yeni.ayni(bol(s));
         b = yeni;
       }
-      // Lay down a real tile, any of those held.
+      // Lay down a real tile, any of those held: the k-th in their order, or the first.
       Sayim x = s;
       int r = 0, n = 0;
-      if (!x.ilk(r, n)) continue;
-      for (auto atla = kura() % EL_TASI; atla > 0 && x.ilk(r, n); --atla) x.al(r, n);
-      if (!x.ilk(r, n)) s.ilk(r, n);
+      for (auto k = kura() % EL_TASI; x.ilk(r, n) && k > 0; --k) x.al(r, n);
+      if (!x.ilk(r, n) && !s.ilk(r, n)) continue;  // nothing but okeys
       s.al(r, n);
       cikar(b, s, r, n, yeni);
       fark += !yeni.ayni(bol(s));
