@@ -747,7 +747,7 @@ int bekledigi(const Canli& c, int r1, int s1, int r2, int s2) {
 // one of its tiles left out costs only that tile's group again.
 class Bekleyen {
  public:
-  Bekleyen(const Canli& c, const TasListesi& t) : n_(t.n), bellek_(bellek()), nesil_(++bellek_.nesil) {
+  Bekleyen(const Canli& c, const TasListesi& t) : n_(t.n), bellek_(bellek()), nesil_(bellek_.yeniNesil()) {
     // The tiles by colour and number (a tile's two copies may both be here), so that each
     // is paired only with those a third tile could join it with.
     std::array<std::array<uint16_t, SAYI_ADEDI + 1>, RENK_ADEDI + 1> sirasi{};  // indices
@@ -789,6 +789,11 @@ class Bekleyen {
       toplam_ += enCokIcinde(takim);
     }
   }
+  /// For the tests: the memory forgotten and the last search numbered n.
+  static void sonNesil(uint32_t n) {
+    bellek().nesilde.fill(0);
+    bellek().nesil = n;
+  }
   /// All the tiles but the one at index `disari` (-1: none left out).
   int enCok(int disari = -1) {
     if (disari < 0) return toplam_;
@@ -802,6 +807,15 @@ class Bekleyen {
     std::array<uint32_t, 1u << ONBESINCI> nesilde{};  ///< the search that wrote each entry
     std::array<int16_t, 1u << ONBESINCI> deger{};
     uint32_t nesil = 0;
+    /// The next search's number. Once the numbers run out the memory starts empty again, so
+    /// that no old entry passes for a new one (0 is no search's).
+    uint32_t yeniNesil() {
+      if (++nesil == 0) {
+        nesilde.fill(0);
+        nesil = 1;
+      }
+      return nesil;
+    }
   };
   static Bellek& bellek() {
     thread_local const std::unique_ptr<Bellek> b = std::make_unique<Bellek>();
@@ -1343,6 +1357,10 @@ KararVerici koltukKarari(const Masa& m, int p) {
 }
 
 namespace usta_ic {
+
+void eslemeNesli(uint32_t n) {
+  Bekleyen::sonNesil(n);
+}
 
 int parcaFarklari(uint32_t tohum, int el, int adim) {
   std::mt19937 kura(tohum);

@@ -77,6 +77,9 @@ namespace usta_ic {
 /// laid down as a seat does; the number of steps at which the parts that follow from the
 /// hand before differ from the parts split afresh.
 int parcaFarklari(uint32_t tohum, int el, int adim);
+/// For the tests: the pairing of loose tiles numbers its searches; its memory forgotten and
+/// the last number set to n.
+void eslemeNesli(uint32_t n);
 }  // namespace usta_ic
 
 }  // namespace kelvora

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -544,6 +545,23 @@ TEST(UstaKarari, TheSameTableGivesTheSameDecisionWhateverWasDecidedBefore) {
     const UstaKarari k = ustaKarar(gorusler[static_cast<size_t>(i)]);
     EXPECT_EQ(k.el, ilk[static_cast<size_t>(i)].el) << i;
     EXPECT_EQ(k.bitis, ilk[static_cast<size_t>(i)].bitis) << i;
+  }
+}
+
+// The pairing's memory tells its searches apart by a number; when the numbers run out and
+// start again, no entry of an old search may pass for a new one's.
+TEST(UstaKarari, DecidesAlikeWhenThePairingRunsOutOfNumbers) {
+  std::mt19937 r(99);
+  std::vector<UstaGorus> gorusler;
+  for (int i = 0; i < 200; ++i) {
+    Masa m = ortaMasa(r);
+    gorusler.push_back(ustaGorusu(m, 1));
+  }
+  std::vector<UstaKarari> ilk;
+  for (const auto& g : gorusler) ilk.push_back(ustaKarar(g));
+  for (size_t i = 0; i < gorusler.size(); ++i) {
+    usta_ic::eslemeNesli(std::numeric_limits<uint32_t>::max());  // the next search's runs out
+    EXPECT_EQ(ustaKarar(gorusler[i]).el, ilk[i].el) << i;
   }
 }
 
