@@ -531,15 +531,22 @@ TEST(UstaGorusu, SeesTheDiscardsAndTheIndicatorButNoHiddenTile) {
 
 // ---- determinism ----
 
-TEST(UstaKarari, TheSameTableGivesTheSameDecisionWhateverWasDecidedBefore) {
-  std::mt19937 r(99);
+/// What seat 1 sees at 200 tables in the middle of a hand, and its decisions there.
+struct OrtaKararlar {
   std::vector<UstaGorus> gorusler;
-  for (int i = 0; i < 200; ++i) {
-    Masa m = ortaMasa(r);
-    gorusler.push_back(ustaGorusu(m, 1));
-  }
   std::vector<UstaKarari> ilk;
-  for (const auto& g : gorusler) ilk.push_back(ustaKarar(g));
+  OrtaKararlar() {
+    std::mt19937 r(99);
+    for (int i = 0; i < 200; ++i) {
+      Masa m = ortaMasa(r);
+      gorusler.push_back(ustaGorusu(m, 1));
+    }
+    for (const auto& g : gorusler) ilk.push_back(ustaKarar(g));
+  }
+};
+
+TEST(UstaKarari, TheSameTableGivesTheSameDecisionWhateverWasDecidedBefore) {
+  const auto [gorusler, ilk] = OrtaKararlar();
   // Backwards, so that each decision follows others than the first time.
   for (int i = static_cast<int>(gorusler.size()) - 1; i >= 0; --i) {
     const UstaKarari k = ustaKarar(gorusler[static_cast<size_t>(i)]);
@@ -551,14 +558,7 @@ TEST(UstaKarari, TheSameTableGivesTheSameDecisionWhateverWasDecidedBefore) {
 // The pairing's memory tells its searches apart by a number; when the numbers run out and
 // start again, no entry of an old search may pass for a new one's.
 TEST(UstaKarari, DecidesAlikeWhenThePairingRunsOutOfNumbers) {
-  std::mt19937 r(99);
-  std::vector<UstaGorus> gorusler;
-  for (int i = 0; i < 200; ++i) {
-    Masa m = ortaMasa(r);
-    gorusler.push_back(ustaGorusu(m, 1));
-  }
-  std::vector<UstaKarari> ilk;
-  for (const auto& g : gorusler) ilk.push_back(ustaKarar(g));
+  const auto [gorusler, ilk] = OrtaKararlar();
   for (size_t i = 0; i < gorusler.size(); ++i) {
     usta_ic::eslemeNesli(std::numeric_limits<uint32_t>::max());  // the next search's runs out
     EXPECT_EQ(ustaKarar(gorusler[i]).el, ilk[i].el) << i;
