@@ -52,7 +52,7 @@ struct Kume {
   std::array<uint64_t, 2> w{};
   static constexpr int RENK_BITI = 2 * SAYI_ADEDI;
 
-  // Colours count from 1: unsigned, r - 1 halves and splits by a shift and a mask.
+  // Colours count from 1, so r - 1 is never below 0 and is worked out unsigned.
   static size_t kelime(int r) { return static_cast<unsigned>(r - 1) / 2; }
   /// Where tile (r, s)'s two bits start in its word.
   static int alan(int r, int s) {
@@ -669,13 +669,16 @@ int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr, const Cozum* ye
   SonEller::Sonuc& e = sonEller().yeri(hepsi);
   const bool ayni = SonEller::ayni(e, hepsi);
   if (!ayni || (yalniz && !e.yalnizlarVar)) {
-    thread_local Bolum b;  // apart from the entries: the one it follows from may be e
-    if (ayni && e.bolumVar)
-      b.al(e.bolum);
-    else if (const Bolum* o = yeni ? oncekiBolum(hepsi, *yeni) : nullptr)
-      ekle(*o, hepsi, yeni->renk, yeni->sayi, b);
-    else
-      bol(hepsi, b);
+    // The parts known already are valued where they stand; new ones are made apart from the
+    // entries, since the one they follow from may be e.
+    thread_local Bolum yeniBolum;
+    Bolum& b = ayni && e.bolumVar ? e.bolum : yeniBolum;
+    if (&b == &yeniBolum) {
+      if (const Bolum* o = yeni ? oncekiBolum(hepsi, *yeni) : nullptr)
+        ekle(*o, hepsi, yeni->renk, yeni->sayi, b);
+      else
+        bol(hepsi, b);
+    }
     assert(b.ayni(bol(hepsi)));
     e.yalniz.n = 0;
     e.puan = parcalarlaAra(hepsi, b, yalniz ? &e.yalniz : nullptr);
@@ -683,8 +686,8 @@ int parcalarla(const Sayim& hepsi, TasListesi* yalniz = nullptr, const Cozum* ye
     e.a = hepsi.kume.w[0];
     e.b = hepsi.kume.w[1];
     e.okey = hepsi.okey;
+    if (&b != &e.bolum) e.bolum.al(b);
     e.bolumVar = true;
-    e.bolum.al(b);
   }
   if (yalniz) *yalniz = e.yalniz;
   return e.puan;
@@ -790,10 +793,7 @@ class Bekleyen {
     }
   }
   /// For the tests: the memory forgotten and the last search numbered n.
-  static void sonNesil(uint32_t n) {
-    bellek().nesilde.fill(0);
-    bellek().nesil = n;
-  }
+  static void sonNesil(uint32_t n) { bellek().bosalt(n); }
   /// All the tiles but the one at index `disari` (-1: none left out).
   int enCok(int disari = -1) {
     if (disari < 0) return toplam_;
@@ -810,11 +810,13 @@ class Bekleyen {
     /// The next search's number. Once the numbers run out the memory starts empty again, so
     /// that no old entry passes for a new one (0 is no search's).
     uint32_t yeniNesil() {
-      if (++nesil == 0) {
-        nesilde.fill(0);
-        nesil = 1;
-      }
+      if (++nesil == 0) bosalt(1);
       return nesil;
+    }
+    /// Every entry forgotten, the last search numbered n.
+    void bosalt(uint32_t n) {
+      nesilde.fill(0);
+      nesil = n;
     }
   };
   static Bellek& bellek() {
