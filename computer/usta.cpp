@@ -540,22 +540,6 @@ void ekle(const Bolum& b, const Sayim& hepsi, int r, int s, Bolum& sonuc) {
   sonuc.yerlestir(yeni);
 }
 
-/// The counts of tiles k, with `okey` okeys.
-Sayim sayimi(const Kume& k, int okey) {
-  Sayim s;
-  s.kume = k;
-  s.okey = okey;
-  for (size_t w = 0; w < k.w.size(); ++w) {
-    // A held tile's field is not 00.
-    for (uint64_t m = (k.w[w] | k.w[w] >> 1) & BIRLER; m != 0; m &= m - 1) {
-      const int alan = std::countr_zero(m) / 2;
-      const auto r = static_cast<size_t>(2 * w + 1 + static_cast<size_t>(alan / SAYI_ADEDI));
-      s.var[r] = static_cast<uint16_t>(s.var[r] | 1u << (alan % SAYI_ADEDI + 1));
-    }
-  }
-  return s;
-}
-
 /// bol(hepsi), given b = bol(hepsi with one more real tile (r, s)): the part that held it
 /// splits again on its own (its set numbers are those of the hand: every tile of such a
 /// number stood in it); the others stay as they were.
@@ -580,7 +564,7 @@ void cikar(const Bolum& b, const Sayim& hepsi, int r, int s, Bolum& sonuc) {
     sonuc.yerlestir(q);
     return;
   }
-  Sayim kalan = sayimi(p.k, hepsi.okey);
+  Sayim kalan{p.k, p.sayilar, hepsi.okey};  // the part's own tiles, as a hand of its own
   kalan.al(r, s);
   thread_local Bolum alt;
   bol(kalan, alt);
